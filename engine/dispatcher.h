@@ -1,0 +1,15 @@
+#pragma once
+// The key dispatcher: every key press of every source ends here.
+
+#include "engine/function_codes.h"
+
+namespace tallix {
+
+// Executes one function code against the global records; returns whether the
+// key was accepted (the frame beeps for a refused hardware key).
+bool ProcessKey(FunctionCode code);
+
+// The shift keys: 0 the shift key, 1 left shift, 2 right shift.
+void ToggleShift(int which);
+
+}  // namespace tallix

@@ -1,0 +1,38 @@
+#pragma once
+// Evaluation under the three input methods: the stack moves, the pending
+// operator stack, Enter, =, parentheses and binary operators.
+
+#include "engine/function_codes.h"
+
+namespace tallix {
+
+void Lift();
+void Drop();
+void Fill();
+void RollDown();
+void RollUp();
+void Rot();
+void Over();
+void SwapXY();
+
+// Pushes a pending entry; false (nothing changed) when the 40 places are full.
+bool PushOp(FunctionCode code);
+FunctionCode PopOp();  // 255 when empty
+FunctionCode TopOp();  // 255 when empty
+// Whether another entry fits on the pending-operator stack.
+bool OpStackHasRoom();
+
+void EvaluateOne();
+void EvaluateAll();
+void EvaluateToParen();
+// Applies one binary operator to Y and X; false for codes that are not binary operators.
+bool ApplyOperator(FunctionCode code);
+
+// The own-switch keys of this subsystem; each returns whether it was accepted.
+bool EnterKey();       // 21
+bool EqualsKey();      // 26
+bool OpenParenKey();   // 47
+bool CloseParenKey();  // 48
+bool StackMoveKey(FunctionCode code);  // 38, 39, 40, 41, 42, 44, 207, 208
+
+}  // namespace tallix

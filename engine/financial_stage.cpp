@@ -1,0 +1,173 @@
+// The financial register stage: keys that store X into their register while
+// a number is typed and compute (or recall) the register's value otherwise.
+
+#include <cmath>
+
+#include "engine/evaluate.h"
+#include "engine/records.h"
+#include "engine/stages.h"
+#include "finance/tvm.h"
+#include "format/format.h"
+#include "functions/dates.h"
+
+namespace tallix {
+
+namespace {
+
+double& R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
+
+ValueTag PeriodsTag() {
+    if (R(reg::kPYR) == 1.0) return tag::kYears;
+    if (R(reg::kPYR) == 12.0) return tag::kMonths;
+    return tag::kN;
+}
+
+bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
+
+double NominalFromEffective() {
+    const double p = R(reg::kPYR);
+    return SubtractRounded(std::pow(R(reg::kEffPercent) * 0.01 + 1.0, 1.0 / p), 1.0) * p * 100.0;
+}
+
+double EffectiveFromNominal() {
+    const double p = R(reg::kPYR);
+    return SubtractRounded(std::pow(R(reg::kIYR) / p * 0.01 + 1.0, p), 1.0) * 100.0;
+}
+
+double Cost() {
+    const double rate = R(reg::kMarginOrMarkup);
+    const double price = R(reg::kPrice);
+    return Markup() ? price * 100.0 / (rate + 100.0) : SubtractRounded(100.0, rate) * price * 0.01;
+}
+
+double Price() {
+    const double rate = R(reg::kMarginOrMarkup);
+    const double cost = R(reg::kCost);
+    return Markup() ? (rate + 100.0) * cost * 0.01 : 100.0 / SubtractRounded(100.0, rate) * cost;
+}
+
+double Margin() { return SubtractRounded(R(reg::kPrice), R(reg::kCost)) / R(reg::kPrice) * 100.0; }
+double MarkupPercent() { return SubtractRounded(R(reg::kPrice), R(reg::kCost)) / R(reg::kCost) * 100.0; }
+
+struct StoreOrComputeKey {
+    FunctionCode code;
+    int reg;
+    ValueTag tag;  // 0: the tag of N, from P/YR
+    double (*compute)();
+    bool resetsAmortBalance;
+};
+
+const StoreOrComputeKey kKeys[] = {
+    {code::kN, reg::kN, 0, [] { return ComputeTvm(reg::kN); }, false},
+    {code::kIYR, reg::kIYR, tag::kIYR, SolveInterestRate, true},
+    {code::kPV, reg::kPV, tag::kPV, [] { return ComputeTvm(reg::kPV); }, true},
+    {code::kPMT, reg::kPMT, tag::kPMT, [] { return ComputeTvm(reg::kPMT); }, true},
+    {code::kFV, reg::kFV, tag::kFV, [] { return ComputeTvm(reg::kFV); }, false},
+    {code::kPYR, reg::kPYR, tag::kPYR, [] { return R(reg::kPYR); }, true},
+    {code::kNomPercent, reg::kIYR, tag::kNomPercent, NominalFromEffective, true},
+    {code::kEffPercent, reg::kEffPercent, tag::kEffPercent, EffectiveFromNominal, false},
+    {code::kCost, reg::kCost, tag::kCost, Cost, false},
+    {code::kPrice, reg::kPrice, tag::kPrice, Price, false},
+    {code::kMar, reg::kMarginOrMarkup, tag::kMargin, Margin, false},
+    {code::kMu, reg::kMarginOrMarkup, tag::kMarkup, MarkupPercent, false},
+    {code::kFps, reg::kFps, tag::kFps, [] { return R(reg::kFps); }, false},
+    {code::kDpy, reg::kDpy, tag::kDpy, [] { return R(reg::kDpy); }, false},
+    {code::kDpm, reg::kDpm, tag::kDpm, [] { return R(reg::kDpm); }, false},
+    {code::kDpw, reg::kDpw, tag::kDpw, [] { return R(reg::kDpw); }, false},
+    {code::kHpd, reg::kHpd, tag::kHpd, [] { return R(reg::kHpd); }, false},
+};
+
+// While a number is typed, the most recent pending operation completes it
+// (100 + 20 PV stores 120) and the next number replaces X.
+void CompleteTypedValue() {
+    EvaluateOne();
+    SetEntryFlag(entry_flag::kNoLift, true);
+}
+
+void StoreOrCompute(const StoreOrComputeKey& key) {
+    if (Entering()) {
+        CompleteTypedValue();
+    } else {
+        if (EntryFlag(entry_flag::kLiftEnabled)) Lift();
+        SetX(key.compute());
+    }
+    R(key.reg) = X();
+    SetXTag(key.tag != 0 ? key.tag : PeriodsTag());
+    if (key.code == code::kMar) SetEntryFlag(entry_flag::kMarkupMode, false);
+    if (key.code == code::kMu) SetEntryFlag(entry_flag::kMarkupMode, true);
+    if (key.resetsAmortBalance) g_calc.amortBalance = 0.0;
+    g_regDirty = true;
+}
+
+void TimesP() {
+    SetX(X() * R(reg::kPYR));
+    R(reg::kN) = X();
+    SetXTag(PeriodsTag());
+    SetEntryFlag(entry_flag::kNoLift, true);
+    g_regDirty = true;
+}
+
+void DivideP() {
+    const ValueTag before = XTag();
+    const double p = R(reg::kPYR);
+    SetX(X() / p);
+    const bool years = before == kPlainNumber || (before == tag::kMonths && p == 12.0) ||
+                       (before == tag::kYears && p == 1.0);
+    SetXTag(years ? tag::kYears : kPlainNumber);
+}
+
+bool CashFlowKey() {
+    if (g_regs.cfLast + 1 >= kUserRegisters) return false;
+    if (Entering()) CompleteTypedValue();
+    const int j = ++g_regs.cfLast;
+    R(j) = X();
+    g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
+    g_regs.cfCount[static_cast<size_t>(j)] = 1;
+    SetXTag(tag::kCFj);
+    g_calc.stackIndex[0] = static_cast<uint16_t>(j);
+    g_regDirty = true;
+    return true;
+}
+
+// A count far beyond any use is held at the 32-bit limit instead of
+// overflowing the conversion.
+int32_t CountOf(double x) {
+    if (std::isnan(x)) return 0;
+    const double t = std::trunc(x);
+    if (t >= 2147483647.0) return 2147483647;
+    if (t <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int32_t>(t);
+}
+
+bool FlowCountKey() {
+    if (g_regs.cfLast < 0) return false;
+    if (Entering()) CompleteTypedValue();
+    const int j = g_regs.cfLast;
+    g_regs.cfCount[static_cast<size_t>(j)] = CountOf(X());
+    SetXTag(tag::kNj);
+    g_calc.stackIndex[0] = static_cast<uint16_t>(j);
+    g_regDirty = true;
+    return true;
+}
+
+}  // namespace
+
+bool FinancialRegisterStage(FunctionCode code) {
+    for (const StoreOrComputeKey& key : kKeys) {
+        if (key.code == code) {
+            StoreOrCompute(key);
+            return true;
+        }
+    }
+    switch (code) {
+    case code::kTimesP: TimesP(); return true;
+    case code::kDivideP: DivideP(); return true;
+    case code::kCFj: return CashFlowKey();
+    case code::kNj: return FlowCountKey();
+    case code::kDate:
+    case code::kTime: return DateRegisterKey(code);
+    default: return false;
+    }
+}
+
+}  // namespace tallix

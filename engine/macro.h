@@ -1,0 +1,17 @@
+#pragma once
+// The keystroke macro: recorded into MacroRecord, played through ProcessKey.
+
+#include "engine/function_codes.h"
+
+namespace tallix {
+
+void ClearMacro();
+// Appends a key to the recording; false when the macro is full.
+bool RecordKey(FunctionCode code);
+void RecordToggle();  // 212
+void Play();          // 213
+void PauseToggle();   // 214
+void StopMacro();     // 215
+void RunMacro();
+
+}  // namespace tallix

@@ -1,0 +1,17 @@
+#pragma once
+// Registers and memory: STO, RCL and x<> with their register numbers and
+// register arithmetic, the named registers and the memory keys.
+
+#include "engine/function_codes.h"
+#include "engine/value_tags.h"
+
+namespace tallix {
+
+// Register n := value, or register n op value when op is an arithmetic key.
+void StoreRegister(double value, ValueTag tag, FunctionCode op, int n);
+// X := register n (lifting as the lift rule says), or X op register n.
+void RecallRegister(FunctionCode op, int n);
+// Exchanges X with register n.
+void SwapRegister(int n);
+
+}  // namespace tallix

@@ -1,0 +1,15 @@
+#pragma once
+// Ten levels of undo and redo over whole-state snapshots.
+
+namespace tallix {
+
+void BeginKey();  // the before-copy of the live state
+void PushUndo();  // an undo step, if the key changed anything
+bool Undo();      // false when there was nothing to undo
+bool Redo();      // false when there was nothing to redo
+bool CanUndo();
+bool CanRedo();
+// Empties both lists (a new process, or a test starting clean).
+void ResetUndo();
+
+}  // namespace tallix

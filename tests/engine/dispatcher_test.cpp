@@ -1,0 +1,225 @@
+#include <cstring>
+
+#include "engine_fixture.h"
+
+namespace tallix {
+namespace {
+
+using testing::EngineTest;
+
+class Dispatcher : public EngineTest {};
+
+TEST_F(Dispatcher, SpaceIsEnterFromTheFirstStep) {
+    SetX(7);
+    const bool acceptedAsEnter = Keys({code::kEnter});
+    const CalcState afterEnter = g_calc;
+    ResetAllRecords();
+    SetX(7);
+    EXPECT_EQ(Keys({code::kSpace}), acceptedAsEnter);
+    EXPECT_EQ(std::memcmp(&afterEnter, &g_calc, sizeof g_calc), 0);
+}
+
+struct FormatCase {
+    const char* name;
+    FunctionCode formatKey;
+    FunctionCode argument;
+    DisplayFormat format;
+    int digits;
+};
+
+TEST_F(Dispatcher, FormatKeyTakesItsDigit) {
+    const FormatCase cases[] = {
+        {"fix 4", code::kFix, code::kDigit4, DisplayFormat::Fixed, 5},
+        {"fix point is all digits", code::kFix, code::kPoint, DisplayFormat::Fixed, 0},
+        {"sci comma is all digits", code::kSci, code::kComma, DisplayFormat::Scientific, 0},
+        {"eng 0", code::kEng, code::kDigit0, DisplayFormat::Engineering, 1},
+        {"std 9", code::kStd, code::kDigit9, DisplayFormat::Standard, 10},
+    };
+    for (const FormatCase& c : cases) {
+        ResetAllRecords();
+        ASSERT_TRUE(Keys({c.formatKey})) << c.name;
+        EXPECT_EQ(g_calc.pendingFormat, c.formatKey) << c.name;
+        ASSERT_TRUE(Keys({c.argument})) << c.name;
+        EXPECT_EQ(g_calc.pendingFormat, kNone) << c.name;
+        EXPECT_EQ(ConfiguredDisplayFormat(), c.format) << c.name;
+        EXPECT_EQ(DisplayDigitsSetting(), c.digits) << c.name;
+        EXPECT_TRUE(g_configDirty) << c.name;
+    }
+}
+
+TEST_F(Dispatcher, FormatKeyForgottenByAnyOtherKey) {
+    const uint16_t before = g_config.config1;
+    ASSERT_TRUE(Keys({code::kFix}));
+    Keys({code::kAdd});
+    EXPECT_EQ(g_calc.pendingFormat, kNone);
+    EXPECT_EQ(g_config.config1, before);
+    ASSERT_TRUE(Keys({code::kFix, code::kBackspace}));
+    EXPECT_EQ(g_calc.pendingFormat, kNone);
+    EXPECT_EQ(g_config.config1, before);
+}
+
+TEST_F(Dispatcher, ShiftKeysKeepAFormatKeyPending) {
+    ASSERT_TRUE(Keys({code::kFix, code::kShift}));
+    EXPECT_EQ(g_calc.pendingFormat, code::kFix);
+}
+
+TEST_F(Dispatcher, ModeKeysKeepTheLiftState) {
+    SetEntryFlag(entry_flag::kLiftEnabled, false);
+    ASSERT_TRUE(Keys({code::kRad}));
+    EXPECT_EQ(CurrentAngleMode(), AngleMode::Radians);
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled));
+    ASSERT_TRUE(Keys({code::kBeg}));
+    EXPECT_TRUE(ModeFlag(mode_flag::kBeginMode));
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled));
+    ASSERT_TRUE(Keys({code::kShow}));
+    EXPECT_TRUE(EntryFlag(entry_flag::kLiftEnabled)) << "an ordinary key enables the lift";
+    ASSERT_TRUE(Keys({code::kClearX}));
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled)) << "CLx sets noLift";
+    EXPECT_FALSE(EntryFlag(entry_flag::kNoLift));
+}
+
+TEST_F(Dispatcher, BaseKeysConvertXAndLeavingIntegerModeResetsTheBase) {
+    SetKeyboardPage(kProgrammerPage);
+    SetX(200);
+    ASSERT_TRUE(Keys({code::kHex}));
+    EXPECT_EQ(CurrentBase(), NumberBase::Hexadecimal);
+    EXPECT_EQ(XTag(), tag::kS32);
+    SetKeyboardPage(0);
+    Keys({code::kShow});
+    EXPECT_EQ(CurrentBase(), NumberBase::Decimal);
+}
+
+TEST_F(Dispatcher, HexDigitsOutsideIntegerModeAreRefused) {
+    EXPECT_FALSE(Keys({code::kHexA}));
+    EXPECT_EQ(CurrentBase(), NumberBase::Decimal);
+}
+
+TEST_F(Dispatcher, InputMethodKeysLastUntilTheNextStackReset) {
+    ASSERT_TRUE(Keys({code::kRpn}));
+    EXPECT_EQ(CurrentInputMethod(), InputMethod::Rpn);
+    EXPECT_EQ(g_config.config1 & config1_field::kRpn, 0);
+    ASSERT_TRUE(Keys({code::kPrc}));
+    EXPECT_EQ(CurrentInputMethod(), InputMethod::Precedence);
+    ASSERT_TRUE(Keys({code::kClear}));
+    EXPECT_EQ(CurrentInputMethod(), InputMethod::Simple);
+}
+
+TEST_F(Dispatcher, BackspaceCancelsHypAndNothingElse) {
+    SetX(3);
+    SetEntryFlag(entry_flag::kHypPending, true);
+    ASSERT_TRUE(Keys({code::kBackspace}));
+    EXPECT_FALSE(EntryFlag(entry_flag::kHypPending));
+    EXPECT_EQ(X(), 3);
+}
+
+TEST_F(Dispatcher, BackspaceWithoutAnEntryClearsX) {
+    SetX(3);
+    ASSERT_TRUE(Keys({code::kBackspace}));
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(g_calc.lastKey, code::kClearEntry);
+}
+
+TEST_F(Dispatcher, UnknownCodesAreRefused) {
+    EXPECT_FALSE(Keys({252}));
+    EXPECT_FALSE(Keys({kNoFunction}));
+    EXPECT_FALSE(Keys({-1}));
+}
+
+TEST_F(Dispatcher, ChangeSignKeepsUnitTagsOnly) {
+    SetX(2);
+    SetXTag(1903);
+    ASSERT_TRUE(Keys({code::kChangeSign}));
+    EXPECT_EQ(X(), -2);
+    EXPECT_EQ(XTag(), 1903);
+    SetXTag(tag::kS16);
+    ASSERT_TRUE(Keys({code::kChangeSign}));
+    EXPECT_EQ(X(), 2);
+    EXPECT_EQ(XTag(), 0);
+    SetXTag(tag::kCFj);
+    ASSERT_TRUE(Keys({code::kChangeSign}));
+    EXPECT_EQ(XTag(), 0);
+}
+
+// ---- shift modes ------------------------------------------------------------
+
+class Shift : public EngineTest {
+protected:
+    static bool Shifted() { return EntryFlag(entry_flag::kShift); }
+    static bool RightShifted() { return ViewFlag(view_flag::kRightShift); }
+    static bool Locked() { return ViewFlag(view_flag::kShiftLocked); }
+    static void Planes(int n) { view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(n)); }
+};
+
+TEST_F(Shift, StandardShiftAppliesToTheNextKeyOnly) {
+    Planes(1);
+    ASSERT_TRUE(Keys({code::kShift}));
+    EXPECT_TRUE(Shifted());
+    Keys({code::kShow});
+    EXPECT_FALSE(Shifted());
+    EXPECT_TRUE(ModeFlag(mode_flag::kRefreshKeypad));
+    ASSERT_TRUE(Keys({code::kShift, code::kShift}));
+    EXPECT_FALSE(Shifted()) << "a second press with one plane turns it off";
+}
+
+TEST_F(Shift, ShiftKeyStepsToTheSecondPlane) {
+    Planes(2);
+    Keys({code::kShift});
+    EXPECT_TRUE(Shifted());
+    Keys({code::kShift});
+    EXPECT_FALSE(Shifted());
+    EXPECT_TRUE(RightShifted());
+    Keys({code::kShift});
+    EXPECT_FALSE(RightShifted());
+    EXPECT_FALSE(Shifted());
+}
+
+TEST_F(Shift, StickyShiftStaysUntilPressedAgain) {
+    Planes(1);
+    g_config.config2 |= config2_field::kStickyShift;
+    Keys({code::kShift});
+    EXPECT_TRUE(Shifted());
+    EXPECT_TRUE(Locked());
+    Keys({code::kShow, code::kShow});
+    EXPECT_TRUE(Shifted());
+    Keys({code::kShift});
+    EXPECT_FALSE(Shifted());
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(Shift, LockingShiftLocksOnTheSecondPressInARow) {
+    Planes(2);
+    g_config.config2 |= config2_field::kLockingShift;
+    Keys({code::kShift});
+    EXPECT_TRUE(Shifted());
+    EXPECT_FALSE(Locked());
+    Keys({code::kShift});
+    EXPECT_TRUE(Shifted());
+    EXPECT_TRUE(Locked());
+    Keys({code::kShow});
+    EXPECT_TRUE(Shifted()) << "a locked shift survives the next key";
+    Keys({code::kShift});
+    EXPECT_FALSE(Shifted());
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(Shift, LockingNeedsTheSameKeyTwiceInARow) {
+    Planes(2);
+    g_config.config2 |= config2_field::kLockingShift;
+    Keys({code::kLeftShift});
+    SetViewFlag(view_flag::kShiftLocked, false);
+    g_calc.lastKey = code::kShow;  // something else came in between
+    Keys({code::kLeftShift});
+    EXPECT_FALSE(Shifted());
+}
+
+TEST_F(Shift, RightShiftClearsTheLeftOne) {
+    Keys({code::kLeftShift});
+    Keys({code::kRightShift});
+    EXPECT_FALSE(Shifted());
+    EXPECT_TRUE(RightShifted());
+    EXPECT_EQ(g_calc.lastKey, code::kRightShift);
+    EXPECT_NE(g_calc.lastRepeatKey, code::kRightShift);
+}
+
+}  // namespace
+}  // namespace tallix

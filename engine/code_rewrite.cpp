@@ -41,6 +41,12 @@ FunctionCode PrefixOperation(FunctionCode code) {
     }
 }
 
+FunctionCode TranslateKeypadCode(FunctionCode code) {
+    if (code == code::kPoint && CommaRadix()) code = code::kComma;
+    if (IsIntegerMode()) code = IntegerTwin(code);
+    return RegisterPrefixForm(code, HundredRegisters());
+}
+
 bool IsIntegerMode() {
     if (ViewMode() != 0) return false;
     const int page = KeyboardPage();

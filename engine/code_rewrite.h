@@ -15,6 +15,9 @@ FunctionCode IntegerTwin(FunctionCode code);
 FunctionCode RegisterPrefixForm(FunctionCode code, bool hundredRegisters);
 // The operation a pending prefix stands for: 244/245→STO, 246/247→RCL, 248/249→x<>.
 FunctionCode PrefixOperation(FunctionCode code);
+// The code a tap on a keypad key sends: the comma key under "Comma Radix",
+// then the integer twin in integer mode, then the register-prefix form.
+FunctionCode TranslateKeypadCode(FunctionCode code);
 // Programmer page, or User page with integer user keys, in the Advanced view.
 bool IsIntegerMode();
 

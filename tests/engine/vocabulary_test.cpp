@@ -93,3 +93,22 @@ TEST(CodeRewrite, IntegerModeNeedsTheAdvancedViewAndAnIntegerPage) {
 
 }  // namespace
 }  // namespace tallix
+
+namespace tallix {
+namespace {
+
+TEST(CodeRewrite, KeypadTranslationChainsCommaTwinAndPrefix) {
+    ResetAllRecords();
+    EXPECT_EQ(TranslateKeypadCode(code::kPoint), code::kPoint);
+    g_config.config5 |= config5_field::kCommaRadix;
+    EXPECT_EQ(TranslateKeypadCode(code::kPoint), code::kComma);
+    EXPECT_EQ(TranslateKeypadCode(code::kStore), code::kStoreTwo);
+    g_config.config2 &= static_cast<uint16_t>(~config2_field::kHundredRegisters);
+    EXPECT_EQ(TranslateKeypadCode(code::kRecall), code::kRecallOne);
+    EXPECT_EQ(TranslateKeypadCode(code::kAdd), code::kAdd);
+    SetKeyboardPage(kProgrammerPage);
+    EXPECT_EQ(TranslateKeypadCode(code::kAdd), code::kIntAdd);
+}
+
+}  // namespace
+}  // namespace tallix

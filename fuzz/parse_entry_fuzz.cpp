@@ -1,0 +1,22 @@
+// Text of any length and content read as a number in every base and word type.
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/records.h"
+#include "format/format.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tallix;
+    ResetAllRecords();
+    fuzz::FuzzInput in(data, size);
+    const uint8_t choice = in.Take<uint8_t>();
+    SetNumberBase(static_cast<NumberBase>(choice & 3));
+    const ValueTag wordType = static_cast<ValueTag>((choice >> 2) % 7 == 6 ? 0 : tag::kU8 + (choice >> 2) % 7);
+    const std::string_view text(reinterpret_cast<const char*>(in.Rest()), in.Remaining());
+    const double value = ParseEntryText(text, wordType);
+    (void)FormatValue(value, wordType, false);
+    (void)DecorateNumberText(text.substr(0, 64), wordType, (choice & 0x80) != 0);
+    return 0;
+}

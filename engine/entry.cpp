@@ -29,12 +29,13 @@ public:
     std::string_view View() const { return {Data(), std::strlen(Data())}; }
     bool Empty() const { return Data()[0] == '\0'; }
     void Clear() { Data()[0] = '\0'; }
-    void Append(char c) { Insert(View().size(), c); }
-    void Insert(size_t at, char c) {
+    bool Append(char c) { return Insert(View().size(), c); }
+    bool Insert(size_t at, char c) {
         const size_t length = View().size();
-        if (length + 1 >= g_calc.entryText.size() || at > length) return;
+        if (length + 1 >= g_calc.entryText.size() || at > length) return false;
         std::memmove(Data() + at + 1, Data() + at, length - at + 1);
         Data()[at] = c;
+        return true;
     }
     void Erase(size_t at) {
         const size_t length = View().size();
@@ -63,8 +64,7 @@ void StartEntry(EntryText& text) {
 bool AppendDigit(EntryText& text, char c, bool exponentPart) {
     uint8_t& count = exponentPart ? g_calc.exponentDigits : g_calc.mantissaDigits;
     const int limit = exponentPart ? kExponentLimit : MantissaLimit();
-    if (count >= limit) return false;
-    text.Append(c);
+    if (count >= limit || !text.Append(c)) return false;
     ++count;
     return true;
 }
@@ -77,7 +77,7 @@ bool Point(EntryText& text) {
 bool Exponent(EntryText& text) {
     if (EntryFlag(entry_flag::kExponentEntry)) return false;
     if (text.Empty()) text.Append('1');
-    text.Append('e');
+    if (!text.Append('e')) return false;
     SetEntryFlag(entry_flag::kExponentEntry, true);
     return true;
 }
@@ -89,10 +89,9 @@ bool ChangeSign(EntryText& text) {
     const size_t at = e == std::string_view::npos ? 0 : e + 1;
     if (at < view.size() && view[at] == '-') {
         text.Erase(at);
-    } else {
-        text.Insert(at, '-');
+        return true;
     }
-    return true;
+    return text.Insert(at, '-');
 }
 
 bool Backspace(EntryText& text) {

@@ -9,7 +9,8 @@ namespace tallix {
 inline constexpr uint32_t kLargestDraw = 32767;
 
 // One draw 0..kLargestDraw from the seed. The draw is stored back as the next
-// seed, so the whole sequence follows from the seed alone, on every platform.
+// seed, so the whole sequence follows from the seed alone, on every platform;
+// drawing from a draw runs through all 32768 values before one comes again.
 uint32_t NextRandomDraw(uint32_t seed);
 
 // The seed STO ran makes of X: its integer part reduced modulo 2^32, the way

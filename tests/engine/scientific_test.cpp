@@ -222,23 +222,6 @@ TEST_F(Scientific, ResultTags) {
         {"rnd drops the memory label", code::kRnd, tag::kMemory, kPlainNumber},
         {"sin drops every tag", code::kSin, 1903, kPlainNumber},
         {"ln drops every tag", code::kLn, tag::kDays, kPlainNumber},
-    };
-    for (const auto& c : cases) {
-        ResetAllRecords();
-        PlaceX(2.5, c.given);
-        ASSERT_TRUE(Keys({c.key})) << c.name;
-        EXPECT_EQ(XTag(), c.result) << c.name;
-        EXPECT_EQ(g_calc.stackIndex[0], kNoIndex) << c.name;
-    }
-}
-
-TEST_F(Scientific, PowersAndRootsMapTheUnit) {
-    const struct {
-        const char* name;
-        FunctionCode key;
-        ValueTag given;
-        ValueTag result;
-    } cases[] = {
         {"square root of square meters", code::kSqrt, 1917, 1903},
         {"square of feet", code::kSquare, 1901, 1915},
         {"cube root of cubic centimeters", code::kCbrt, 1944, 1930},
@@ -254,6 +237,7 @@ TEST_F(Scientific, PowersAndRootsMapTheUnit) {
         PlaceX(64, c.given);
         ASSERT_TRUE(Keys({c.key})) << c.name;
         EXPECT_EQ(XTag(), c.result) << c.name;
+        EXPECT_EQ(g_calc.stackIndex[0], kNoIndex) << c.name;
     }
 }
 

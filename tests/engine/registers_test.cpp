@@ -427,14 +427,61 @@ TEST_F(Registers, MemoryKeys) {
     EXPECT_TRUE(g_regDirty);
 }
 
-TEST_F(Registers, RecallMemoryReplacesXWhenTheLiftIsOff) {
-    g_regs.memoryValue = 9;
-    g_regs.memoryTag = 1901;
-    PlaceX(4);
-    SetEntryFlag(entry_flag::kLiftEnabled, false);
-    ASSERT_TRUE(Keys({code::kRecallMemory}));
-    EXPECT_EQ(X(), 9);
-    EXPECT_EQ(XTag(), 1901);
+// Right after an operator the lift is off, so in infix input RM replaces the
+// number being typed; in RPN the typed number is kept in Y.
+TEST_F(Registers, RecallMemoryAfterTypingANumber) {
+    const struct {
+        FunctionCode method;
+        double x;
+        double y;
+    } cases[] = {{code::kRpn, 9, 12}, {code::kSimp, 9, 2}, {code::kPrc, 9, 2}};
+    for (const auto& c : cases) {
+        ResetAllRecords();
+        g_regs.memoryValue = 9;
+        g_regs.memoryTag = 1901;
+        if (c.method == code::kRpn) {
+            ASSERT_TRUE(Keys({c.method, code::kDigit1, code::kDigit2, code::kRecallMemory})) << c.method;
+        } else {
+            ASSERT_TRUE(Keys({c.method, code::kDigit2, code::kAdd, code::kDigit1, code::kDigit2, code::kRecallMemory}))
+                << c.method;
+        }
+        EXPECT_EQ(X(), c.x) << c.method;
+        EXPECT_EQ(XTag(), 1901) << c.method;
+        EXPECT_EQ(Y(), c.y) << c.method;
+    }
+}
+
+TEST_F(Registers, RecallOfTwoValues) {
+    g_calc.amortStart = 3;
+    g_calc.amortEnd = 14;
+    PlaceX(5);
+    SetEntryFlag(entry_flag::kLiftEnabled, true);
+    ASSERT_TRUE(Keys({code::kRecall, code::kAmrt}));
+    EXPECT_EQ(X(), 14);
+    EXPECT_EQ(XTag(), tag::kEnd);
+    EXPECT_EQ(Y(), 3);
+    EXPECT_EQ(YTag(), tag::kStart);
+    EXPECT_EQ(g_calc.stackValue[2], 5);
+
+    Reg(reg::kSumX) = 10;
+    Reg(reg::kSumY) = 20;
+    ASSERT_TRUE(Keys({code::kRecall, code::kSigmaPlus}));
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(XTag(), 1301);
+    EXPECT_EQ(Y(), 20);
+    EXPECT_EQ(YTag(), 1303);
+    EXPECT_EQ(g_calc.stackValue[2], 14);
+}
+
+TEST_F(Registers, ThePrefixAndItsArgumentEndTheEntry) {
+    ASSERT_TRUE(Keys({code::kDigit8, code::kStore, code::kDigit0}));
+    EXPECT_TRUE(Entering()) << "the entry stays open while the prefix waits";
+    ASSERT_TRUE(Keys({code::kDigit5}));
+    EXPECT_EQ(Reg(5), 8);
+    EXPECT_FALSE(Entering());
+    ASSERT_TRUE(Keys({code::kDigit3}));
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(Y(), 8) << "the next number is a new one";
 }
 
 }  // namespace

@@ -250,29 +250,82 @@ TEST_F(Scientific, PowersAndRoots) {
     EXPECT_TRUE(std::isnan(After(code::kSqrt, -4)));
 }
 
-// ---- percent and rnd -----------------------------------------------------------
-
-TEST_F(Scientific, PercentWithoutAPendingSumIsAHundredth) {
-    SetY(200);
-    EXPECT_EQ(After(code::kPercent, 10), 0.1);
-    EXPECT_EQ(Y(), 200);
+TEST_F(Scientific, TwoResultsTakeTheEnterMarkerAway) {
+    ASSERT_TRUE(Keys({code::kDigit3, code::kEnter, code::kDigit4}));
+    ASSERT_EQ(g_calc.opCount, 1);
+    ASSERT_TRUE(Keys({code::kToPol}));
+    EXPECT_EQ(g_calc.opCount, 0);
+    ASSERT_TRUE(Keys({code::kDigit3, code::kEnter, code::kDigit4, code::kToRec}));
+    EXPECT_EQ(g_calc.opCount, 0);
 }
 
-TEST_F(Scientific, PercentInRpnIsAShareOfY) {
-    SetModeFlag(mode_flag::kRpn, true);
-    SetY(200);
-    EXPECT_EQ(After(code::kPercent, 10), 20);
-    EXPECT_EQ(Y(), 200) << "Y stays for the operator that follows";
+// ---- percent and rnd -----------------------------------------------------------
+
+TEST_F(Scientific, PercentInEachInputMethod) {
+    using K = std::initializer_list<FunctionCode>;
+    const struct {
+        const char* name;
+        K keys;
+        double x;
+        double y;
+    } cases[] = {
+        {"no pending operation", {code::kDigit5, code::kPercent}, 0.05, 0},
+        {"simple: a share to add", {code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 220, 0},
+        {"simple: a share to take away", {code::kDigit2, code::kDigit0, code::kDigit0, code::kSubtract, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 180, 0},
+        {"simple: a factor", {code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 20, 0},
+        {"precedence: a share to add", {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 220, 0},
+        {"precedence: a factor", {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 20, 0},
+        {"rpn: always a share of Y", {code::kRpn, code::kDigit2, code::kDigit0, code::kDigit0, code::kEnter, code::kDigit1, code::kDigit0, code::kPercent}, 20, 200},
+    };
+    for (const auto& c : cases) {
+        ResetAllRecords();
+        for (FunctionCode k : c.keys) ASSERT_TRUE(Keys({k})) << c.name << " at " << k;
+        EXPECT_EQ(X(), c.x) << c.name;
+        EXPECT_EQ(Y(), c.y) << c.name;
+    }
+}
+
+TEST_F(Scientific, RndKeepsWhatFixTwoShows) {
+    ASSERT_TRUE(Keys({code::kFix, code::kDigit2}));
+    PlaceX(2.345678, 1901);
+    SetEntryFlag(entry_flag::kShowMode, true);
+    ASSERT_TRUE(Keys({code::kRnd}));
+    EXPECT_EQ(X(), 2.35);
+    EXPECT_EQ(XTag(), 1901);
+    EXPECT_FALSE(EntryFlag(entry_flag::kShowMode));
+    EXPECT_EQ(g_calc.lastX, 2.345678);
+    EXPECT_EQ(After(code::kRnd, kInf), kInf) << "a value that cannot be shown stays";
 }
 
 // ---- π and ran -----------------------------------------------------------------
 
-TEST_F(Scientific, PiOverwritesXWhenTheLiftIsOff) {
-    PlaceX(5);
-    SetEntryFlag(entry_flag::kLiftEnabled, false);
+// π and ran make a new value: they lift as a recall does, and otherwise
+// overwrite X.
+TEST_F(Scientific, PiAndRanLiftAsARecallDoes) {
+    using K = std::initializer_list<FunctionCode>;
+    const struct {
+        const char* name;
+        K before;
+        double y;  // after the new value
+    } cases[] = {
+        {"after a completed key", {code::kDigit7, code::kAbs}, 7},
+        {"rpn, typing after Enter", {code::kRpn, code::kDigit7, code::kEnter, code::kDigit3}, 3},
+        {"simple, typing after an operator", {code::kDigit7, code::kAdd, code::kDigit3}, 7},
+        {"rpn, right after Enter", {code::kRpn, code::kDigit7, code::kEnter}, 7},
+    };
+    for (FunctionCode key : {code::kPi, code::kRan}) {
+        for (const auto& c : cases) {
+            ResetAllRecords();
+            for (FunctionCode k : c.before) ASSERT_TRUE(Keys({k})) << c.name;
+            const double lastX = g_calc.lastX;
+            ASSERT_TRUE(Keys({key})) << c.name;
+            EXPECT_EQ(Y(), c.y) << c.name << " with " << key;
+            EXPECT_EQ(g_calc.lastX, lastX) << c.name << ": nothing is consumed, so LASTx stays";
+        }
+    }
+    ResetAllRecords();
     ASSERT_TRUE(Keys({code::kPi}));
     EXPECT_EQ(X(), std::numbers::pi);
-    EXPECT_EQ(g_calc.lastX, 0) << "π consumes nothing, so LASTx stays";
 }
 
 TEST_F(Scientific, RanDrawsAFixedSequenceFromItsSeed) {

@@ -111,7 +111,7 @@ bool RecallAmortRange() {
 }
 
 // The count of CF0 is never used, so Nj after a prefix addresses flow 1 and up.
-bool CurrentFlowHasCount() { return g_regs.cfLast >= 1; }
+bool CurrentFlowHasCount() { return g_regs.cfLast >= 1 && g_regs.cfLast < kUserRegisters; }
 
 void TagAsCount() {
     SetXTag(tag::kNj);

@@ -27,6 +27,10 @@ double DateTimeToSerial(const DateTimeFields& fields);
 DateTimeFields SplitDateTime(double serial);
 double EnteredDateToSerial(double x);
 double EnteredTimeToSeconds(double x);
+double DatePart(double x);
+double TimePart(double x);
+// The local date and time as a serial.
+double LocalTimeSerial();
 bool IsDateOperation(ValueTag yTag, ValueTag xTag);
 TaggedValue DateAdd(double y, ValueTag yTag, double x, ValueTag xTag);
 TaggedValue DateSubtract(double y, ValueTag yTag, double x, ValueTag xTag);

@@ -4,6 +4,8 @@
 namespace tallix {
 double DateTimeToSerial(const DateTimeFields&) { return 0; }
 DateTimeFields SplitDateTime(double) { return {1904, 1, 1, 0, 0, 0, 5}; }
+double HoursToHms(double x) { return x; }
+double HmsToHours(double x) { return x; }
 double EnteredDateToSerial(double) { return 0; }
 double EnteredTimeToSeconds(double) { return 0; }
 double DatePart(double) { return 0; }

@@ -25,6 +25,9 @@ struct TaggedValue {
 
 double DateTimeToSerial(const DateTimeFields& fields);
 DateTimeFields SplitDateTime(double serial);
+// Hours and the sexagesimal H.MMSS form, both ways.
+double HoursToHms(double x);
+double HmsToHours(double x);
 double EnteredDateToSerial(double x);
 double EnteredTimeToSeconds(double x);
 double DatePart(double x);

@@ -79,31 +79,37 @@ void FillEveryRecord() {
 }
 
 TEST_F(SaveLoad, FirstStartCreatesTheStoreWithTheDefaults) {
+    ResetAllRecords();
+    const CalcState calc = g_calc;
+    const RegisterFile regs = g_regs;
+    const ConfigRecord config = g_config;
+    const UserKeysRecord userKeys = g_userKeys;
+    g_calc.stackValue[0] = 5;
+    g_regs.reg[0] = 5;
+    g_config.config0 = 5;
+    g_userKeys.keys[0] = 5;
+    g_macro.macroLength = 5;
+
     EXPECT_FALSE(OpenAndLoad()) << "no earlier preferences";
     EXPECT_TRUE(std::filesystem::is_regular_file(StorePath()));
-    EXPECT_EQ(g_config.config1, 0x290);
-    EXPECT_EQ(g_config.config2, 0x2);
-    EXPECT_EQ(RpnStackSize(), 4);
-    EXPECT_EQ(g_regs.reg[reg::kPYR], 12.0);
-    EXPECT_EQ(g_regs.reg[reg::kDpy], 365.25);
-    EXPECT_EQ(g_regs.reg[reg::kDpm], 30.4375);
-    EXPECT_EQ(g_regs.reg[reg::kDpw], 7.0);
-    EXPECT_EQ(g_regs.reg[reg::kHpd], 24.0);
-    EXPECT_EQ(g_regs.reg[reg::kFps], 30.0);
-    EXPECT_EQ(g_regs.cfLast, -1);
-    EXPECT_EQ(g_userKeys.keys[0], kNone);
+    EXPECT_EQ(std::memcmp(&g_calc, &calc, sizeof calc), 0);
+    EXPECT_EQ(std::memcmp(&g_regs, &regs, sizeof regs), 0);
+    EXPECT_EQ(std::memcmp(&g_config, &config, sizeof config), 0);
+    EXPECT_EQ(std::memcmp(&g_userKeys, &userKeys, sizeof userKeys), 0);
+    EXPECT_EQ(g_macro.macroLength, 0);
+    EXPECT_TRUE(g_configDirty && g_regDirty && g_macroDirty && g_userKeysDirty) << "all written at the first save";
 
     ASSERT_TRUE(SaveState());
-    const auto config = RawRows(StorePath(), "TallixConfig");
+    const auto configRows = RawRows(StorePath(), "TallixConfig");
     const auto state = RawRows(StorePath(), "TallixState");
-    ASSERT_EQ(config.size(), 1u);
+    ASSERT_EQ(configRows.size(), 1u);
     ASSERT_EQ(state.size(), 4u);
-    const testing::Bytes header = {80, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
-    ASSERT_EQ(config[0].header.size(), 80u);
-    EXPECT_TRUE(std::equal(header.begin(), header.end(), config[0].header.begin()));
-    EXPECT_TRUE(std::all_of(config[0].header.begin() + 14, config[0].header.end(), [](uint8_t b) { return b == 0; }))
-        << "an empty name";
-    EXPECT_EQ(config[0].data, BytesOf(g_config));
+    testing::Bytes header(80, 0);
+    header[0] = 80;
+    header[2] = 1;
+    header[8] = 1;
+    EXPECT_EQ(configRows[0].header, header) << "size 80, 1, 0, reserved, id 1, type 0, empty name";
+    EXPECT_EQ(configRows[0].data, BytesOf(g_config));
     std::vector<uint32_t> ids;
     for (const auto& row : state) ids.push_back(row.header[8]);
     std::sort(ids.begin(), ids.end());

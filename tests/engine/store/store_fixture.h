@@ -51,7 +51,7 @@ inline std::vector<RawRow> RawRows(const std::filesystem::path& file, const std:
 // Runs SQL on a second connection; true when it succeeded.
 inline bool RawExecute(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
               sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;

@@ -116,10 +116,13 @@ void DivideP() {
     SetXTag(years ? tag::kYears : kPlainNumber);
 }
 
+// cfLast below -1 or beyond the last flow can only come from a damaged
+// record; it is read as no flow and as the full list, never as an index.
 bool CashFlowKey() {
-    if (g_regs.cfLast + 1 >= kUserRegisters) return false;
+    const int j = g_regs.cfLast < 0 ? 0 : g_regs.cfLast + 1;
+    if (j >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
-    const int j = ++g_regs.cfLast;
+    g_regs.cfLast = static_cast<int16_t>(j);
     R(j) = X();
     g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
     g_regs.cfCount[static_cast<size_t>(j)] = 1;
@@ -140,7 +143,7 @@ int32_t CountOf(double x) {
 }
 
 bool FlowCountKey() {
-    if (g_regs.cfLast < 0) return false;
+    if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
     g_regs.cfCount[static_cast<size_t>(j)] = CountOf(X());

@@ -10,4 +10,7 @@ bool ExecuteFinanceFunction(FunctionCode code);
 // The = key after an amortization continues its result cycle; returns acceptance.
 bool ContinueAmortization();
 
+// The net present value of the cash-flow list at an annual rate in percent.
+double NpvAtRate(double annualRate);
+
 }  // namespace tallix

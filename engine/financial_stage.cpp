@@ -6,6 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/stages.h"
+#include "finance/cash_flows.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/dates.h"
@@ -132,21 +133,11 @@ bool CashFlowKey() {
     return true;
 }
 
-// A count far beyond any use is held at the 32-bit limit instead of
-// overflowing the conversion.
-int32_t CountOf(double x) {
-    if (std::isnan(x)) return 0;
-    const double t = std::trunc(x);
-    if (t >= 2147483647.0) return 2147483647;
-    if (t <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int32_t>(t);
-}
-
 bool FlowCountKey() {
     if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
-    g_regs.cfCount[static_cast<size_t>(j)] = CountOf(X());
+    g_regs.cfCount[static_cast<size_t>(j)] = FlowCount(X());
     SetXTag(tag::kNj);
     g_calc.stackIndex[0] = static_cast<uint16_t>(j);
     g_regDirty = true;

@@ -12,6 +12,9 @@
 //   ! TEXT    standard error contains TEXT
 //   ~ TEXT    standard output contains TEXT (the output is then not compared whole)
 //   -~ TEXT   standard output does not contain TEXT
+//   % write PATH TEXT   before the run, PATH holds TEXT and a newline (nothing without TEXT)
+//   % exists PATH       after the run, PATH exists
+//   % absent PATH       after the run, PATH does not exist
 //   anything else: the next line of the expected standard output.
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
 // lives as long as the file's run: two cases can share a store in it.
@@ -41,6 +44,9 @@ struct Case {
     std::vector<std::string> stdoutHas;
     std::vector<std::string> stdoutLacks;
     std::vector<std::string> stderrHas;
+    std::vector<std::pair<std::string, std::string>> writes;
+    std::vector<std::string> exist;
+    std::vector<std::string> absent;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -108,6 +114,14 @@ std::vector<Case> ReadCases(const fs::path& file, const std::string& tmp) {
             c.stdoutHas.push_back(line.substr(2));
         } else if (line.starts_with("-~ ")) {
             c.stdoutLacks.push_back(line.substr(3));
+        } else if (line.starts_with("% write ")) {
+            const std::string rest = line.substr(8);
+            const size_t space = rest.find(' ');
+            c.writes.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+        } else if (line.starts_with("% exists ")) {
+            c.exist.push_back(line.substr(9));
+        } else if (line.starts_with("% absent ")) {
+            c.absent.push_back(line.substr(9));
         } else {
             c.stdoutLines.push_back(line);
         }
@@ -132,6 +146,11 @@ struct Outcome {
 Outcome Run(const std::string& program, const Case& c, const fs::path& tmp) {
     const fs::path in = tmp / "stdin", out = tmp / "stdout", err = tmp / "stderr";
     std::ofstream(in, std::ios::binary) << c.input;
+    for (const auto& [path, text] : c.writes) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream file(path, std::ios::binary);
+        if (!text.empty()) file << text << "\n";
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (size_t i = 1; i < c.args.size(); ++i) argv.push_back(const_cast<char*>(c.args[i].c_str()));
@@ -175,6 +194,12 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got) {
         if (got.err.find(text) == std::string::npos) {
             problems.push_back("standard error lacks " + text + "\n  got: " + got.err);
         }
+    }
+    for (const std::string& path : c.exist) {
+        if (!fs::exists(path)) problems.push_back(path + " does not exist");
+    }
+    for (const std::string& path : c.absent) {
+        if (fs::exists(path)) problems.push_back(path + " exists");
     }
     return problems;
 }

@@ -15,8 +15,6 @@ bool IsShiftKey(FunctionCode code) {
     return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
 }
 
-bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
-
 }  // namespace
 
 void Runner::ShowView() {
@@ -24,12 +22,10 @@ void Runner::ShowView() {
 }
 
 bool Runner::ExecuteKey(FunctionCode code) {
-    const bool recordingBefore = Recording();
+    const bool recordingBefore = ModeFlag(mode_flag::kMacroRecording);
     const bool accepted = ExecuteAndRefresh(code);
-    if (code == code::kPlay && g_macro.macroLength < 3) {
-        report_.messages.push_back(message::kNoMacro);
-    } else if (recordingBefore && !Recording() && !accepted) {
-        report_.messages.push_back(message::kMacroLengthExceeded);
+    if (const std::optional<MessageId> message = MessageAfterKey(code, recordingBefore, accepted)) {
+        report_.messages.push_back(*message);
     }
     return accepted;
 }
@@ -57,14 +53,14 @@ void Runner::Run(const Script& script) {
 void Runner::RunStep(const Step& step, const Script& script) {
     switch (step.kind) {
     case StepKind::Key:
-        if (step.value == kNoFunction) {
-            report_.messages.push_back(message::kNoFunction);
+        if (const std::optional<MessageId> message = MessageInsteadOfKey(step.value)) {
+            report_.messages.push_back(*message);
             return;
         }
         report_.accepted.push_back(ExecuteKey(step.translate ? TranslateKeypadCode(step.value) : step.value));
         return;
-    case StepKind::Undo: HistoryCommand(CanUndo, Undo, message::kNothingToUndo); return;
-    case StepKind::Redo: HistoryCommand(CanRedo, Redo, message::kNothingToRedo); return;
+    case StepKind::Undo: HistoryCommand(CanUndo, Undo, MessageId::NothingToUndo); return;
+    case StepKind::Redo: HistoryCommand(CanRedo, Redo, MessageId::NothingToRedo); return;
     case StepKind::Copy: Copy(); return;
     case StepKind::Cut: Cut(); return;
     case StepKind::Paste:
@@ -98,7 +94,7 @@ void Runner::Cut() {
 
 // Undo and Redo: the message of the empty list, or the step and the
 // keypad brought up to date with the restored page and input method.
-void Runner::HistoryCommand(bool (*can)(), bool (*step)(), const FrameMessage& nothingToDo) {
+void Runner::HistoryCommand(bool (*can)(), bool (*step)(), MessageId nothingToDo) {
     if (!can()) {
         report_.messages.push_back(nothingToDo);
         return;

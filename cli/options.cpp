@@ -6,11 +6,13 @@ namespace tallix::cli {
 
 namespace {
 
+// The whole text as an unsigned number in the base (no sign), or nothing.
 std::optional<int> WholeNumber(std::string_view text, int base) {
+    if (text.empty() || text[0] == '-') return std::nullopt;
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -28,7 +30,7 @@ std::optional<ConfigSetting> ParseConfig(std::string_view text) {
     std::string_view valueText = text.substr(eq + 1);
     const bool hex = valueText.starts_with("0x") || valueText.starts_with("0X");
     const std::optional<int> value = hex ? WholeNumber(valueText.substr(2), 16) : WholeNumber(valueText, 10);
-    if (!word || !value || *value < 0 || *value > 0xFFFF) return std::nullopt;
+    if (!word || !value || *value > 0xFFFF) return std::nullopt;
     return ConfigSetting{*word, static_cast<uint16_t>(*value)};
 }
 

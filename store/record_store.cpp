@@ -197,8 +197,8 @@ bool WriteRecord(const void* data, size_t size, RecordId id) {
 }
 
 bool BeginStoreTransaction() {
-    if (!g_store.db || g_store.inTransaction) return Failed("starting a save");
-    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a save");
+    if (!g_store.db || g_store.inTransaction) return Failed("starting a transaction");
+    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a transaction");
     g_store.inTransaction = true;
     g_store.transactionFailed = false;
     return true;
@@ -211,13 +211,15 @@ bool CommitStoreTransaction() {
         return false;
     }
     if (sqlite::Execute(g_store.db.get(), "COMMIT") != SQLITE_OK) {
-        Failed("finishing a save");
+        Failed("finishing a transaction");
         RollbackStoreTransaction();
         return false;
     }
     g_store.inTransaction = false;
     return true;
 }
+
+bool StoreInTransaction() { return g_store.inTransaction; }
 
 void RollbackStoreTransaction() {
     if (!g_store.inTransaction) return;

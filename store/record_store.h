@@ -54,5 +54,6 @@ std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_vie
 bool BeginStoreTransaction();
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
+bool StoreInTransaction();
 
 }  // namespace tallix

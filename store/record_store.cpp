@@ -80,8 +80,8 @@ OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
     return OpenOutcome::Opened;
 }
 
-bool FailOpen(const std::filesystem::path& path, const std::string& reason) {
-    g_error = "cannot use the record store '" + path.string() + "': " + reason;
+bool FailOpen(const std::string& reason) {
+    g_error = reason;
     return false;
 }
 
@@ -127,17 +127,17 @@ bool OpenStore(const std::filesystem::path& path) {
     g_error.clear();
     std::error_code error;
     if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (std::filesystem::is_directory(path, error)) return FailOpen(path, "it is a folder");
+    if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");
 
     std::string reason;
     OpenOutcome outcome = TryOpen(path, reason);
     if (outcome == OpenOutcome::Damaged) {
         const std::optional<std::filesystem::path> kept = KeepDamagedFile(path);
-        if (!kept) return FailOpen(path, reason + "; the damaged file cannot be moved aside");
+        if (!kept) return FailOpen(reason + "; the damaged file cannot be moved aside");
         NoteDamagedStore(path, *kept, reason);
         outcome = TryOpen(path, reason);
     }
-    if (outcome != OpenOutcome::Opened) return FailOpen(path, reason);
+    if (outcome != OpenOutcome::Opened) return FailOpen(reason);
     return true;
 }
 

@@ -35,12 +35,10 @@ std::string UserLocaleName() {
     return {};
 }
 
-// A POSIX name ("de_DE.UTF-8@euro") without its character set and modifier;
-// the C locale has no language and takes ICU's neutral formats.
+// A POSIX name ("de_DE.UTF-8@euro") without its character set and modifier.
 icu::Locale ToIcuLocale(std::string name) {
     name = name.substr(0, name.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX") return icu::Locale::getRoot();
-    return icu::Locale(name.c_str());
+    return name.empty() ? icu::Locale::getDefault() : icu::Locale(name.c_str());
 }
 
 std::unique_ptr<icu::DateFormat> InGmt(icu::DateFormat* format) {

@@ -59,6 +59,8 @@ bool TakeDateField(FunctionCode code) {
     return false;
 }
 
+bool IsTimeTable(std::span<const UnitEntry> table) { return table.data() == kTimeUnits.data(); }
+
 void TemperatureKey(FunctionCode code) {
     const ValueTag t = XTag();
     if (code == code::kCelsius) {
@@ -76,7 +78,7 @@ void ApplyUnitKey(std::span<const UnitEntry> table, FunctionCode code) {
     const UnitEntry* key = FindUnitByKey(table, code);
     if (!key) return;
     const ValueTag t = XTag();
-    if (table.data() == kTimeUnits.data()) {
+    if (IsTimeTable(table)) {
         if (UnitCategory(t) == static_cast<int>(UnitKind::TimeUnit)) ConvertTimeUnit(key->tag, t, g_calc.stackValue[0]);
     } else if (const UnitEntry* own = FindUnitByTag(table, t)) {
         SaveLastX();
@@ -92,7 +94,7 @@ bool ProcessUnitKey(FunctionCode code) {
     }
     const std::span<const UnitEntry> table = UnitTableOfKey(code);
     if (table.empty()) return false;
-    if (table.data() == kTimeUnits.data() && TakeDateField(code)) return true;
+    if (IsTimeTable(table) && TakeDateField(code)) return true;
     ApplyUnitKey(table, code);
     return true;
 }

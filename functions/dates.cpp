@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/registers.h"
 #include "format/format.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
@@ -98,9 +98,9 @@ void FractionInNextSmallerUnit() {
     PlaceInX(fraction, smaller);
 }
 
-// A new value that does not consume X: the typed number of an RPN entry moves up.
+// A new value that does not consume X, lifted by the one rule for those.
 void Now() {
-    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+    LiftForNewValue();
     PlaceInX(LocalTimeSerial(), tag::kDateTime);
     SetRegister(reg::kNow, X());
 }

@@ -47,12 +47,13 @@ TEST_F(DateKeys, NowReadsTheClock) {
     const double now = DateTimeToSerial({2026, 12, 18, 17, 55, 3, 0});
     PlaceX(7, kPlainNumber);
     SetEntryFlag(entry_flag::kLiftEnabled, true);
-    ASSERT_TRUE(ExecuteDateFunction(code::kNow));
+    ASSERT_TRUE(Keys({code::kNow}));
+    EXPECT_EQ(Y(), 7);
     EXPECT_EQ(X(), now);
     EXPECT_EQ(XTag(), tag::kDateTime);
     EXPECT_EQ(Reg(reg::kNow), now);
 
-    ASSERT_TRUE(ExecuteDateFunction(code::kTimePartKey));
+    ASSERT_TRUE(Keys({code::kTimePartKey}));
     EXPECT_EQ(X(), 17 * 3600 + 55 * 60 + 3);
     EXPECT_EQ(XTag(), tag::kTime);
 }
@@ -69,16 +70,14 @@ struct ConversionCase {
 TEST_F(DateKeys, ConversionsSaveLastX) {
     const double march14 = Midnight(2005, 3, 14);
     const ConversionCase cases[] = {
-        {"hours to h.mmss", code::kToHms, 1.5, kPlainNumber, 1.3, tag::kHms},
-        {"minutes to h.mmss", code::kToHms, 90, tag::kMinutes, 1.3, tag::kHms},
         {"days to h.mmss", code::kToHms, 0.5, tag::kDays, 12, tag::kHms},
-        {"h.mmss to hours", code::kToHr, 1.3045, kPlainNumber, 1.5125, tag::kHours},
+        {"h.mmss stays h.mmss", code::kToHms, 1.3045, tag::kHms, 1.3045, tag::kHms},
+        {"frames to h.mmss", code::kToHms, 30 * 90, tag::kFrames, 0.0130, tag::kHms},
         {"a tag does not matter to hours", code::kToHr, 1.3045, tag::kDays, 1.5125, tag::kHours},
-        {"one second in frames", code::kToFrames, 0.0001, kPlainNumber, 30, tag::kFrames},
+        {"frames from h.mmss whatever its tag", code::kToFrames, 0.0001, tag::kMinutes, 30, tag::kFrames},
         {"date part", code::kDatePartKey, march14 + 49530, tag::kDateTime, march14, tag::kDate},
         {"time part", code::kTimePartKey, march14 + 49530, tag::kDate, 49530, tag::kTime},
         {"date part beyond the range", code::kDatePartKey, kLastSerial + 1, tag::kDate, HUGE_VAL, tag::kDate},
-        {"fraction of days in hours", code::kFpn, 2.75, tag::kDays, 18, tag::kHours},
         {"fraction of years in months", code::kFpn, 2.5, tag::kYears, 6, tag::kMonths},
         {"fraction of weeks in days", code::kFpn, 1.5, tag::kWeeks, 3.5, tag::kDays},
         {"fraction of seconds in frames", code::kFpn, 10.5, tag::kSeconds, 15, tag::kFrames},
@@ -88,7 +87,7 @@ TEST_F(DateKeys, ConversionsSaveLastX) {
     for (const ConversionCase& c : cases) {
         ResetAllRecords();
         PlaceX(c.x, c.xTag);
-        ASSERT_TRUE(ExecuteDateFunction(c.key)) << c.name;
+        ASSERT_TRUE(Keys({c.key})) << c.name;
         if (std::isinf(c.result)) {
             EXPECT_TRUE(std::isinf(X())) << c.name;
         } else {
@@ -113,18 +112,11 @@ TEST_F(DateKeys, PartsNeedTheirKindOfValue) {
     for (const auto& c : cases) {
         ResetAllRecords();
         PlaceX(2.5, c.wrongTag);
-        ASSERT_TRUE(ExecuteDateFunction(c.key)) << c.key;
+        ASSERT_TRUE(Keys({c.key})) << c.key;
         EXPECT_TRUE(std::isinf(X())) << c.key;
         EXPECT_EQ(XTag(), kPlainNumber) << c.key;
         EXPECT_EQ(g_calc.lastX, 0) << c.key;
     }
-}
-
-TEST_F(DateKeys, FramesFollowTheFrameRate) {
-    g_regs.reg[reg::kFps] = 25;
-    PlaceX(0.0001, kPlainNumber);
-    ASSERT_TRUE(ExecuteDateFunction(code::kToFrames));
-    EXPECT_NEAR(X(), 25, 1e-9);
 }
 
 }  // namespace

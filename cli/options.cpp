@@ -41,7 +41,7 @@ int DaysInMonth(int year, int month) {
 }
 
 // YYYY-MM-DDTHH:MM:SS, each field within its calendar range.
-std::optional<LocalDateTime> ParseNow(std::string_view text) {
+std::optional<platform::CivilTime> ParseNow(std::string_view text) {
     constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
     if (text.size() != kShape.size()) return std::nullopt;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -49,7 +49,7 @@ std::optional<LocalDateTime> ParseNow(std::string_view text) {
         if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
     }
     const auto field = [&](size_t at, size_t length) { return *WholeNumber(text.substr(at, length), 10); };
-    LocalDateTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    platform::CivilTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
     if (now.year < 1 || now.month < 1 || now.month > 12 || now.day < 1 ||
         now.day > DaysInMonth(now.year, now.month) || now.hour > 23 || now.minute > 59 || now.second > 59) {
         return std::nullopt;

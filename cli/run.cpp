@@ -76,7 +76,7 @@ void Runner::RunStep(const Step& step, const Script& script) {
         return;
     case StepKind::View:
         view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(step.value));
-        ShowView();
+        RefreshKeypad();
         return;
     }
 }

@@ -171,3 +171,40 @@ TEST_F(TagAlgebra, DimensionMaps) {
 
 }  // namespace
 }  // namespace tallix
+
+namespace tallix {
+namespace {
+
+struct KeySequenceCase {
+    const char* name;
+    std::initializer_list<FunctionCode> keys;
+    double expected;
+    ValueTag expectedTag;
+};
+
+class TaggedArithmetic : public testing::EngineTest {};
+
+TEST_F(TaggedArithmetic, OperatorsCombineTheTagsOfTypedValues) {
+    using namespace code;
+    const KeySequenceCase cases[] = {
+        {"2 m × 3 ft", {kDigit2, kMeter, kMultiply, kDigit3, kFoot, kEquals}, 1.8288, unit_tag::kSqMeters},
+        {"3 m + 50 cm", {kDigit3, kMeter, kAdd, kDigit5, kDigit0, kCentimeter, kEquals}, 3.5, unit_tag::kMeters},
+        {"50 cm - 3 m", {kDigit5, kDigit0, kCentimeter, kSubtract, kDigit3, kMeter, kEquals}, -250, unit_tag::kCm},
+        {"100 km ÷ 30 minutes", {kDigit1, kDigit0, kDigit0, kKilometer, kDivide, kDigit3, kDigit0, kMinute, kEquals},
+         200, unit_tag::kKmPerH},
+        {"60 mi/h × 30 minutes", {kDigit6, kDigit0, kMilePerHour, kMultiply, kDigit3, kDigit0, kMinute, kEquals}, 30,
+         unit_tag::kMiles},
+        {"5 kg + 2 m", {kDigit5, kKilogram, kAdd, kDigit2, kMeter, kEquals}, 7, kPlainNumber},
+        {"20 deg C + 5 deg C", {kDigit2, kDigit0, kCelsius, kAdd, kDigit5, kCelsius, kEquals}, 25, kPlainNumber},
+        {"a number times meters", {kDigit4, kMultiply, kDigit2, kMeter, kEquals}, 8, unit_tag::kMeters},
+    };
+    for (const KeySequenceCase& c : cases) {
+        ResetAllRecords();
+        for (FunctionCode key : c.keys) ASSERT_TRUE(ProcessKey(key)) << c.name << " key " << key;
+        EXPECT_NEAR(X(), c.expected, std::abs(c.expected) * 1e-12) << c.name;
+        EXPECT_EQ(XTag(), c.expectedTag) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tallix

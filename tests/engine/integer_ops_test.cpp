@@ -264,6 +264,22 @@ TEST_F(IntegerKeys, IntegerKeysThroughTheDispatcher) {
     }
 }
 
+TEST_F(IntegerKeys, IntegerMemoryAndRegisterArithmeticWrap) {
+    SetDefaultWordType(kTypeU8);
+    g_regs.memoryValue = 200;
+    SetX(100);
+    ASSERT_TRUE(Keys({code::kIntMemoryAdd}));
+    EXPECT_EQ(g_regs.memoryValue, 44);
+    EXPECT_EQ(g_regs.memoryTag, tag::kU8);
+    ASSERT_TRUE(Keys({code::kIntMemorySubtract}));
+    EXPECT_EQ(g_regs.memoryValue, 200) << "44 - 100 wraps in u8";
+
+    g_regs.reg[5] = 250;
+    SetX(10);
+    ASSERT_TRUE(Keys({code::kStore, code::kIntAdd, code::kDigit0, code::kDigit5}));
+    EXPECT_EQ(g_regs.reg[5], 4);
+}
+
 TEST_F(IntegerKeys, IntegerSignKeepsADecimalEntryOpen) {
     SetKeyboardPage(kProgrammerPage);
     ASSERT_TRUE(Keys({code::kDigit1, code::kDigit2, code::kIntChangeSign}));

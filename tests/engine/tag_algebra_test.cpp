@@ -105,6 +105,11 @@ TEST_F(TagAlgebra, ConvertTimeUnitGoesThroughDaysHoursAndSeconds) {
         {"hours to weeks", tag::kHours, 336, tag::kWeeks, 2},
         {"months to days", tag::kMonths, 2, tag::kDays, 60.875},
         {"same unit", tag::kDays, 2.5, tag::kDays, 2.5},
+        {"h.mmss to hours", tag::kHms, 1.3045, tag::kHours, 1.5125},
+        {"hours to h.mmss", tag::kHours, 1.5125, tag::kHms, 1.3045},
+        {"days to h.mmss", tag::kDays, 0.0625, tag::kHms, 1.3},
+        {"seconds to h.mmss", tag::kSeconds, 5400, tag::kHms, 1.3},
+        {"h.mmss to frames", tag::kHms, 0.0001, tag::kFrames, 30},
     };
     for (const TimeCase& c : cases) {
         double value = c.value;
@@ -115,6 +120,7 @@ TEST_F(TagAlgebra, ConvertTimeUnitGoesThroughDaysHoursAndSeconds) {
     double value = 5;
     ConvertTimeUnit(tag::kDays, kMeters, value);
     EXPECT_EQ(value, ErrorValue()) << "a length never reaches days";
+
 }
 
 TEST_F(TagAlgebra, ScaleUnitSkipsTagsOutsideTheTable) {

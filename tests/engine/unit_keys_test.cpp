@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine_fixture.h"
+#include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
@@ -76,6 +77,8 @@ TEST_F(UnitKeys, UnitKeysConvertWithinATableAndRelabelAcross) {
         {"years to days", 1, tag::kYears, code::kDay, 365.25, tag::kDays, false},
         {"years to months", 1, tag::kYears, code::kMonth, 12, tag::kMonths, false},
         {"days to frames", 1, tag::kDays, code::kFrame, 2592000, tag::kFrames, false},
+        {"h.mmss to hours", 1.3045, tag::kHms, code::kHour, 1.5125, tag::kHours, false},
+        {"h.mmss to minutes", 1.3, tag::kHms, code::kMinute, 90, tag::kMinutes, false},
         {"an untagged value is labelled hours", 5, kPlainNumber, code::kHour, 5, tag::kHours, false},
         {"a length is relabelled seconds", 5, kMeters, code::kSec, 5, tag::kSeconds, false},
         {"deg F to deg C", 212, kDegF, code::kCelsius, 100, kDegC, false},
@@ -117,24 +120,31 @@ TEST_F(UnitKeys, TimeKeysUseTheCalendarSettings) {
 TEST_F(UnitKeys, TimeKeysOnDatesGiveTheirFieldsOrAnError) {
     const FunctionCode keys[] = {code::kYear, code::kMonth, code::kWeek, code::kDay,
                                  code::kHour, code::kMinute, code::kSec, code::kFrame};
+    const double e = ErrorValue();
+    const double date = DateTimeToSerial({.year = 2005, .month = 3, .day = 14, .hour = 0, .minute = 0, .second = 0,
+                                          .dayOfWeek = 0});
+    const double dt = date + 13 * 3600 + 45 * 60 + 30;
     struct DateCase {
+        const char* name;
+        double value;
         ValueTag tag;
-        bool hasField[8];
+        double fields[8];  // year, month, week, day, hour, minute, second, frame
     };
     const DateCase cases[] = {
-        {tag::kDate, {true, true, false, true, false, false, false, false}},
-        {tag::kTime, {false, false, false, false, true, true, true, false}},
-        {tag::kDateTime, {true, true, false, true, true, true, true, false}},
+        {"date 2005-03-14", date, tag::kDate, {2005, 3, e, 14, e, e, e, e}},
+        {"time 13:45:30", 49530, tag::kTime, {e, e, e, e, 13, 45, 30, e}},
+        {"dt 2005-03-14 13:45:30", dt, tag::kDateTime, {2005, 3, e, 14, 13, 45, 30, e}},
     };
     for (const DateCase& c : cases) {
         for (int k = 0; k < 8; ++k) {
             ResetAllRecords();
-            SetTaggedX(0, c.tag);
+            SetTaggedX(c.value, c.tag);
             g_calc.stackIndex[0] = 3;
             ASSERT_TRUE(ProcessKey(keys[k]));
-            EXPECT_EQ(std::isfinite(X()), c.hasField[k]) << "tag " << c.tag << " key " << keys[k];
-            EXPECT_EQ(XTag(), kPlainNumber) << "tag " << c.tag << " key " << keys[k];
+            EXPECT_EQ(X(), c.fields[k]) << c.name << " key " << keys[k];
+            EXPECT_EQ(XTag(), kPlainNumber) << c.name << " key " << keys[k];
             EXPECT_EQ(g_calc.stackIndex[0], kNoIndex);
+            EXPECT_EQ(g_calc.lastX, c.value) << "LASTx is saved";
             EXPECT_EQ(g_calc.lastXTag, c.tag) << "LASTx is saved";
         }
     }

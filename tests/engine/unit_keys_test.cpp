@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine_fixture.h"
 #include "functions/dates.h"
@@ -47,6 +49,57 @@ TEST_F(UnitKeys, EveryFactorConvertsToTheBaseUnitAndBack) {
             ExpectX(entry.factor, base->tag, name->data());
             ASSERT_TRUE(ProcessKey(entry.code)) << *name;
             ExpectX(1.0, entry.tag, name->data());
+        }
+    }
+}
+
+// The stored factors against the definitions of the units (the acre of the
+// survey foot, the imperial gallon of 4.546092 liters); the tolerance admits
+// the twelve digits to which km/h, knots, acres and square miles are stored,
+// and nothing coarser.
+TEST_F(UnitKeys, FactorsMatchTheDefinitionsOfTheUnits) {
+    constexpr double in = 0.0254, ft = 12 * in, yd = 3 * ft, mi = 5280 * ft, surveyFt = 1200.0 / 3937;
+    constexpr double gal = 231 * in * in * in, flOz = gal / 128, galUK = 0.004546092, lb = 0.45359237;
+    constexpr double hour = 1.0 / 24;
+    const struct {
+        ValueTag tag;
+        double definition;
+    } cases[] = {
+        {kInches, in},           {kFeet, ft},
+        {kMiles, mi},            {kMeters, 1},
+        {kCm, 0.01},             {kMm, 0.001},
+        {kYards, yd},            {kKm, 1000},
+        {kNmi, 1852},            {kSqInches, in * in},
+        {kSqFeet, ft * ft},      {kSqMiles, mi * mi},
+        {kSqMeters, 1},          {kSqMm, 1e-6},
+        {kSqCm, 1e-4},           {kSqKm, 1e6},
+        {kSqYards, yd * yd},     {kAcres, 43560 * surveyFt * surveyFt},
+        {kGallons, gal},         {kMl, 1e-6},
+        {kLiters, 0.001},        {kFlOz, flOz},
+        {kCubicM, 1},            {kCubicCm, 1e-6},
+        {kCubicYd, yd * yd * yd}, {kCubicFt, ft * ft * ft},
+        {kCubicIn, in * in * in}, {kQuarts, gal / 4},
+        {kPints, gal / 8},       {kCups, gal / 16},
+        {kTbsp, flOz / 2},       {kTsp, flOz / 6},
+        {kGallonsUK, galUK},     {kFlOzUK, galUK / 160},
+        {kInPerS, in},           {kFtPerS, ft},
+        {kMiPerH, mi / 3600},    {kMPerS, 1},
+        {kKmPerH, 1 / 3.6},      {kCmPerS, 0.01},
+        {kKnots, 1852.0 / 3600}, {kPounds, lb},
+        {kOunces, lb / 16},      {kKg, 1},
+        {kGrams, 0.001},         {kTons, 2000 * lb},
+        {kMg, 1e-6},             {tag::kYears, 365.25},
+        {tag::kMonths, 365.25 / 12}, {tag::kWeeks, 7},
+        {tag::kDays, 1},         {tag::kHours, hour},
+        {tag::kMinutes, hour / 60}, {tag::kSeconds, hour / 3600},
+        {tag::kFrames, hour / 3600 / 30},
+    };
+    for (int category = 1; category <= 8; ++category) {
+        for (const UnitEntry& entry : UnitTableOf(category)) {
+            const auto definition = std::find_if(std::begin(cases), std::end(cases),
+                                                 [&](const auto& c) { return c.tag == entry.tag; });
+            ASSERT_NE(definition, std::end(cases)) << *TagName(entry.tag) << " has no definition here";
+            EXPECT_NEAR(entry.factor, definition->definition, definition->definition * 1e-11) << *TagName(entry.tag);
         }
     }
 }

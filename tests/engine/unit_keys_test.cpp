@@ -53,53 +53,37 @@ TEST_F(UnitKeys, EveryFactorConvertsToTheBaseUnitAndBack) {
     }
 }
 
-// The stored factors against the definitions of the units (the acre of the
-// survey foot, the imperial gallon of 4.546092 liters); the tolerance admits
-// the twelve digits to which km/h, knots, acres and square miles are stored,
-// and nothing coarser.
+// The stored factors, found by the names of their tags, against the
+// definitions of the units (the acre of the survey foot, the imperial gallon
+// of 4.546092 liters); the tolerance admits the twelve digits to which km/h,
+// knots, acres and square miles are stored, and nothing coarser.
 TEST_F(UnitKeys, FactorsMatchTheDefinitionsOfTheUnits) {
     constexpr double in = 0.0254, ft = 12 * in, yd = 3 * ft, mi = 5280 * ft, surveyFt = 1200.0 / 3937;
     constexpr double gal = 231 * in * in * in, flOz = gal / 128, galUK = 0.004546092, lb = 0.45359237;
     constexpr double hour = 1.0 / 24;
     const struct {
-        ValueTag tag;
+        std::string_view name;
         double definition;
     } cases[] = {
-        {kInches, in},           {kFeet, ft},
-        {kMiles, mi},            {kMeters, 1},
-        {kCm, 0.01},             {kMm, 0.001},
-        {kYards, yd},            {kKm, 1000},
-        {kNmi, 1852},            {kSqInches, in * in},
-        {kSqFeet, ft * ft},      {kSqMiles, mi * mi},
-        {kSqMeters, 1},          {kSqMm, 1e-6},
-        {kSqCm, 1e-4},           {kSqKm, 1e6},
-        {kSqYards, yd * yd},     {kAcres, 43560 * surveyFt * surveyFt},
-        {kGallons, gal},         {kMl, 1e-6},
-        {kLiters, 0.001},        {kFlOz, flOz},
-        {kCubicM, 1},            {kCubicCm, 1e-6},
-        {kCubicYd, yd * yd * yd}, {kCubicFt, ft * ft * ft},
-        {kCubicIn, in * in * in}, {kQuarts, gal / 4},
-        {kPints, gal / 8},       {kCups, gal / 16},
-        {kTbsp, flOz / 2},       {kTsp, flOz / 6},
-        {kGallonsUK, galUK},     {kFlOzUK, galUK / 160},
-        {kInPerS, in},           {kFtPerS, ft},
-        {kMiPerH, mi / 3600},    {kMPerS, 1},
-        {kKmPerH, 1 / 3.6},      {kCmPerS, 0.01},
-        {kKnots, 1852.0 / 3600}, {kPounds, lb},
-        {kOunces, lb / 16},      {kKg, 1},
-        {kGrams, 0.001},         {kTons, 2000 * lb},
-        {kMg, 1e-6},             {tag::kYears, 365.25},
-        {tag::kMonths, 365.25 / 12}, {tag::kWeeks, 7},
-        {tag::kDays, 1},         {tag::kHours, hour},
-        {tag::kMinutes, hour / 60}, {tag::kSeconds, hour / 3600},
-        {tag::kFrames, hour / 3600 / 30},
+        {"inches", in}, {"feet", ft}, {"miles", mi}, {"meters", 1}, {"cm", 0.01}, {"mm", 0.001}, {"yards", yd},
+        {"km", 1000}, {"nmi", 1852}, {"sq inches", in * in}, {"sq feet", ft * ft}, {"sq miles", mi * mi},
+        {"sq meters", 1}, {"sq mm", 1e-6}, {"sq cm", 1e-4}, {"sq km", 1e6}, {"sq yards", yd * yd},
+        {"acres", 43560 * surveyFt * surveyFt}, {"gallons", gal}, {"ml", 1e-6}, {"liters", 0.001}, {"fl. oz", flOz},
+        {"cubic m", 1}, {"cubic cm", 1e-6}, {"cubic yd", yd * yd * yd}, {"cubic ft", ft * ft * ft},
+        {"cubic in", in * in * in}, {"quarts", gal / 4}, {"pints", gal / 8}, {"cups", gal / 16}, {"tbsp", flOz / 2},
+        {"tsp", flOz / 6}, {"gallons UK", galUK}, {"fl. oz UK", galUK / 160}, {"in/s", in}, {"ft/s", ft},
+        {"mi/h", mi / 3600}, {"m/s", 1}, {"km/h", 1 / 3.6}, {"cm/s", 0.01}, {"knots", 1852.0 / 3600}, {"pounds", lb},
+        {"ounces", lb / 16}, {"kg", 1}, {"grams", 0.001}, {"tons", 2000 * lb}, {"mg", 1e-6}, {"years", 365.25},
+        {"months", 365.25 / 12}, {"weeks", 7}, {"days", 1}, {"hours", hour}, {"minutes", hour / 60},
+        {"seconds", hour / 3600}, {"frames", hour / 3600 / 30},
     };
     for (int category = 1; category <= 8; ++category) {
         for (const UnitEntry& entry : UnitTableOf(category)) {
             const auto definition = std::find_if(std::begin(cases), std::end(cases),
-                                                 [&](const auto& c) { return c.tag == entry.tag; });
-            ASSERT_NE(definition, std::end(cases)) << *TagName(entry.tag) << " has no definition here";
-            EXPECT_NEAR(entry.factor, definition->definition, definition->definition * 1e-11) << *TagName(entry.tag);
+                                                 [&](const auto& c) { return c.name == TagName(entry.tag); });
+            const std::string_view name = TagName(entry.tag).value_or("an unnamed tag");
+            ASSERT_NE(definition, std::end(cases)) << name << " has no definition here";
+            EXPECT_NEAR(entry.factor, definition->definition, definition->definition * 1e-11) << name;
         }
     }
 }

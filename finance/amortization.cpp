@@ -25,7 +25,7 @@ void ShiftRange(int ranges) {
     g_calc.amortEnd = PeriodNumber(static_cast<double>(g_calc.amortEnd) + ranges * size);
 }
 
-void PushResult(double value, ValueTag tag) {
+void SetTaggedX(double value, ValueTag tag) {
     SetX(value);
     SetXTag(tag);
 }
@@ -78,11 +78,11 @@ void Amortize(bool continuing) {
     g_calc.amortPrincipal = totalPrincipal;
 
     if (EntryFlag(entry_flag::kLiftEnabled)) Lift();
-    PushResult(balance, tag::kBal);
+    SetTaggedX(balance, tag::kBal);
     Lift();
-    PushResult(totalPrincipal, tag::kPrin);
+    SetTaggedX(totalPrincipal, tag::kPrin);
     Lift();
-    PushResult(totalInterest, tag::kInt);
+    SetTaggedX(totalInterest, tag::kInt);
     g_calc.lastOp = code::kAmrt;
     g_calc.amortStep = 2;
 }
@@ -114,10 +114,10 @@ void AmortizePreviousKey() {
 
 bool ContinueAmortization() {
     if (g_calc.amortStep >= 2) {
-        PushResult(g_calc.amortPrincipal, tag::kPrin);
+        SetTaggedX(g_calc.amortPrincipal, tag::kPrin);
         g_calc.amortStep = 1;
     } else if (g_calc.amortStep == 1) {
-        PushResult(g_calc.amortBalance, tag::kBal);
+        SetTaggedX(g_calc.amortBalance, tag::kBal);
         g_calc.amortStep = 0;
     } else {
         AmortizeNextKey();

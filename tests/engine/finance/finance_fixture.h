@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/records.h"
 #include "tests/engine/engine_fixture.h"
@@ -33,6 +34,18 @@ protected:
         Reg(reg::kPV) = in.pv;
         Reg(reg::kPMT) = in.pmt;
         Reg(reg::kFV) = in.fv;
+    }
+
+    // Types a number as its keys: digits, ".", "e" for EEX; a leading "-" is
+    // +/- after the digits.
+    static void Type(std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (negative) text.remove_prefix(1);
+        for (char c : text) {
+            const FunctionCode key = c == '.' ? code::kPoint : c == 'e' ? code::kEEX : FunctionCode{c - '0'};
+            ASSERT_TRUE(ProcessKey(key)) << text;
+        }
+        if (negative) ASSERT_TRUE(ProcessKey(code::kChangeSign)) << text;
     }
 
     // X as it stands while the number is still being typed.

@@ -6,7 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/stages.h"
-#include "finance/cash_flows.h"
+#include "engine/truncate.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/dates.h"
@@ -137,7 +137,7 @@ bool FlowCountKey() {
     if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
-    g_regs.cfCount[static_cast<size_t>(j)] = FlowCount(X());
+    g_regs.cfCount[static_cast<size_t>(j)] = TruncateToField<int32_t>(X());
     SetXTag(tag::kNj);
     g_calc.stackIndex[0] = static_cast<uint16_t>(j);
     g_regDirty = true;

@@ -1,10 +1,10 @@
 #include "finance/amortization.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/truncate.h"
 #include "finance/cash_flows.h"
 #include "format/format.h"
 
@@ -21,8 +21,8 @@ double Rounded(double x) { return RoundToDisplay(x, DisplayDigitsSetting()); }
 // Moves the range by whole range lengths (positive: later, negative: earlier).
 void ShiftRange(int ranges) {
     const int size = g_calc.amortEnd - g_calc.amortStart + 1;
-    g_calc.amortStart = PeriodNumber(static_cast<double>(g_calc.amortStart) + ranges * size);
-    g_calc.amortEnd = PeriodNumber(static_cast<double>(g_calc.amortEnd) + ranges * size);
+    g_calc.amortStart = TruncateToField<int16_t>(static_cast<double>(g_calc.amortStart) + ranges * size);
+    g_calc.amortEnd = TruncateToField<int16_t>(static_cast<double>(g_calc.amortEnd) + ranges * size);
 }
 
 void SetTaggedX(double value, ValueTag tag) {
@@ -31,11 +31,6 @@ void SetTaggedX(double value, ValueTag tag) {
 }
 
 }  // namespace
-
-int16_t PeriodNumber(double x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int16_t>(std::clamp(std::trunc(x), -32767.0, 32767.0));
-}
 
 void Amortize(bool continuing) {
     // A balance of 0 (reset by a change of the loan) or below restarts from PV.
@@ -46,11 +41,11 @@ void Amortize(bool continuing) {
         continuing = false;
     }
     if (g_calc.amortStart > n) {
-        g_calc.amortStart = PeriodNumber(n);
+        g_calc.amortStart = TruncateToField<int16_t>(n);
         continuing = false;
     }
     if (g_calc.amortEnd < 1) g_calc.amortEnd = 1;
-    if (g_calc.amortEnd > n) g_calc.amortEnd = PeriodNumber(n);
+    if (g_calc.amortEnd > n) g_calc.amortEnd = TruncateToField<int16_t>(n);
 
     const double i = R(reg::kIYR) / R(reg::kPYR) * 0.01;
     const double pmt = Rounded(R(reg::kPMT));
@@ -90,9 +85,9 @@ void Amortize(bool continuing) {
 void AmortizeKey() {
     if (Entering()) {
         SaveLastX();
-        g_calc.amortStart = PeriodNumber(Y());
+        g_calc.amortStart = TruncateToField<int16_t>(Y());
         SetYTag(tag::kStart);
-        g_calc.amortEnd = PeriodNumber(X());
+        g_calc.amortEnd = TruncateToField<int16_t>(X());
         SetXTag(tag::kEnd);
         Drop();
     } else if (EntryFlag(entry_flag::kLiftEnabled)) {

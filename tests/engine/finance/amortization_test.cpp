@@ -1,5 +1,5 @@
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 #include "engine/dispatcher.h"
 #include "finance/amortization.h"
@@ -19,12 +19,12 @@ protected:
         SetTvm({12, false, 360, 6, 200000, -1199.10, 0});
     }
 
-    // Y Enter X amrt: periods from Y to X.
-    static void AmortizeTyped(double first, double last) {
-        SetY(first);
-        Typed(last);
-        ASSERT_TRUE(ExecuteFinanceFunction(code::kAmrt));
-        SetEntryFlag(entry_flag::kEntering, false);
+    // first Enter last amrt: the periods from first to last.
+    static void AmortizeTyped(std::string_view first, std::string_view last) {
+        Type(first);
+        ASSERT_TRUE(Keys({code::kEnter}));
+        Type(last);
+        ASSERT_TRUE(Keys({code::kAmrt}));
     }
 
     static void ExpectTotals(double interest, double principal, double balance, const char* what) {
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Amortization, FixedTwoScheduleRoundsEveryAmountToCents) {
     SetDisplay(DisplayFormat::Fixed, 3);
-    AmortizeTyped(1, 12);
+    AmortizeTyped("1", "12");
     ExpectTotals(-11933.19, -2456.01, 197543.99, "periods 1-12");
     EXPECT_EQ(X(), g_calc.amortInterest);
     EXPECT_EQ(XTag(), tag::kInt);
@@ -46,41 +46,43 @@ TEST_F(Amortization, FixedTwoScheduleRoundsEveryAmountToCents) {
     EXPECT_EQ(g_calc.stackTag[2], tag::kBal);
     EXPECT_EQ(g_calc.lastOp, code::kAmrt);
 
-    ASSERT_TRUE(ExecuteFinanceFunction(code::kAnxt));
+    ASSERT_TRUE(Keys({code::kAnxt}));
     EXPECT_EQ(g_calc.amortStart, 13);
     EXPECT_EQ(g_calc.amortEnd, 24);
     ExpectTotals(-11781.71, -2607.49, 194936.50, "periods 13-24");
 
-    ASSERT_TRUE(ExecuteFinanceFunction(code::kAprv));
+    ASSERT_TRUE(Keys({code::kAprv}));
     EXPECT_EQ(g_calc.amortStart, 1);
     EXPECT_EQ(g_calc.amortEnd, 12);
     ExpectTotals(-11933.19, -2456.01, 197543.99, "periods 1-12 again");
 }
 
 TEST_F(Amortization, AllDigitsKeepTheFractionsOfCents) {
-    AmortizeTyped(1, 12);
+    AmortizeTyped("1", "12");
     EXPECT_NEAR(g_calc.amortInterest, -11933.1895316, 1e-6);
     EXPECT_NEAR(g_calc.amortBalance, 197543.989532, 1e-5);
 }
 
 TEST_F(Amortization, TypedRangeIsReplacedByTheResults) {
     SetDisplay(DisplayFormat::Fixed, 3);
-    g_calc.stackValue[2] = 77;  // below the range: ends up above the three results
-    AmortizeTyped(1, 12);
+    SetX(77);  // an earlier result: ends up above the three results
+    SetEntryFlag(entry_flag::kLiftEnabled, true);
+    AmortizeTyped("1", "12");
     EXPECT_EQ(g_calc.lastX, 12.0);
     EXPECT_EQ(g_calc.stackValue[3], 77.0);
+    EXPECT_EQ(g_calc.opCount, 0) << "the Enter marker of the range is gone";
 }
 
 TEST_F(Amortization, EqualsShowsPrincipalThenBalanceThenTheNextRange) {
     SetDisplay(DisplayFormat::Fixed, 3);
-    AmortizeTyped(1, 12);
-    ASSERT_TRUE(ContinueAmortization());
+    AmortizeTyped("1", "12");
+    ASSERT_TRUE(Keys({code::kEquals}));
     EXPECT_NEAR(X(), -2456.01, 1e-8);
     EXPECT_EQ(XTag(), tag::kPrin);
-    ASSERT_TRUE(ContinueAmortization());
+    ASSERT_TRUE(Keys({code::kEquals}));
     EXPECT_NEAR(X(), 197543.99, 1e-8);
     EXPECT_EQ(XTag(), tag::kBal);
-    ASSERT_TRUE(ContinueAmortization());
+    ASSERT_TRUE(Keys({code::kEquals}));
     EXPECT_EQ(g_calc.amortStart, 13);
     EXPECT_NEAR(X(), -11781.71, 1e-8);
     EXPECT_EQ(XTag(), tag::kInt);
@@ -90,9 +92,9 @@ TEST_F(Amortization, EqualsShowsPrincipalThenBalanceThenTheNextRange) {
 TEST_F(Amortization, BeginModeChargesNoInterestInTheFirstPeriod) {
     SetDisplay(DisplayFormat::Fixed, 3);
     SetModeFlag(mode_flag::kBeginMode, true);
-    AmortizeTyped(1, 1);
+    AmortizeTyped("1", "1");
     ExpectTotals(0, -1199.10, 198800.90, "period 1");
-    AmortizeTyped(2, 2);
+    AmortizeTyped("2", "2");
     ExpectTotals(-994.00, -205.10, 198595.80, "period 2");
 }
 
@@ -100,27 +102,27 @@ TEST_F(Amortization, NoPeriodsLeaveThePresentValue) {
     SetDisplay(DisplayFormat::Fixed, 3);
     Reg(reg::kN) = 0;
     Reg(reg::kPV) = 1234.5678;
-    AmortizeTyped(1, 12);
+    AmortizeTyped("1", "12");
     ExpectTotals(0, 0, 1234.57, "N = 0");
 }
 
 TEST_F(Amortization, ChangedLoanRestartsFromItsPresentValue) {
     SetDisplay(DisplayFormat::Fixed, 3);
-    AmortizeTyped(1, 12);
-    Typed(100000);
+    AmortizeTyped("1", "12");
+    Type("100000");
     ASSERT_TRUE(Keys({code::kPV}));
     EXPECT_EQ(g_calc.amortBalance, 0.0);
-    ASSERT_TRUE(ExecuteFinanceFunction(code::kAnxt));
+    ASSERT_TRUE(Keys({code::kAnxt}));
     const double fromNewLoan = g_calc.amortBalance;
-    AmortizeTyped(13, 24);
+    AmortizeTyped("13", "24");
     EXPECT_EQ(fromNewLoan, g_calc.amortBalance);
     EXPECT_LT(fromNewLoan, 100000);
 }
 
 struct RangeCase {
     const char* name;
-    double first;
-    double last;
+    const char* first;
+    const char* last;
     int16_t start;
     int16_t end;
 };
@@ -128,15 +130,13 @@ struct RangeCase {
 // The range fields are 16 bits wide; whatever is typed ends up inside the
 // loan's periods.
 TEST_F(Amortization, RangeIsHeldToTheLoanAndToSixteenBits) {
-    const double inf = std::numeric_limits<double>::infinity();
     const RangeCase cases[] = {
-        {"beyond the term", 400, 500, 360, 360},
-        {"below period 1", -5, 0, 1, 1},
-        {"beyond 16 bits", 1, 40000, 1, 360},
-        {"far negative", -1e12, 2, 1, 2},
-        {"infinite", -inf, inf, 1, 360},
-        {"not a number", NAN, NAN, 1, 1},
-        {"fractions truncated", 2.9, 3.7, 2, 3},
+        {"beyond the term", "400", "500", 360, 360},
+        {"below period 1", "-5", "0", 1, 1},
+        {"beyond 16 bits", "1", "40000", 1, 360},
+        {"far negative", "-1e12", "2", 1, 2},
+        {"overflowing", "-1e999", "1e999", 1, 360},
+        {"fractions truncated", "2.9", "3.7", 2, 3},
     };
     for (const RangeCase& c : cases) {
         AmortizeTyped(c.first, c.last);
@@ -145,17 +145,11 @@ TEST_F(Amortization, RangeIsHeldToTheLoanAndToSixteenBits) {
     }
 }
 
-TEST_F(Amortization, PeriodNumbersStopAtTheSixteenBitLimit) {
-    EXPECT_EQ(PeriodNumber(40000), 32767);
-    EXPECT_EQ(PeriodNumber(-40000), -32767);
-    EXPECT_EQ(PeriodNumber(-12.9), -12);
-    EXPECT_EQ(PeriodNumber(NAN), 0);
-
+TEST_F(Amortization, NextRangeStopsAtTheSixteenBitLimit) {
     Reg(reg::kN) = 1e9;
     g_calc.amortStart = 30000;
     g_calc.amortEnd = 32767;
-    g_calc.amortBalance = 0;
-    ASSERT_TRUE(ExecuteFinanceFunction(code::kAnxt));
+    ASSERT_TRUE(Keys({code::kAnxt}));
     EXPECT_EQ(g_calc.amortStart, 32767);
     EXPECT_EQ(g_calc.amortEnd, 32767);
 }

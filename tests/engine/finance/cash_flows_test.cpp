@@ -24,16 +24,16 @@ protected:
     // Each flow with CFj, and Nj for a count other than 1.
     static void EnterFlows(std::initializer_list<Flow> flows) {
         for (const Flow& f : flows) {
-            SetX(f.value);
+            Type(f.value);
             ASSERT_TRUE(Keys({code::kCFj}));
             if (f.count != 1) {
-                SetX(f.count);
+                Type(f.count);
                 ASSERT_TRUE(Keys({code::kNj}));
             }
         }
     }
 
-    static void Run(FunctionCode code) { ASSERT_TRUE(ExecuteFinanceFunction(code)); }
+    static void Run(FunctionCode code) { ASSERT_TRUE(Keys({code})); }
 };
 
 TEST_F(CashFlows, EachFlowGoesIntoTheNextRegister) {
@@ -69,11 +69,11 @@ TEST_F(CashFlows, InternalRateFromStoredOrTypedGuessReplacesTheRate) {
     EXPECT_EQ(Reg(reg::kIYR), X());
 
     Reg(reg::kIYR) = 0;
-    Typed(10);
+    Type("10");
     Run(code::kIRR);
     EXPECT_TRUE(CloseTo(X(), 8.896339469335002, 1e-12)) << "from 10";
     EXPECT_EQ(g_calc.lastX, 10.0);
-    EXPECT_TRUE(EntryFlag(entry_flag::kNoLift));
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled)) << "the next number replaces the rate";
 }
 
 TEST_F(CashFlows, RepeatedFlowsCountAsConsecutivePeriods) {
@@ -93,7 +93,7 @@ TEST_F(CashFlows, FailedRateStaysFailedUntilAGuessIsTyped) {
     Run(code::kIRR);
     EXPECT_TRUE(IsError(X()));
     EXPECT_TRUE(IsError(Reg(reg::kIYR)));
-    Typed(5);
+    Type("5");
     Run(code::kIRR);
     EXPECT_TRUE(CloseTo(X(), 8.896339469335002, 1e-12));
 }

@@ -123,6 +123,30 @@ TEST_F(CashFlows, HundredFlowsAreTheLimitAndNjNeedsAFlow) {
     EXPECT_EQ(XTag(), kPlainNumber);
 }
 
+TEST_F(CashFlows, ClearFinancialEmptiesTheListAndTheAmortization) {
+    SetTvm({12, false, 360, 6, 200000, -1199.10, 0});
+    EnterFlows({{-1000, 1}, {300, 2}, {400, 1}});
+    Type("7");
+    ASSERT_TRUE(Keys({code::kEnter}));
+    Type("9");
+    ASSERT_TRUE(Keys({code::kAmrt, code::kClearFinancial}));
+    EXPECT_EQ(g_regs.cfLast, -1);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(Reg(j), 0.0) << j;
+        EXPECT_EQ(g_regs.cfCount[j], 0) << j;
+        EXPECT_EQ(g_regs.regTag[j], kPlainNumber) << j;
+    }
+    EXPECT_EQ(g_calc.amortStart, 0);
+    EXPECT_EQ(g_calc.amortBalance, 0.0);
+    EXPECT_EQ(Reg(reg::kPV), 0.0);
+    EXPECT_EQ(X(), 12.0);
+    EXPECT_EQ(XTag(), tag::kPYR);
+    Type("5");
+    ASSERT_TRUE(Keys({code::kCFj}));
+    EXPECT_EQ(g_regs.cfLast, 0);
+    EXPECT_EQ(Reg(0), 5.0);
+}
+
 struct CountCase {
     const char* name;
     double typed;

@@ -160,6 +160,14 @@ TEST_F(Statistics, OnePointHasNoSampleDeviation) {
     EXPECT_TRUE(IsError(Y()));
 }
 
+TEST_F(Statistics, ClearingTheSumsLeavesTheDateRegisters) {
+    AddExamplePoints();
+    Reg(reg::kDpy) = 360;
+    ASSERT_TRUE(Keys({code::kClearStatistics}));
+    for (int r = reg::kSumX; r <= reg::kStatN; ++r) EXPECT_EQ(Reg(r), 0.0) << r;
+    EXPECT_EQ(Reg(reg::kDpy), 360.0);
+}
+
 struct RegressionCase {
     const char* name;
     std::initializer_list<Point> points;

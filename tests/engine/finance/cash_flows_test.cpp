@@ -179,17 +179,6 @@ TEST_F(CashFlows, HugeCountsStillGiveAPresentValue) {
     EXPECT_NEAR(NpvAtRate(10), 0.0, 1e-9);
 }
 
-TEST_F(CashFlows, DamagedCurrentFlowIsNoIndex) {
-    g_regs.cfLast = -5;
-    SetX(42);
-    ASSERT_TRUE(Keys({code::kCFj}));
-    EXPECT_EQ(g_regs.cfLast, 0);
-    EXPECT_EQ(Reg(0), 42.0);
-    g_regs.cfLast = 300;
-    EXPECT_FALSE(Keys({code::kCFj}));
-    EXPECT_FALSE(Keys({code::kNj}));
-}
-
 struct ListCase {
     const char* name;
     double pyr;

@@ -67,12 +67,6 @@ protected:
         Type(std::string_view(text.data(), static_cast<size_t>(end - text.data())));
     }
 
-    // X as it stands while the number is still being typed.
-    static void Typed(double x) {
-        g_calc.stackValue[0] = x;
-        SetEntryFlag(entry_flag::kEntering, true);
-    }
-
     static void SetDisplay(DisplayFormat format, int digitSetting) {
         config1_field::kDisplayFormat.Set(g_config.config1, static_cast<unsigned>(format));
         config1_field::kDisplayDigits.Set(g_config.config1, static_cast<unsigned>(digitSetting));

@@ -204,6 +204,12 @@ TEST_F(Registers, CashFlowKeyAddressesTheNextFlow) {
     EXPECT_EQ(RegTag(0), tag::kCFj);
     EXPECT_EQ(XTag(), tag::kCFj);
     EXPECT_EQ(g_calc.stackIndex[0], 0);
+    PlaceX(-20);
+    ASSERT_TRUE(Keys({code::kStore, code::kCFj}));
+    EXPECT_EQ(g_regs.cfCount[1], 1) << "a stored flow counts once";
+    g_regs.cfCount[2] = 6;
+    ASSERT_TRUE(Keys({code::kStore, code::kCFj}));
+    EXPECT_EQ(g_regs.cfCount[2], 6) << "an existing count stays";
 
     Reg(8) = 40;
     ASSERT_TRUE(Keys({code::kRecall, code::kDigit0, code::kDigit7, code::kRecall, code::kCFj}));

@@ -5,8 +5,7 @@
 #include "engine/records.h"
 #include "engine/register_stage.h"
 #include "engine/registers.h"
-#include "finance/amortization.h"
-#include "finance/cash_flows.h"
+#include "engine/truncate.h"
 #include "functions/dates.h"
 #include "functions/random.h"
 #include "functions/units.h"
@@ -95,9 +94,9 @@ void PlaceInX(double value, ValueTag t) {
 
 // The amortized range goes from Y to X.
 bool StoreAmortRange() {
-    g_calc.amortStart = PeriodNumber(Y());
+    g_calc.amortStart = TruncateToField<int16_t>(Y());
     SetYTag(tag::kStart);
-    g_calc.amortEnd = PeriodNumber(X());
+    g_calc.amortEnd = TruncateToField<int16_t>(X());
     SetXTag(tag::kEnd);
     g_calc.amortBalance = 0.0;
     return true;
@@ -121,7 +120,7 @@ void TagAsCount() {
 
 bool StoreFlowCount() {
     if (!CurrentFlowHasCount()) return false;
-    g_regs.cfCount[static_cast<size_t>(g_regs.cfLast)] = FlowCount(X());
+    g_regs.cfCount[static_cast<size_t>(g_regs.cfLast)] = TruncateToField<int32_t>(X());
     TagAsCount();
     g_regDirty = true;
     return true;

@@ -328,6 +328,10 @@ TEST_F(Registers, NamedRegisterExtras) {
     g_calc.amortBalance = 900;
     ASSERT_TRUE(Keys({code::kStore, code::kFV}));
     EXPECT_EQ(g_calc.amortBalance, 900);
+    ASSERT_TRUE(Keys({code::kRecall, code::kPMT}));
+    EXPECT_EQ(g_calc.amortBalance, 900) << "a recall changes no loan";
+    ASSERT_TRUE(Keys({code::kExchange, code::kIYR}));
+    EXPECT_EQ(g_calc.amortBalance, 0);
 
     ASSERT_TRUE(Keys({code::kStore, code::kMu}));
     EXPECT_TRUE(EntryFlag(entry_flag::kMarkupMode));

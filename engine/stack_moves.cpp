@@ -42,13 +42,17 @@ void DropOver(int depth) {
 
 // X with the lift rule used wherever a value is recalled without consuming X.
 void LastX() {
-    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+    LiftForNewValue();
     RecallLastX();
 }
 
 }  // namespace
 
 void Lift() { LiftOver(DepthInUse()); }
+
+void LiftForNewValue() {
+    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+}
 
 void Drop() { DropOver(DepthInUse()); }
 

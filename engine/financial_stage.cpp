@@ -6,7 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/stages.h"
-#include "finance/cash_flows.h"
+#include "engine/truncate.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/dates.h"
@@ -117,13 +117,10 @@ void DivideP() {
     SetXTag(years ? tag::kYears : kPlainNumber);
 }
 
-// cfLast below -1 or beyond the last flow can only come from a damaged
-// record; it is read as no flow and as the full list, never as an index.
 bool CashFlowKey() {
-    const int j = g_regs.cfLast < 0 ? 0 : g_regs.cfLast + 1;
-    if (j >= kUserRegisters) return false;
+    if (g_regs.cfLast + 1 >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
-    g_regs.cfLast = static_cast<int16_t>(j);
+    const int j = ++g_regs.cfLast;
     R(j) = X();
     g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
     g_regs.cfCount[static_cast<size_t>(j)] = 1;
@@ -134,10 +131,10 @@ bool CashFlowKey() {
 }
 
 bool FlowCountKey() {
-    if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
+    if (g_regs.cfLast < 0) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
-    g_regs.cfCount[static_cast<size_t>(j)] = FlowCount(X());
+    g_regs.cfCount[static_cast<size_t>(j)] = TruncateToField<int32_t>(X());
     SetXTag(tag::kNj);
     g_calc.stackIndex[0] = static_cast<uint16_t>(j);
     g_regDirty = true;

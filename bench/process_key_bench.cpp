@@ -22,6 +22,13 @@ constexpr FunctionCode kTyping[] = {
     c::kEEX, 3, c::kSubtract, 4, 2, c::kEquals, c::kMultiply, 2, c::kEquals, c::kClearX,
 };
 
+// The same sum as RPN keys it. The infix keys would leave a level behind in
+// every round and grow the stack's values until they overflow.
+constexpr FunctionCode kTypingRpn[] = {
+    1, 2, c::kPoint, 5, c::kEnter, 3, c::kPoint, 7, 5, c::kMultiply, 1,
+    c::kEEX, 3, c::kAdd, 4, 2, c::kSubtract, 2, c::kMultiply, c::kClearX,
+};
+
 // Every value stays finite: 0.5 in degrees through the trigonometric, log and
 // power keys, a power finished by =, a hyperbolic sine, polar and back, x!, Γx.
 constexpr FunctionCode kScientific[] = {
@@ -30,9 +37,11 @@ constexpr FunctionCode kScientific[] = {
     c::kExp10, c::kFactorial, c::kGamma, c::kClearX,
 };
 
-// 360 N, 200000 PV, −1200 PMT, 0 FV, then I/YR solves for the rate.
+// 360 N, 200000 PV, −1200 PMT, 0 FV, then I/YR solves for the rate. The solve
+// starts from the stored rate, so CLf first: each round searches from 0 as a
+// new problem does, not from the answer of the round before.
 constexpr FunctionCode kFinancialSolve[] = {
-    3, 6, 0, c::kN, 2, 0, 0, 0, 0, 0, c::kPV, 1, 2, 0, 0, c::kChangeSign, c::kPMT, 0, c::kFV, c::kIYR,
+    c::kClearFinancial, 3, 6, 0, c::kN, 2, 0, 0, 0, 0, 0, c::kPV, 1, 2, 0, 0, c::kChangeSign, c::kPMT, 0, c::kFV, c::kIYR,
 };
 
 void KeysOfWorkload(benchmark::State& state, std::span<const FunctionCode> workload, FunctionCode inputMethod) {
@@ -47,12 +56,13 @@ void KeysOfWorkload(benchmark::State& state, std::span<const FunctionCode> workl
     state.SetItemsProcessed(state.iterations());
 }
 
-void TypedNumbersAndOperators(benchmark::State& state, FunctionCode inputMethod) {
-    KeysOfWorkload(state, kTyping, inputMethod);
+void TypedNumbersAndOperators(benchmark::State& state, std::span<const FunctionCode> workload,
+                              FunctionCode inputMethod) {
+    KeysOfWorkload(state, workload, inputMethod);
 }
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Simple, c::kSimp);
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Precedence, c::kPrc);
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Rpn, c::kRpn);
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Simple, kTyping, c::kSimp);
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Precedence, kTyping, c::kPrc);
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Rpn, kTypingRpn, c::kRpn);
 
 void ScientificFunctions(benchmark::State& state) { KeysOfWorkload(state, kScientific, c::kSimp); }
 BENCHMARK(ScientificFunctions);

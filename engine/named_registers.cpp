@@ -26,7 +26,10 @@ ValueTag PeriodsTag() {
     return tag::kN;
 }
 
-void ResetAmortBalance() { g_calc.amortBalance = 0.0; }
+// A changed loan restarts the amortization; only looking at a value does not.
+void ResetAmortBalance() {
+    if (PendingOperation() != code::kRecall) g_calc.amortBalance = 0.0;
+}
 void MarginMode() { SetEntryFlag(entry_flag::kMarkupMode, false); }
 void MarkupMode() { SetEntryFlag(entry_flag::kMarkupMode, true); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/registers.h"
 #include "engine/stages.h"
 #include "engine/truncate.h"
 #include "finance/tvm.h"
@@ -16,12 +17,6 @@ namespace tallix {
 namespace {
 
 double& R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
-ValueTag PeriodsTag() {
-    if (R(reg::kPYR) == 1.0) return tag::kYears;
-    if (R(reg::kPYR) == 12.0) return tag::kMonths;
-    return tag::kN;
-}
 
 bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
 

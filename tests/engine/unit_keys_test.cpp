@@ -51,6 +51,9 @@ TEST_F(UnitKeys, EveryFactorConvertsToTheBaseUnitAndBack) {
             ExpectX(1.0, entry.tag, name->data());
         }
     }
+    for (FunctionCode other : {code::kDigit0, code::kSin, code::kCelsius, code::kDate, kNoFunction, -1}) {
+        EXPECT_TRUE(UnitTableOfKey(other).empty()) << other;
+    }
 }
 
 // The stored factors, found by the names of their tags, against the

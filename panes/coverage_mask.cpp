@@ -1,5 +1,6 @@
 #include "panes/coverage_mask.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -38,16 +39,18 @@ void DrawFittedText(QPainter& painter, const QString& text, const QRectF& box, c
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
     if (ink.isEmpty()) return;
+    // Capitals sit centred on the box, so points, commas and exponents keep
+    // their place relative to the letters; the ink is kept inside the box.
     const qreal sx = std::min<qreal>(1.0, box.width() / ink.width());
     const qreal sy = std::min<qreal>(1.0, box.height() / ink.height());
+    qreal baseline = box.center().y() + QFontMetricsF(font).capHeight() * sy / 2;
+    baseline = std::max(baseline, box.top() - ink.top() * sy);
+    baseline = std::min(baseline, box.bottom() - ink.bottom() * sy);
     QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(std::min(sx, 1.0), sy);
-    t.translate(-ink.center().x(), -ink.center().y());
-    painter.save();
-    painter.setPen(Qt::NoPen);
+    t.translate(box.center().x(), baseline);
+    t.scale(sx, sy);
+    t.translate(-ink.center().x(), 0);
     painter.fillPath(t.map(path), painter.brush());
-    painter.restore();
 }
 
 }  // namespace tallix

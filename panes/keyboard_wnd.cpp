@@ -8,6 +8,7 @@
 #include "engine/code_rewrite.h"
 #include "panes/coverage_mask.h"
 #include "panes/glyph_sheets.h"
+#include "panes/keypad_accessible.h"
 #include "panes/qt_colors.h"
 
 namespace tallix {
@@ -27,6 +28,7 @@ int OrDefault(int value, int fallback) { return value == 0 ? fallback : value; }
 CKeyboardWnd::CKeyboardWnd(QWidget* owner, int rows, int columns, bool framed) : QWidget(owner), m_framed(framed) {
     setWindowTitle(QStringLiteral("Keyboard"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallKeypadAccessibility();
     m_grid.rows = rows;
     m_grid.columns = columns;
 }
@@ -341,10 +343,22 @@ void CKeyboardWnd::mouseReleaseEvent(QMouseEvent* event) {
     m_tracking = false;
     ShowPressed(Cell{});
     // A press that began outside every key sends nothing, wherever it ends.
-    if (cell == m_pressed && cell.row != 0) {
-        m_lastReleased = cell;
-        emit keyPressed(CodeAt(cell.row, cell.column, m_shiftShown), this);
+    if (cell == m_pressed && cell.row != 0) PressKey(cell);
+}
+
+void CKeyboardWnd::PressKey(Cell cell) {
+    m_lastReleased = cell;
+    emit keyPressed(CodeAt(cell.row, cell.column, m_shiftShown), this);
+}
+
+std::vector<Cell> CKeyboardWnd::KeyCells() const {
+    std::vector<Cell> cells;
+    for (int r = 1; r <= Rows(); ++r) {
+        for (int c = 1; c <= Columns(); ++c) {
+            cells.push_back({r, c});
+        }
     }
+    return cells;
 }
 
 }  // namespace tallix

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "engine/function_codes.h"
 #include "engine/records.h"
@@ -59,6 +60,11 @@ public:
     Cell PressedCellShown() const { return m_shownPressed; }
 
     virtual void DropCaches() {}
+
+    // The keys as assistive technology lists them: every cell, a merged key once.
+    virtual std::vector<Cell> KeyCells() const;
+    // Sends a key as a completed tap on it does.
+    void PressKey(Cell cell);
 
 signals:
     // A completed tap: the translated code (255 for a key without function).

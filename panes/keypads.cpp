@@ -78,6 +78,15 @@ QRect CAdvancedKeypad::KeyRect(Cell cell) const {
     return CKeyboardWnd::KeyRect(cell);
 }
 
+std::vector<Cell> CAdvancedKeypad::KeyCells() const {
+    std::vector<Cell> cells = CKeyboardWnd::KeyCells();
+    std::erase_if(cells, [&](Cell c) {
+        const MergedKey* k = MergedAt(c);
+        return k && (k->row != c.row || k->column != c.column);
+    });
+    return cells;
+}
+
 Cell CAdvancedKeypad::HitTest(int x, int y) const {
     const bool above = LabelBand() > 0 && m_show == option::kShowAbove;
     for (const MergedKey& k : Merged()) {

@@ -21,6 +21,7 @@ public:
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
     Cell HitTest(int x, int y) const override;
     QRect KeyRect(Cell cell) const override;
+    std::vector<Cell> KeyCells() const override;
     void DropCaches() override;
 
 protected:

@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "engine/records.h"
+#include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/qt_colors.h"
@@ -287,6 +289,41 @@ private slots:
         QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
         Tap(pad, {2, 2});
         QCOMPARE(sent.count(), 0);
+    }
+
+    void keysAreAccessibleButtons() {
+        SetKeyboardPage(2);
+        CAdvancedKeypad pad(nullptr);
+        pad.resize(240, 280);
+        pad.show();
+        pad.SetPage(2);
+        pad.SetInputMethod(true, false);
+        QAccessibleInterface* keypad = QAccessible::queryAccessibleInterface(&pad);
+        QVERIFY(keypad);
+        QCOMPARE(keypad->childCount(), 41);  // the two Enter cells are one key
+        QAccessibleInterface* sine = keypad->child(0);
+        QCOMPARE(sine->text(QAccessible::Name), QStringLiteral("sine"));
+        QCOMPARE(sine->role(), QAccessible::Button);
+        QCOMPARE(keypad->indexOfChild(sine), 0);
+        QCOMPARE(keypad->child(2 * 6 + 5)->text(QAccessible::Name), QStringLiteral("backspace"));
+        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        sine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toInt(), code::kSin);
+        pad.SetShiftLevelShown(1);
+        QCOMPARE(sine->text(QAccessible::Name), QStringLiteral("arc sine"));
+        QCOMPARE(SpokenName(code::kIntAdd), QStringLiteral("integer plus"));
+        QCOMPARE(SpokenName(code::kIntMemorySubtract), QStringLiteral("integer memory minus"));
+    }
+
+    void displayExposesX() {
+        g_calc.stackValue[0] = 42;
+        CMainDisplay display(nullptr);
+        display.resize(240, 10);
+        display.show();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&display);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("42."));
     }
 
     void palettesReadTheirTables() {

@@ -12,16 +12,11 @@
 
 namespace tallix {
 
+using testing::Render;
 using testing::ResetFace;
 
 class KeypadTest : public QObject {
     Q_OBJECT
-
-    static QImage Render(QWidget& w) {
-        QImage image(w.size(), QImage::Format_RGB32);
-        w.render(&image);
-        return image;
-    }
 
     // A pixel of the face beside the label: the left of the face, halfway down.
     static QColor FaceAt(const QImage& image, const CKeyboardWnd& pad, Cell cell) {

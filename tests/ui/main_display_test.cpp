@@ -8,16 +8,11 @@
 namespace tallix {
 
 using testing::HasColor;
+using testing::Render;
 using testing::ResetFace;
 
 class MainDisplayTest : public QObject {
     Q_OBJECT
-
-    static QImage Render(CMainDisplay& d) {
-        QImage image(d.size(), QImage::Format_RGB32);
-        d.render(&image);
-        return image;
-    }
 
 private slots:
     void init() { ResetFace(); }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QWidget>
 
 #include "engine/records.h"
 #include "engine/undo.h"
@@ -16,6 +17,13 @@ inline void ResetFace(uint16_t themeId = 1) {
     ResetUndo();
     BuildThemes();
     ApplyTheme(*SelectTheme(themeId));
+}
+
+// The widget as it paints now.
+inline QImage Render(QWidget& w) {
+    QImage image(w.size(), QImage::Format_RGB32);
+    w.render(&image);
+    return image;
 }
 
 // Whether any pixel inside the rectangle has exactly the colour.

@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(FaceAt(image, pad, {2, 3}), SlotColor(g_colorTable, 25));
     }
 
+    void shadowsFollowTheShadowOption_data() {
+        QTest::addColumn<int>("shadow");
+        QTest::addColumn<bool>("black");
+        QTest::newRow("None") << 1 << false;
+        QTest::newRow("Normal: the darkened face") << 2 << false;
+        QTest::newRow("Strong") << 3 << true;
+        QTest::newRow("Heavy") << 4 << true;
+    }
+    void shadowsFollowTheShadowOption() {
+        QFETCH(int, shadow);
+        QFETCH(bool, black);
+        g_config.config4 = static_cast<uint16_t>(shadow << 8);
+        CBasicKeypad pad(nullptr);
+        pad.resize(240, 200);
+        pad.show();
+        // The white label of the navy %-key casts the only black there can be.
+        const QRect face = pad.KeyRect({1, 2}).adjusted(3, 3, -3, -3);
+        QCOMPARE(testing::HasColor(Render(pad), face, Qt::black), black);
+    }
+
     void bandHeightAndSheet_data() {
         QTest::addColumn<int>("cellWidth");
         QTest::addColumn<int>("cellHeight");

@@ -254,17 +254,18 @@ void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool press
         DrawGlyphAt(p, mainSheet, mainCode, QPoint(gx, gy), ToQColor(mainColor));
     }
 
-    // Shifted labels in the band, or above the face.
+    // Shifted labels in the band, or above the face; after a swap the plain
+    // function is the one that differs from the main label.
     if (m_band > 0 && !(s > 0 && m_keys == option::kKeysZoomed)) {
         const GlyphSheet bandSheet = SheetForBand(m_band);
         const GlyphCell g = SheetCell(bandSheet);
         const int bo = band == 0 ? 0 : o;
         const int top = above ? rect.y() : y + frame + bo;
-        if (first != plain && first != kNoFunction) {
+        if (first != mainCode && first != kNoFunction) {
             const int left = m_shiftLevels == 1 ? rect.x() + (w - g.width) / 2 : rect.x() + frame;
             DrawGlyphAt(p, bandSheet, first, QPoint(left + bo, top), ToQColor(firstColor));
         }
-        if (second != plain && second != kNoFunction && m_shiftLevels == 2) {
+        if (second != mainCode && second != kNoFunction && m_shiftLevels == 2) {
             DrawGlyphAt(p, bandSheet, second, QPoint(rect.x() + w - frame - g.width + bo, top),
                         ToQColor(secondColor));
         }

@@ -100,6 +100,37 @@ private slots:
         QCOMPARE(testing::HasColor(Render(pad), face, Qt::black), black);
     }
 
+    void shiftedKeysPerKeysOption_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("bandWhite");
+        QTest::addColumn<bool>("bandYellow");
+        QTest::addColumn<bool>("centreYellow");
+        QTest::newRow("Static: the faces keep their plain function") << 1 << false << true << false;
+        QTest::newRow("Swapped: the plain function moves to the band") << 2 << true << false << true;
+        QTest::newRow("Zoomed: only the shifted function, no band") << 3 << false << false << true;
+    }
+    void shiftedKeysPerKeysOption() {
+        QFETCH(int, keys);
+        QFETCH(bool, bandWhite);
+        QFETCH(bool, bandYellow);
+        QFETCH(bool, centreYellow);
+        g_config.config4 = static_cast<uint16_t>(keys << 4);
+        CAdvancedKeypad pad(nullptr);
+        pad.resize(480, 560);
+        pad.show();
+        pad.SetShiftLevelShown(1);
+        QCOMPARE(pad.LabelBand(), 22);
+        const QImage image = Render(pad);
+        const QRect key = pad.KeyRect({1, 1});  // %T, shifted simp
+        const QRect band(key.left() + 3, key.top() + 3, key.width() - 6, pad.LabelBand());
+        const QRect centre(key.left() + 3, band.bottom() + 2, key.width() - 6, key.bottom() - band.bottom() - 4);
+        const QColor white = SlotColor(g_colorTable, 18);
+        const QColor yellow = SlotColor(g_colorTable, slot::kFirstShiftLabel);
+        QCOMPARE(testing::HasColor(image, band, white), bandWhite);
+        QCOMPARE(testing::HasColor(image, band, yellow), bandYellow);
+        QCOMPARE(testing::HasColor(image, centre, yellow), centreYellow);
+    }
+
     void bandHeightAndSheet_data() {
         QTest::addColumn<int>("cellWidth");
         QTest::addColumn<int>("cellHeight");

@@ -1,0 +1,177 @@
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/frame/frame_commands.h"
+#include "engine_fixture.h"
+
+namespace tallix {
+namespace {
+
+// Answers message boxes as told and remembers what the frame asked of it.
+class FakeHost : public FrameHost {
+public:
+    void ShowMessage(std::string_view title, std::string_view, MessageIcon) override { messages.emplace_back(title); }
+    bool Confirm(std::string_view title, std::string_view, MessageIcon) override {
+        messages.emplace_back(title);
+        return confirmAnswer;
+    }
+    void Beep() override { ++beeps; }
+    void RepaintDisplay(bool) override { ++displayPaints; }
+    int RefreshKeypad(bool, bool, int) override { return planes; }
+    void ShowPage(int page) override { shownPage = page; }
+    void ShowView(int viewMode) override { shownView = viewMode; }
+    bool OpenForm(int form) override {
+        openedForms.push_back(form);
+        return formsExist;
+    }
+    std::string ClipboardText() override { return clipboard; }
+    bool ClipboardHasText() override { return hasText; }
+    void SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        hasText = true;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<int> openedForms;
+    bool confirmAnswer = true;
+    bool formsExist = false;
+    int beeps = 0;
+    int displayPaints = 0;
+    int planes = 2;
+    int shownPage = -1;
+    int shownView = -1;
+    std::string clipboard;
+    bool hasText = false;
+};
+
+class FrameCommandsTest : public testing::EngineTest {
+protected:
+    FakeHost host;
+    FrameCommands frame{host};
+};
+
+TEST_F(FrameCommandsTest, CancelledClearAllChangesNothing) {
+    g_regs.reg[5] = 42;
+    SetX(7);
+    const CalcState before = g_calc;
+    host.confirmAnswer = false;
+    EXPECT_TRUE(frame.ExecuteKey(code::kClearAllCA));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Clear All"});
+    EXPECT_EQ(g_regs.reg[5], 42);
+    EXPECT_EQ(X(), 7);
+    EXPECT_EQ(g_calc.stackValue, before.stackValue);
+}
+
+TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
+    g_regs.reg[5] = 42;
+    frame.ExecuteKey(code::kClearAllCLA);
+    EXPECT_EQ(g_regs.reg[5], 0);
+}
+
+TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSo) {
+    frame.KeypadKey(kNone);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
+}
+
+TEST_F(FrameCommandsTest, UpArrowOnGeneralSelectsUser) {
+    frame.HardwareKeyPressed({HardwareAction::PreviousPage});
+    EXPECT_EQ(KeyboardPage(), kUserPage);
+    EXPECT_EQ(host.shownPage, kUserPage);
+    frame.HardwareKeyPressed({HardwareAction::NextPage});
+    EXPECT_EQ(KeyboardPage(), 0);
+}
+
+TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {
+    frame.ShowBasicView();
+    frame.HardwareKeyPressed({HardwareAction::NextPage});
+    EXPECT_EQ(KeyboardPage(), 0);
+    EXPECT_EQ(host.shownView, 1);
+    frame.HardwareKeyPressed({HardwareAction::ToggleView});
+    EXPECT_EQ(ViewMode(), 0);
+}
+
+TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {
+    config4_field::kActionKey.Set(g_config.config4, 2);
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, 0);
+    frame.HardwareKeyPressed({HardwareAction::Action});
+    EXPECT_FALSE(EntryFlag(entry_flag::kShift));
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, 1);
+    frame.HardwareKeyPressed({HardwareAction::Action});
+    EXPECT_TRUE(EntryFlag(entry_flag::kShift));
+}
+
+TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
+    config3_field::kTapRight.Set(g_config.config3, form::kStatistical);
+    config3_field::kTapLeft.Set(g_config.config3, form::kStack);
+    host.formsExist = true;
+    frame.DisplayTap(230, 240);
+    frame.DisplayTap(10, 240);
+    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kStatistical, form::kStack}));
+    EXPECT_EQ(g_calc.lastForm, form::kStack);
+}
+
+TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {
+    g_calc.lastForm = 1;
+    frame.OpenForm(form::kTvm);
+    EXPECT_EQ(g_calc.lastForm, 1);
+}
+
+TEST_F(FrameCommandsTest, SamePrefixTwiceOpensUserRegistersAndKeepsThePrefix) {
+    g_calc.pendingPrefix = code::kStoreTwo;
+    frame.ExecuteKey(code::kStoreTwo);
+    EXPECT_EQ(host.openedForms, std::vector<int>{form::kUserRegisters});
+    EXPECT_EQ(g_calc.pendingPrefix, code::kStoreTwo);
+}
+
+TEST_F(FrameCommandsTest, UndoAndRedoWithEmptyListsSaySo) {
+    frame.UndoCommand();
+    frame.RedoCommand();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"Nothing to Undo", "Nothing to Redo"}));
+}
+
+TEST_F(FrameCommandsTest, PasteSkipsToTheFirstDigit) {
+    host.SetClipboardText("-12.5");
+    frame.Paste();
+    EXPECT_EQ(X(), 12.5);
+    host.SetClipboardText("no digits here");
+    SetX(9);
+    frame.Paste();
+    EXPECT_EQ(X(), 0);
+}
+
+TEST_F(FrameCommandsTest, PasteNeverTurnsALetterIntoADigit) {
+    host.SetClipboardText("7\xC4\xB1");  // "7ı": the dotless i is U+0131, whose low byte is '1'
+    frame.Paste();
+    EXPECT_EQ(X(), 7);
+}
+
+TEST_F(FrameCommandsTest, PasteReadsAtMostTheEntryField) {
+    host.SetClipboardText(std::string(100000, '9'));
+    frame.Paste();
+    EXPECT_DOUBLE_EQ(X(), 1e47 - 1);
+}
+
+TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
+    SetX(3);
+    frame.Paste();
+    EXPECT_EQ(X(), 3);
+}
+
+TEST_F(FrameCommandsTest, CutOfAnErrorChangesNothing) {
+    SetX(std::numeric_limits<double>::infinity());
+    g_calc.stackValue[1] = 5;
+    frame.Cut();
+    EXPECT_FALSE(host.hasText);
+    EXPECT_EQ(Y(), 5);
+}
+
+TEST_F(FrameCommandsTest, CopyPutsTheUndecoratedValue) {
+    SetX(1234.5);
+    frame.Copy();
+    EXPECT_EQ(host.clipboard, "1234.5");
+}
+
+}  // namespace
+}  // namespace tallix

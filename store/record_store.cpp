@@ -1,0 +1,229 @@
+#include "store/record_store.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <system_error>
+
+#include "store/record_header.h"
+#include "store/sqlite_util.h"
+#include "store/store_file.h"
+
+namespace tallix {
+
+namespace {
+
+struct TableStatements {
+    sqlite::Statement scanHeaders;
+    sqlite::Statement readData;
+    sqlite::Statement insertRecord;
+    sqlite::Statement updateData;
+};
+
+struct Store {
+    sqlite::Database db;
+    std::array<TableStatements, 2> tables;  // TallixConfig, TallixState
+    bool inTransaction = false;
+    bool transactionFailed = false;
+};
+
+Store g_store;
+std::string g_error;
+
+// Far above any block of this program, and within what SQLite binds.
+constexpr size_t kLargestRecord = 1 << 20;
+
+TableStatements& TableFor(RecordId id) { return g_store.tables[id == record_id::kConfig ? 0 : 1]; }
+
+// Leaves a statement ready for its next use whatever happened in this one.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+bool PrepareTable(TableStatements& table, const char* name) {
+    sqlite3* db = g_store.db.get();
+    const std::string quoted = std::string("\"") + name + "\"";
+    table.scanHeaders = sqlite::Prepare(db, "SELECT oid, header FROM " + quoted + " ORDER BY oid");
+    table.readData = sqlite::Prepare(db, "SELECT data FROM " + quoted + " WHERE oid = ?1");
+    table.insertRecord = sqlite::Prepare(db, "INSERT INTO " + quoted + " (header, data) VALUES (?1, ?2)");
+    table.updateData = sqlite::Prepare(db, "UPDATE " + quoted + " SET data = ?2 WHERE oid = ?1");
+    return table.scanHeaders && table.readData && table.insertRecord && table.updateData;
+}
+
+enum class OpenOutcome { Opened, Damaged, Failed };
+
+OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
+    const std::string name = path.empty() ? std::string(":memory:") : path.string();
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    g_store.db.reset(raw);
+    if (rc != SQLITE_OK) {
+        reason = raw ? sqlite3_errmsg(raw) : "out of memory";
+        g_store.db.reset();
+        return OpenOutcome::Failed;
+    }
+    switch (PrepareStoreFile(raw, reason)) {
+    case StoreFileVerdict::Usable: break;
+    case StoreFileVerdict::Damaged: g_store.db.reset(); return OpenOutcome::Damaged;
+    case StoreFileVerdict::Unavailable: g_store.db.reset(); return OpenOutcome::Failed;
+    }
+    if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable)) {
+        reason = sqlite3_errmsg(raw);
+        CloseStore();
+        return OpenOutcome::Failed;
+    }
+    return OpenOutcome::Opened;
+}
+
+bool FailOpen(const std::filesystem::path& path, const std::string& reason) {
+    g_error = "cannot use the record store '" + path.string() + "': " + reason;
+    return false;
+}
+
+void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::path& kept, const std::string& reason) {
+    const std::string note = "tallix: the record store '" + path.string() + "' is damaged (" + reason +
+                             "); it is kept as '" + kept.string() + "' and a new store is created\n";
+    std::fputs(note.c_str(), stderr);
+}
+
+bool Failed(const char* what) {
+    g_error = std::string(what) + ": " + (g_store.db ? sqlite3_errmsg(g_store.db.get()) : "the store is not open");
+    if (g_store.inTransaction) g_store.transactionFailed = true;
+    return false;
+}
+
+// scanned tells a record that is not there from a scan that failed.
+std::optional<int64_t> FindRow(RecordId id, uint16_t type, std::u16string_view name, bool& scanned) {
+    scanned = false;
+    if (!g_store.db) return std::nullopt;
+    sqlite3_stmt* scan = TableFor(id).scanHeaders.get();
+    ResetOnExit reset{scan};
+    int rc;
+    while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(scan, 1));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(scan, 1));
+        if (bytes && HeaderMatches(std::span(bytes, size), id, type, name)) {
+            scanned = true;
+            return sqlite3_column_int64(scan, 0);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        Failed("finding a record");
+        return std::nullopt;
+    }
+    scanned = true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool OpenStore(const std::filesystem::path& path) {
+    CloseStore();
+    g_error.clear();
+    std::error_code error;
+    if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (std::filesystem::is_directory(path, error)) return FailOpen(path, "it is a folder");
+
+    std::string reason;
+    OpenOutcome outcome = TryOpen(path, reason);
+    if (outcome == OpenOutcome::Damaged) {
+        const std::optional<std::filesystem::path> kept = KeepDamagedFile(path);
+        if (!kept) return FailOpen(path, reason + "; the damaged file cannot be moved aside");
+        NoteDamagedStore(path, *kept, reason);
+        outcome = TryOpen(path, reason);
+    }
+    if (outcome != OpenOutcome::Opened) return FailOpen(path, reason);
+    return true;
+}
+
+void CloseStore() {
+    if (g_store.inTransaction) RollbackStoreTransaction();
+    // Statements go before the connection that owns them.
+    for (TableStatements& table : g_store.tables) table = TableStatements{};
+    g_store.db.reset();
+}
+
+bool StoreIsOpen() { return g_store.db != nullptr; }
+
+const std::string& LastStoreError() { return g_error; }
+
+std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name) {
+    bool scanned = false;
+    return FindRow(id, type, name, scanned);
+}
+
+bool ReadRecord(void* buffer, size_t& size, RecordId id) {
+    const size_t capacity = size;
+    size = 0;
+    const std::optional<int64_t> row = FindRecord(id, kRecordTypeOfThisProgram, u"");
+    if (!row) return false;
+    sqlite3_stmt* read = TableFor(id).readData.get();
+    ResetOnExit reset{read};
+    sqlite3_bind_int64(read, 1, *row);
+    if (sqlite3_step(read) != SQLITE_ROW) return Failed("reading a record");
+    const void* data = sqlite3_column_blob(read, 0);
+    const auto stored = static_cast<size_t>(sqlite3_column_bytes(read, 0));
+    size = stored < capacity ? stored : capacity;
+    if (size > 0) std::memcpy(buffer, data, size);
+    return true;
+}
+
+bool WriteRecord(const void* data, size_t size, RecordId id) {
+    if (!g_store.db || size > kLargestRecord) return Failed("writing a record");
+    // An empty blob is still a blob: the data column must not be NULL.
+    static constexpr uint8_t kNothing = 0;
+    const void* bytes = size > 0 ? data : &kNothing;
+    const int length = static_cast<int>(size);
+    bool scanned = false;
+    const std::optional<int64_t> row = FindRow(id, kRecordTypeOfThisProgram, u"", scanned);
+    if (!scanned) return false;
+    TableStatements& table = TableFor(id);
+    sqlite3_stmt* write = row ? table.updateData.get() : table.insertRecord.get();
+    ResetOnExit reset{write};
+    if (row) {
+        sqlite3_bind_int64(write, 1, *row);
+    } else {
+        const RecordHeader header = MakeRecordHeader(id, kRecordTypeOfThisProgram, u"");
+        sqlite3_bind_blob(write, 1, header.data(), static_cast<int>(header.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3_bind_blob(write, 2, bytes, length, SQLITE_STATIC);
+    if (sqlite3_step(write) != SQLITE_DONE) return Failed("writing a record");
+    return true;
+}
+
+bool BeginStoreTransaction() {
+    if (!g_store.db || g_store.inTransaction) return Failed("starting a save");
+    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a save");
+    g_store.inTransaction = true;
+    g_store.transactionFailed = false;
+    return true;
+}
+
+bool CommitStoreTransaction() {
+    if (!g_store.inTransaction) return false;
+    if (g_store.transactionFailed) {
+        RollbackStoreTransaction();
+        return false;
+    }
+    if (sqlite::Execute(g_store.db.get(), "COMMIT") != SQLITE_OK) {
+        Failed("finishing a save");
+        RollbackStoreTransaction();
+        return false;
+    }
+    g_store.inTransaction = false;
+    return true;
+}
+
+void RollbackStoreTransaction() {
+    if (!g_store.inTransaction) return;
+    sqlite::Execute(g_store.db.get(), "ROLLBACK");
+    g_store.inTransaction = false;
+    g_store.transactionFailed = false;
+}
+
+}  // namespace tallix

@@ -1,0 +1,58 @@
+#pragma once
+// The record store: one SQLite file with the tables "TallixConfig" (record 1)
+// and "TallixState" (records 2 to 5), each row a record whose header is the
+// 80-byte self-describing header written at creation and whose data is the
+// saved block. The file layout is relied on by other tools; keep it.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallix {
+
+using RecordId = uint32_t;
+
+namespace record_id {
+inline constexpr RecordId kConfig = 1;     // ConfigRecord, in "TallixConfig"
+inline constexpr RecordId kState = 2;      // CalcState
+inline constexpr RecordId kRegisters = 3;  // RegisterFile
+inline constexpr RecordId kMacro = 4;      // MacroRecord
+inline constexpr RecordId kUserKeys = 5;   // UserKeysRecord
+}  // namespace record_id
+
+inline constexpr size_t kRecordHeaderSize = 80;
+inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
+
+// Opens the store at path, creating the file, its folder and both tables when
+// missing; an empty path opens a private store in memory. A file that is not
+// a usable store (not a database, damaged, or tables of another schema) is
+// kept as "<path>.damaged" (".damaged.2", ".3", ... when taken), with a note
+// on standard error, and a fresh store is created in its place. False when
+// the store cannot be created, opened or written (a folder in its place, no
+// permission); LastStoreError() then says why, and every read finds nothing.
+bool OpenStore(const std::filesystem::path& path);
+void CloseStore();
+bool StoreIsOpen();
+// What the last failed open or write ran into.
+const std::string& LastStoreError();
+
+// Copies at most size bytes of the record's data into buffer and sets size to
+// the number copied; false, with size 0, when there is no such record.
+bool ReadRecord(void* buffer, size_t& size, RecordId id);
+// Replaces the record's data, creating the record with its header when it
+// does not exist yet (the header of an existing record stays as it is).
+bool WriteRecord(const void* data, size_t size, RecordId id);
+// The row of the first record, in row order, whose header has this id and
+// type and either this name or, for an empty name, an empty name.
+std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name);
+
+// Groups writes so that a crash leaves all of them or none. Commit returns
+// false (after undoing the group) when any part of it failed.
+bool BeginStoreTransaction();
+bool CommitStoreTransaction();
+void RollbackStoreTransaction();
+
+}  // namespace tallix

@@ -1,0 +1,94 @@
+#include "store/state_io.h"
+
+#include <cstring>
+
+#include "engine/records.h"
+#include "store/load_sanitizer.h"
+#include "store/record_store.h"
+#include "store/registry_migration.h"
+
+namespace tallix {
+
+namespace {
+
+struct SavedBlock {
+    RecordId id;
+    void* data;
+    size_t size;
+    bool* dirty;  // null: written at every save
+    uint16_t* version;
+    uint16_t versionValue;
+};
+
+// In the order of writing.
+const SavedBlock kSavedBlocks[] = {
+    {record_id::kConfig, &g_config, sizeof g_config, &g_configDirty, &g_config.configVersion, kRecordVersion},
+    {record_id::kRegisters, &g_regs, sizeof g_regs, &g_regDirty, &g_regs.regVersion, kRecordVersion},
+    {record_id::kUserKeys, &g_userKeys, sizeof g_userKeys, &g_userKeysDirty, nullptr, 0},
+    {record_id::kMacro, &g_macro, sizeof g_macro, &g_macroDirty, &g_macro.macroVersion, kMacroVersion},
+    {record_id::kState, &g_calc, sizeof g_calc, nullptr, &g_calc.version, kRecordVersion},
+};
+
+struct Delivered {
+    bool found;
+    size_t size;  // bytes the record held, up to the block's size
+};
+
+// Reads a record into its block; the bytes not delivered are zero.
+template <typename Record>
+Delivered ReadBlock(Record& record, RecordId id) {
+    std::memset(&record, 0, sizeof record);
+    size_t size = sizeof record;
+    const bool found = ReadRecord(&record, size, id);
+    return {found, size};
+}
+
+}  // namespace
+
+bool SaveState() {
+    if (!BeginStoreTransaction()) return false;
+    for (const SavedBlock& block : kSavedBlocks) {
+        if (block.dirty != nullptr && !*block.dirty) continue;
+        if (block.version != nullptr) *block.version = block.versionValue;
+        if (!WriteRecord(block.data, block.size, block.id)) break;
+    }
+    if (!CommitStoreTransaction()) return false;
+    for (const SavedBlock& block : kSavedBlocks) {
+        if (block.dirty != nullptr) *block.dirty = false;
+    }
+    return true;
+}
+
+bool LoadState() {
+    bool earlierPreferences = true;
+    if (!ReadBlock(g_config, record_id::kConfig).found) {
+        earlierPreferences = MigrateRegistryPreferences();
+        ReadBlock(g_config, record_id::kConfig);
+    }
+    if (g_config.configVersion != kRecordVersion) {
+        SetConfigDefaults();
+        g_configDirty = true;
+    }
+    ClampRpnStackSize();
+
+    if (ReadBlock(g_regs, record_id::kRegisters); g_regs.regVersion != kRecordVersion) SetRegisterDefaults();
+
+    if (ReadBlock(g_userKeys, record_id::kUserKeys).size != sizeof g_userKeys) {
+        SetUserKeyDefaults();
+        g_userKeysDirty = true;
+    }
+
+    if (ReadBlock(g_macro, record_id::kMacro).size != sizeof g_macro) {
+        SetMacroDefaults();
+        g_macroDirty = true;
+    }
+
+    if (ReadBlock(g_calc, record_id::kState).size != sizeof g_calc || g_calc.version != kRecordVersion) {
+        SetStateDefaults();
+    }
+
+    SanitizeLoadedRecords();
+    return earlierPreferences;
+}
+
+}  // namespace tallix

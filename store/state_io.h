@@ -1,0 +1,18 @@
+#pragma once
+// Saving and loading the global records through the record store.
+
+namespace tallix {
+
+// Writes every record whose changed flag is set, and the engine record every
+// time, in one transaction. False when the store is not open or the write
+// failed; the changed flags then stay set so that the next save tries again.
+bool SaveState();
+
+// Reads every record, replacing a missing, mis-sized or wrong-version block by
+// its defaults and any value that would lead later code out of its tables by
+// a safe one. When no configuration record exists the registry values of an
+// earlier release are migrated first. Returns whether earlier preferences
+// existed (false on a first start).
+bool LoadState();
+
+}  // namespace tallix

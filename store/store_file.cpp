@@ -1,0 +1,146 @@
+#include "store/store_file.h"
+
+#include <array>
+#include <string_view>
+#include <system_error>
+
+#include "store/sqlite_util.h"
+
+namespace tallix {
+
+namespace {
+
+struct Column {
+    std::string_view name;
+    std::string_view type;
+    bool notNull;
+    bool primaryKey;
+};
+
+constexpr std::array<Column, 3> kColumns = {{
+    {"oid", "INTEGER", false, true},
+    {"header", "BLOB", true, false},
+    {"data", "BLOB", true, false},
+}};
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+// rc receives the result code; false also when the columns differ.
+bool HasStoreColumns(sqlite3* db, const char* table, int& rc) {
+    const std::string sql = std::string("PRAGMA table_info(\"") + table + "\")";
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
+    sqlite::Statement statement(raw);
+    if (rc != SQLITE_OK) return false;
+    size_t seen = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (seen >= kColumns.size()) return false;
+        const Column& want = kColumns[seen++];
+        if (!SameWord(ColumnText(raw, 1), want.name) || !SameWord(ColumnText(raw, 2), want.type) ||
+            (sqlite3_column_int(raw, 3) != 0) != want.notNull || (sqlite3_column_int(raw, 5) != 0) != want.primaryKey) {
+            return false;
+        }
+    }
+    if (rc != SQLITE_DONE) return false;
+    rc = SQLITE_OK;
+    return seen == kColumns.size();
+}
+
+StoreFileVerdict Fail(int rc, sqlite3* db, std::string& reason) {
+    reason = sqlite3_errmsg(db);
+    return sqlite::MeansDamaged(rc) ? StoreFileVerdict::Damaged : StoreFileVerdict::Unavailable;
+}
+
+std::string CreateTableSql(const char* table) {
+    return std::string("CREATE TABLE IF NOT EXISTS \"") + table +
+           "\" (oid INTEGER PRIMARY KEY, header BLOB NOT NULL, data BLOB NOT NULL)";
+}
+
+}  // namespace
+
+StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
+    sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file cannot be written";
+        return StoreFileVerdict::Unavailable;
+    }
+    int rc = SQLITE_OK;
+    const std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
+    if (rc != SQLITE_OK) return Fail(rc, db, reason);
+    if (journal != "wal" && journal != "memory") {
+        reason = "write-ahead journaling is not available";
+        return StoreFileVerdict::Unavailable;
+    }
+    const std::string integrity = sqlite::QueryText(db, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return Fail(rc, db, reason);
+    if (integrity != "ok") {
+        reason = "integrity check: " + integrity;
+        return StoreFileVerdict::Damaged;
+    }
+
+    const std::string tables = sqlite::QueryText(
+        db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rc);
+    if (rc != SQLITE_OK) return Fail(rc, db, reason);
+    if (tables != "0") {
+        // A database with tables is ours only when both tables are there
+        // with the store's columns; anything else belongs to someone else.
+        for (const char* table : {kConfigTable, kStateTable}) {
+            if (!HasStoreColumns(db, table, rc)) {
+                if (rc != SQLITE_OK) return Fail(rc, db, reason);
+                reason = std::string("no table \"") + table + "\" with the record store's columns";
+                return StoreFileVerdict::Damaged;
+            }
+        }
+    }
+
+    // Creating the tables inside a write transaction also proves that the
+    // file, its folder and the journal can be written.
+    rc = sqlite::Execute(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kConfigTable).c_str());
+    if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kStateTable).c_str());
+    if (rc == SQLITE_OK) rc = sqlite::Execute(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        const StoreFileVerdict verdict = Fail(rc, db, reason);
+        sqlite::Execute(db, "ROLLBACK");
+        return verdict;
+    }
+    rc = sqlite::Execute(db, "PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK) return Fail(rc, db, reason);
+    return StoreFileVerdict::Usable;
+}
+
+std::optional<std::filesystem::path> KeepDamagedFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path kept = path;
+    kept += ".damaged";
+    for (int n = 2; std::filesystem::exists(kept, error) || std::filesystem::exists(kept.string() + "-wal", error);
+         ++n) {
+        kept = path;
+        kept += ".damaged." + std::to_string(n);
+    }
+    std::filesystem::rename(path, kept, error);
+    if (error) return std::nullopt;
+    // A log left beside the file belongs to the damaged one: replayed into
+    // the new store it would damage that too.
+    const std::filesystem::path log = path.string() + "-wal";
+    if (std::filesystem::exists(log, error)) {
+        std::filesystem::rename(log, kept.string() + "-wal", error);
+        if (error) std::filesystem::remove(log, error);
+    }
+    std::filesystem::remove(path.string() + "-shm", error);
+    return kept;
+}
+
+}  // namespace tallix

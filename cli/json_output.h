@@ -1,0 +1,13 @@
+#pragma once
+// The --json document: the records after the run, the display texts and what
+// the run reported.
+
+#include <string>
+
+#include "cli/run.h"
+
+namespace tallix::cli {
+
+std::string JsonDocument(const RunReport& report);
+
+}  // namespace tallix::cli

@@ -1,0 +1,46 @@
+#pragma once
+// The command line of tallix-cli: options first, then the tokens.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallix::cli {
+
+// The local date and time of --now.
+struct LocalDateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+struct ConfigSetting {
+    int word;        // 0..5
+    uint16_t value;
+};
+
+struct Options {
+    std::optional<std::string> store;
+    std::optional<std::string> registry;
+    std::vector<ConfigSetting> config;
+    bool json = false;
+    int lines = 1;
+    std::optional<std::string> locale;
+    std::optional<LocalDateTime> now;
+    bool help = false;
+    bool version = false;
+    bool keys = false;
+    bool readStdin = false;              // the only token was "-"
+    std::vector<std::string_view> tokens;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::optional<std::string> error;  // a usage error, for standard error
+};
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+std::string HelpText();
+
+}  // namespace tallix::cli

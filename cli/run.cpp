@@ -1,0 +1,110 @@
+#include "cli/run.h"
+
+#include "cli/keypad_planes.h"
+#include "engine/clipboard.h"
+#include "engine/code_rewrite.h"
+#include "engine/dispatcher.h"
+#include "engine/records.h"
+#include "engine/undo.h"
+
+namespace tallix::cli {
+
+namespace {
+
+bool IsShiftKey(FunctionCode code) {
+    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
+}
+
+bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
+
+}  // namespace
+
+void Runner::ShowView() {
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftPlanes()));
+}
+
+bool Runner::ExecuteKey(FunctionCode code) {
+    const bool recordingBefore = Recording();
+    const bool accepted = ExecuteAndRefresh(code);
+    if (code == code::kPlay && g_macro.macroLength < 3) {
+        report_.messages.push_back(message::kNoMacro);
+    } else if (recordingBefore && !Recording() && !accepted) {
+        report_.messages.push_back(message::kMacroLengthExceeded);
+    }
+    return accepted;
+}
+
+bool Runner::ExecuteAndRefresh(FunctionCode code) {
+    const bool accepted = ProcessKey(code);
+    if (IsShiftKey(code)) {
+        SetModeFlag(mode_flag::kRefreshKeypad, true);
+    } else if (code != code::kShow) {
+        SetEntryFlag(entry_flag::kShowMode, false);
+    }
+    if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
+    return accepted;
+}
+
+void Runner::RefreshKeypad() {
+    SetModeFlag(mode_flag::kRefreshKeypad, false);
+    ShowView();
+}
+
+void Runner::Run(const Script& script) {
+    for (const Step& step : script.steps) RunStep(step, script);
+}
+
+void Runner::RunStep(const Step& step, const Script& script) {
+    switch (step.kind) {
+    case StepKind::Key:
+        if (step.value == kNoFunction) {
+            report_.messages.push_back(message::kNoFunction);
+            return;
+        }
+        report_.accepted.push_back(ExecuteKey(step.translate ? TranslateKeypadCode(step.value) : step.value));
+        return;
+    case StepKind::Undo: HistoryCommand(CanUndo, Undo, message::kNothingToUndo); return;
+    case StepKind::Redo: HistoryCommand(CanRedo, Redo, message::kNothingToRedo); return;
+    case StepKind::Copy: Copy(); return;
+    case StepKind::Cut: Cut(); return;
+    case StepKind::Paste:
+        if (step.value >= 0) {
+            PasteText(script.texts[static_cast<size_t>(step.value)]);
+        } else if (report_.clipboard) {
+            PasteText(*report_.clipboard);
+        }
+        return;
+    case StepKind::Page:
+        SetKeyboardPage(step.value);
+        RefreshKeypad();
+        return;
+    case StepKind::View:
+        view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(step.value));
+        ShowView();
+        return;
+    }
+}
+
+void Runner::Copy() {
+    if (std::optional<std::string> text = CopyText()) report_.clipboard = std::move(text);
+}
+
+void Runner::Cut() {
+    std::optional<std::string> text = CopyText();
+    if (!text) return;
+    report_.clipboard = std::move(text);
+    ExecuteAndRefresh(code::kDrop);
+}
+
+// Undo and Redo: the message of the empty list, or the step and the
+// keypad brought up to date with the restored page and input method.
+void Runner::HistoryCommand(bool (*can)(), bool (*step)(), const FrameMessage& nothingToDo) {
+    if (!can()) {
+        report_.messages.push_back(nothingToDo);
+        return;
+    }
+    step();
+    RefreshKeypad();
+}
+
+}  // namespace tallix::cli

@@ -1,0 +1,59 @@
+#include "cli/startup.h"
+
+#include <cstdio>
+
+#include "cli/host_settings.h"
+#include "cli/store_session.h"
+#include "engine/records.h"
+#include "engine/undo.h"
+
+namespace tallix::cli {
+
+namespace {
+
+uint16_t& ConfigWord(int word) {
+    uint16_t* const words[] = {&g_config.config0, &g_config.config1, &g_config.config2,
+                               &g_config.config3, &g_config.config4, &g_config.config5};
+    return *words[word];
+}
+
+// The input-method key that config1 names, as the Preferences run it.
+FunctionCode ConfiguredInputMethodKey() {
+    if (HasBit(g_config.config1, config1_field::kRpn)) return code::kRpn;
+    if (HasBit(g_config.config1, config1_field::kPrecedence)) return code::kPrc;
+    return code::kSimp;
+}
+
+// Sets the words as the Preferences would; a stored RPN depth outside 4..20
+// would let the stack moves run past the stack, so it is kept in range as
+// a load keeps it.
+bool ApplyConfig(const Options& options) {
+    bool inputMethodChanged = false;
+    for (const ConfigSetting& setting : options.config) {
+        ConfigWord(setting.word) = setting.value;
+        g_configDirty = true;
+        inputMethodChanged = inputMethodChanged || setting.word == 1;
+    }
+    ClampRpnStackSize();
+    return inputMethodChanged;
+}
+
+}  // namespace
+
+std::optional<std::string> StartUp(const Options& options, Runner& runner) {
+    ResetAllRecords();
+    ResetUndo();
+    if (options.store) {
+        const StoreResult loaded = LoadStore(*options.store, options.registry);
+        if (!loaded.ok) return loaded.message;
+        if (!loaded.message.empty()) std::fprintf(stderr, "tallix-cli: %s\n", loaded.message.c_str());
+    } else {
+        LoadWithoutStore(options.registry);
+    }
+    ApplyHostSettings(options);
+    runner.ShowView();
+    if (ApplyConfig(options)) runner.ExecuteKey(ConfiguredInputMethodKey());
+    return std::nullopt;
+}
+
+}  // namespace tallix::cli

@@ -1,0 +1,168 @@
+#include "cli/tokens.h"
+
+#include <charconv>
+
+#include "cli/key_names.h"
+
+namespace tallix::cli {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<int> HexDigitValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+// The whole text as a decimal integer in [low, high], or nothing.
+std::optional<int> DecimalInRange(std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+size_t SkipDigits(std::string_view text, size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
+// The length of the number's mantissa ("12.5", "7.", ".25"), or 0.
+size_t MantissaLength(std::string_view token) {
+    const size_t intEnd = SkipDigits(token, 0);
+    if (intEnd < token.size() && token[intEnd] == '.') {
+        const size_t fracEnd = SkipDigits(token, intEnd + 1);
+        return (intEnd > 0 || fracEnd > intEnd + 1) ? fracEnd : 0;
+    }
+    return intEnd;
+}
+
+std::string UnknownKey(std::string_view token) { return "unknown key '" + std::string(token) + "'"; }
+
+}  // namespace
+
+std::optional<std::string> ScriptBuilder::Add(std::string_view token) {
+    if (token.size() > 1 && token[0] == '@') {
+        if (const std::optional<int> code = DecimalInRange(token.substr(1), 0, kNoFunction)) {
+            script_.steps.push_back({StepKind::Key, false, *code});
+            return std::nullopt;
+        }
+        return UnknownKey(token);
+    }
+    if (AddNumber(token) || AddHex(token)) return std::nullopt;
+    if (const std::optional<FunctionCode> code = CodeOfKeyName(token)) {
+        AddKey(*code);
+        return std::nullopt;
+    }
+    bool known = false;
+    std::optional<std::string> error = AddCommand(token, known);
+    if (!known) return UnknownKey(token);
+    return error;
+}
+
+// Typed as the keypad types it: digits, the point, EEX, and for a negative
+// exponent the sign key after the exponent's digits.
+bool ScriptBuilder::AddNumber(std::string_view token) {
+    const size_t mantissa = MantissaLength(token);
+    if (mantissa == 0) return false;
+    bool negativeExponent = false;
+    if (mantissa < token.size()) {
+        if (token[mantissa] != 'e') return false;
+        size_t i = mantissa + 1;
+        negativeExponent = i < token.size() && token[i] == '-';
+        if (negativeExponent) ++i;
+        if (i == token.size() || SkipDigits(token, i) != token.size()) return false;
+    }
+    for (size_t i = 0; i < token.size(); ++i) {
+        const char c = token[i];
+        if (IsDigit(c)) {
+            AddKey(c - '0');
+        } else if (c == '.') {
+            AddKey(code::kPoint);
+        } else if (c == 'e') {
+            AddKey(code::kEEX);
+        }
+    }
+    if (negativeExponent) AddKey(code::kChangeSign);
+    return true;
+}
+
+bool ScriptBuilder::AddHex(std::string_view token) {
+    if (token.size() < 3 || token[0] != '0' || token[1] != 'x') return false;
+    for (char c : token.substr(2)) {
+        if (!HexDigitValue(c)) return false;
+    }
+    for (char c : token.substr(2)) AddKey(*HexDigitValue(c));
+    return true;
+}
+
+std::optional<std::string> ScriptBuilder::AddCommand(std::string_view token, bool& known) {
+    known = true;
+    static constexpr struct {
+        std::string_view word;
+        StepKind kind;
+    } kPlainCommands[] = {
+        {"UNDO", StepKind::Undo}, {"REDO", StepKind::Redo}, {"COPY", StepKind::Copy},
+        {"CUT", StepKind::Cut},   {"PASTE", StepKind::Paste},
+    };
+    for (const auto& command : kPlainCommands) {
+        if (token == command.word) {
+            script_.steps.push_back({command.kind, false, -1});
+            return std::nullopt;
+        }
+    }
+    if (token == "KEYPAD" || token == "HARDWARE") {
+        keypad_ = token == "KEYPAD";
+        return std::nullopt;
+    }
+    if (token.starts_with("PASTE=")) {
+        script_.steps.push_back({StepKind::Paste, false, static_cast<int32_t>(script_.texts.size())});
+        script_.texts.emplace_back(token.substr(6));
+        return std::nullopt;
+    }
+    if (token.starts_with("PAGE=")) {
+        const std::optional<int> page = DecimalInRange(token.substr(5), 0, 8);
+        if (!page) return "bad keyboard page in '" + std::string(token) + "': the pages are 0 to 8";
+        script_.steps.push_back({StepKind::Page, false, *page});
+        return std::nullopt;
+    }
+    if (token.starts_with("VIEW=")) {
+        const std::string_view view = token.substr(5);
+        if (view != "advanced" && view != "basic") {
+            return "bad view in '" + std::string(token) + "': use VIEW=advanced or VIEW=basic";
+        }
+        script_.steps.push_back({StepKind::View, false, view == "basic" ? 1 : 0});
+        return std::nullopt;
+    }
+    known = false;
+    return std::nullopt;
+}
+
+std::optional<std::string> AddWords(ScriptBuilder& builder, std::string_view text) {
+    size_t line = 1;
+    size_t lineStart = 0;
+    size_t i = 0;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            if (text[i] == '\n') {
+                ++line;
+                lineStart = i + 1;
+            }
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < text.size() && !isSpace(text[i])) ++i;
+        if (std::optional<std::string> error = builder.Add(text.substr(start, i - start))) {
+            return *error + " at line " + std::to_string(line) + ", column " + std::to_string(start - lineStart + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tallix::cli

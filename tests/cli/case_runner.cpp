@@ -1,0 +1,238 @@
+// Runs the tallix-cli cases of one file and reports every mismatch with the
+// file and line of its case.
+//
+// A case file is a transcript:
+//
+//   $ tallix-cli 2 + 3 '*' 4 =     the arguments, split as a shell would
+//   20.                            the whole standard output, line by line
+//
+// Lines that follow a "$" line, up to a blank line or the next "$":
+//   < TEXT    a line of standard input (in order)
+//   ? N       the exit status (0 when not given)
+//   ! TEXT    standard error contains TEXT
+//   ~ TEXT    standard output contains TEXT (the output is then not compared whole)
+//   -~ TEXT   standard output does not contain TEXT
+//   % write PATH TEXT   before the run, PATH holds TEXT and a newline (nothing without TEXT)
+//   % exists PATH       after the run, PATH exists
+//   % absent PATH       after the run, PATH does not exist
+//   anything else: the next line of the expected standard output.
+// "#" starts a comment line. In arguments and input, @TMP@ is a folder that
+// lives as long as the file's run: two cases can share a store in it.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    int line = 0;
+    std::vector<std::string> args;
+    std::string input;
+    int status = 0;
+    std::vector<std::string> stdoutLines;
+    std::vector<std::string> stdoutHas;
+    std::vector<std::string> stdoutLacks;
+    std::vector<std::string> stderrHas;
+    std::vector<std::pair<std::string, std::string>> writes;
+    std::vector<std::string> exist;
+    std::vector<std::string> absent;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Words separated by spaces; single quotes group a word and are removed.
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+std::vector<Case> ReadCases(const fs::path& file, const std::string& tmp) {
+    std::ifstream in(file);
+    std::vector<Case> cases;
+    std::string line;
+    bool open = false;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.starts_with("#")) continue;
+        if (line.empty()) {
+            open = false;
+            continue;
+        }
+        line = Replace(line, "@TMP@", tmp);
+        if (line.starts_with("$ ")) {
+            Case c;
+            c.line = number;
+            c.args = SplitWords(line.substr(2));
+            cases.push_back(c);
+            open = true;
+            continue;
+        }
+        if (!open) {
+            std::cerr << file.string() << ":" << number << ": a line outside a case\n";
+            std::exit(1);
+        }
+        Case& c = cases.back();
+        if (line.starts_with("< ")) {
+            c.input += line.substr(2) + "\n";
+        } else if (line.starts_with("? ")) {
+            c.status = std::stoi(line.substr(2));
+        } else if (line.starts_with("! ")) {
+            c.stderrHas.push_back(line.substr(2));
+        } else if (line.starts_with("~ ")) {
+            c.stdoutHas.push_back(line.substr(2));
+        } else if (line.starts_with("-~ ")) {
+            c.stdoutLacks.push_back(line.substr(3));
+        } else if (line.starts_with("% write ")) {
+            const std::string rest = line.substr(8);
+            const size_t space = rest.find(' ');
+            c.writes.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+        } else if (line.starts_with("% exists ")) {
+            c.exist.push_back(line.substr(9));
+        } else if (line.starts_with("% absent ")) {
+            c.absent.push_back(line.substr(9));
+        } else {
+            c.stdoutLines.push_back(line);
+        }
+    }
+    return cases;
+}
+
+std::string ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The program's arguments are the case's words after the first ("tallix-cli").
+Outcome Run(const std::string& program, const Case& c, const fs::path& tmp) {
+    const fs::path in = tmp / "stdin", out = tmp / "stdout", err = tmp / "stderr";
+    std::ofstream(in, std::ios::binary) << c.input;
+    for (const auto& [path, text] : c.writes) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream file(path, std::ios::binary);
+        if (!text.empty()) file << text << "\n";
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (size_t i = 1; i < c.args.size(); ++i) argv.push_back(const_cast<char*>(c.args[i].c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
+            !std::freopen(err.c_str(), "wb", stderr)) {
+            _exit(126);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome outcome;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.out = ReadWhole(out);
+    outcome.err = ReadWhole(err);
+    return outcome;
+}
+
+// Every difference between the expectation and what the run did.
+std::vector<std::string> Mismatches(const Case& c, const Outcome& got) {
+    std::vector<std::string> problems;
+    if (got.status != c.status) {
+        problems.push_back("exit status " + std::to_string(got.status) + ", expected " + std::to_string(c.status));
+    }
+    if (c.stdoutHas.empty()) {
+        std::string expected;
+        for (const std::string& line : c.stdoutLines) expected += line + "\n";
+        if (got.out != expected) problems.push_back("standard output\n  got:      " + got.out + "  expected: " + expected);
+    }
+    for (const std::string& text : c.stdoutHas) {
+        if (got.out.find(text) == std::string::npos) problems.push_back("standard output lacks " + text);
+    }
+    for (const std::string& text : c.stdoutLacks) {
+        if (got.out.find(text) != std::string::npos) problems.push_back("standard output has " + text);
+    }
+    for (const std::string& text : c.stderrHas) {
+        if (got.err.find(text) == std::string::npos) {
+            problems.push_back("standard error lacks " + text + "\n  got: " + got.err);
+        }
+    }
+    for (const std::string& path : c.exist) {
+        if (!fs::exists(path)) problems.push_back(path + " does not exist");
+    }
+    for (const std::string& path : c.absent) {
+        if (fs::exists(path)) problems.push_back(path + " exists");
+    }
+    return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE\n";
+        return 2;
+    }
+    const std::string program = argv[1];
+    const fs::path file = argv[2];
+    char pattern[] = "/tmp/tallix-cli-cases-XXXXXX";
+    if (!mkdtemp(pattern)) return 2;
+    const fs::path tmp = pattern;
+    // The runs must not touch the user's own store or registry.
+    setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+
+    const std::vector<Case> cases = ReadCases(file, tmp.string());
+    int failures = 0;
+    for (const Case& c : cases) {
+        for (const std::string& problem : Mismatches(c, Run(program, c, tmp))) {
+            std::cerr << file.string() << ":" << c.line << ": " << problem << "\n";
+            ++failures;
+        }
+    }
+    fs::remove_all(tmp);
+    if (cases.empty()) {
+        std::cerr << file.string() << ": no cases ran\n";
+        return 1;
+    }
+    std::cout << cases.size() << " cases, " << failures << " mismatches\n";
+    return failures == 0 ? 0 : 1;
+}

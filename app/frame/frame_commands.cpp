@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/clipboard.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/undo.h"
 #include "format/format.h"
-#include "functions/word_type.h"
 
 namespace tallix {
 
@@ -18,19 +18,6 @@ constexpr const char* kClearAllTitle = "Clear All";
 constexpr const char* kClearAllText =
     "This operation will clear the operating stack and all user, financial, statistical, and date "
     "registers, and the keyboard macro.";
-constexpr const char* kNoFunctionTitle = "No Function";
-constexpr const char* kNoFunctionText = "The Keyboard dialog can be used to assign a function to this button.";
-constexpr const char* kNoMacroTitle = "No Macro";
-constexpr const char* kNoMacroText = "A macro must be recorded before it can be played back.";
-constexpr const char* kMacroFullTitle = "Macro Length Exceeded";
-constexpr const char* kMacroFullText = "The macro length has been exceeded and the last key could not be recorded.";
-constexpr const char* kNothingToUndoTitle = "Nothing to Undo";
-constexpr const char* kNothingToUndoText = "There are no operations to be undone.";
-constexpr const char* kNothingToRedoTitle = "Nothing to Redo";
-constexpr const char* kNothingToRedoText = "There are no undo actions to be redone.";
-
-constexpr size_t kPasteLimit = 47;
-
 bool IsShiftKey(FunctionCode code) {
     return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
 }
@@ -41,26 +28,6 @@ int ShiftLevel() {
     if (EntryFlag(entry_flag::kShift)) return 1;
     if (ViewFlag(view_flag::kRightShift)) return 2;
     return 0;
-}
-
-// The text after the first decimal digit's predecessors, cut to the field the
-// engine reads. A character outside ASCII stands as '?', which ends the number:
-// narrowing it to its low byte could turn a letter into a digit.
-std::string PasteText(const std::string& utf8) {
-    std::string text;
-    bool started = false;
-    for (size_t i = 0; i < utf8.size() && text.size() < kPasteLimit; ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (!started && !(c >= '0' && c <= '9')) continue;
-        started = true;
-        if (c >= 0x80) {
-            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
-            text.push_back('?');
-        } else {
-            text.push_back(static_cast<char>(c));
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -76,11 +43,7 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
     }
     const bool recordingBefore = Recording();
     const bool accepted = ExecuteAndRefresh(code);
-    if (code == code::kPlay && g_macro.macroLength < 3) {
-        host_.ShowMessage(kNoMacroTitle, kNoMacroText, MessageIcon::Error);
-    } else if (recordingBefore && !Recording() && !accepted) {
-        host_.ShowMessage(kMacroFullTitle, kMacroFullText, MessageIcon::Error);
-    }
+    if (const auto message = MessageAfterKey(code, recordingBefore, accepted)) host_.ShowMessage(Message(*message));
     return accepted;
 }
 
@@ -107,8 +70,8 @@ void FrameCommands::RefreshKeypad() {
 }
 
 void FrameCommands::KeypadKey(FunctionCode code) {
-    if (code == kNone) {
-        host_.ShowMessage(kNoFunctionTitle, kNoFunctionText, MessageIcon::Information);
+    if (const auto message = MessageInsteadOfKey(code)) {
+        host_.ShowMessage(Message(*message));
         return;
     }
     ExecuteKey(code);
@@ -169,19 +132,18 @@ void FrameCommands::ActionKey() {
 }
 
 void FrameCommands::ClearAllCommand() {
-    const bool ok = host_.Confirm(kClearAllTitle, kClearAllText, MessageIcon::Exclamation);
+    const bool ok = host_.Confirm(kClearAllTitle, kClearAllText);
     ExecuteAndRefresh(ok ? code::kClearAllCA : kNone);
 }
 
 void FrameCommands::Copy() {
-    const FormattedText text = FormatValue(X(), XTag(), true);
-    if (text.ok) host_.SetClipboardText(text.text);
+    if (const auto text = CopyText()) host_.SetClipboardText(*text);
 }
 
 void FrameCommands::Cut() {
-    const FormattedText text = FormatValue(X(), XTag(), true);
-    if (!text.ok) return;
-    host_.SetClipboardText(text.text);
+    const auto text = CopyText();
+    if (!text) return;
+    host_.SetClipboardText(*text);
     ExecuteAndRefresh(code::kDrop);
 }
 
@@ -189,16 +151,13 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    const bool rpnTyping = HasBit(g_config.config1, config1_field::kRpn) && Entering();
-    if (EntryFlag(entry_flag::kLiftEnabled) || rpnTyping) Lift();
-    SetEntryFlag(entry_flag::kEntering, false);
-    SetX(ParseEntryText(PasteText(clip), DefaultWordType()));
+    PasteText(clip);
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 
 void FrameCommands::UndoCommand() {
     if (!CanUndo()) {
-        host_.ShowMessage(kNothingToUndoTitle, kNothingToUndoText, MessageIcon::Information);
+        host_.ShowMessage(Message(MessageId::NothingToUndo));
         return;
     }
     Undo();
@@ -209,7 +168,7 @@ void FrameCommands::UndoCommand() {
 
 void FrameCommands::RedoCommand() {
     if (!CanRedo()) {
-        host_.ShowMessage(kNothingToRedoTitle, kNothingToRedoText, MessageIcon::Information);
+        host_.ShowMessage(Message(MessageId::NothingToRedo));
         return;
     }
     Redo();

@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-namespace tallix {
+#include "engine/messages.h"
 
-enum class MessageIcon { Information, Exclamation, Error };
+namespace tallix {
 
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
 
     // A message box with one OK button.
-    virtual void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) = 0;
-    // A message box with OK and Cancel; true for OK.
-    virtual bool Confirm(std::string_view title, std::string_view text, MessageIcon icon) = 0;
+    virtual void ShowMessage(const FrameMessage& message) = 0;
+    // A warning with OK and Cancel; true for OK.
+    virtual bool Confirm(std::string_view title, std::string_view text) = 0;
     virtual void Beep() = 0;
 
     virtual void RepaintDisplay(bool showMode) = 0;

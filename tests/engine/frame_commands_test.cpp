@@ -12,8 +12,8 @@ namespace {
 // Answers message boxes as told and remembers what the frame asked of it.
 class FakeHost : public FrameHost {
 public:
-    void ShowMessage(std::string_view title, std::string_view, MessageIcon) override { messages.emplace_back(title); }
-    bool Confirm(std::string_view title, std::string_view, MessageIcon) override {
+    void ShowMessage(const FrameMessage& message) override { messages.emplace_back(message.title); }
+    bool Confirm(std::string_view title, std::string_view) override {
         messages.emplace_back(title);
         return confirmAnswer;
     }

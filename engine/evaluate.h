@@ -6,6 +6,11 @@
 
 namespace tallix {
 
+// How tightly a binary operator binds in Precedence input.
+enum class OperatorClass { None, Additive, Multiplicative, High };
+OperatorClass ClassOf(FunctionCode code);
+inline bool IsBinaryOperator(FunctionCode code) { return ClassOf(code) != OperatorClass::None; }
+
 void Lift();
 void Drop();
 void Fill();

@@ -6,6 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/stages.h"
+#include "finance/cash_flows.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/dates.h"
@@ -116,10 +117,13 @@ void DivideP() {
     SetXTag(years ? tag::kYears : kPlainNumber);
 }
 
+// cfLast below -1 or beyond the last flow can only come from a damaged
+// record; it is read as no flow and as the full list, never as an index.
 bool CashFlowKey() {
-    if (g_regs.cfLast + 1 >= kUserRegisters) return false;
+    const int j = g_regs.cfLast < 0 ? 0 : g_regs.cfLast + 1;
+    if (j >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
-    const int j = ++g_regs.cfLast;
+    g_regs.cfLast = static_cast<int16_t>(j);
     R(j) = X();
     g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
     g_regs.cfCount[static_cast<size_t>(j)] = 1;
@@ -129,21 +133,11 @@ bool CashFlowKey() {
     return true;
 }
 
-// A count far beyond any use is held at the 32-bit limit instead of
-// overflowing the conversion.
-int32_t CountOf(double x) {
-    if (std::isnan(x)) return 0;
-    const double t = std::trunc(x);
-    if (t >= 2147483647.0) return 2147483647;
-    if (t <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int32_t>(t);
-}
-
 bool FlowCountKey() {
-    if (g_regs.cfLast < 0) return false;
+    if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
-    g_regs.cfCount[static_cast<size_t>(j)] = CountOf(X());
+    g_regs.cfCount[static_cast<size_t>(j)] = FlowCount(X());
     SetXTag(tag::kNj);
     g_calc.stackIndex[0] = static_cast<uint16_t>(j);
     g_regDirty = true;

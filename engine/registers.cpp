@@ -1,10 +1,67 @@
-// Placeholder until this part is built: it claims no key and computes nothing.
+// The three register operations that the register stage and the other parts call.
+
 #include "engine/registers.h"
-#include "engine/stages.h"
+
+#include "engine/evaluate.h"
+#include "engine/records.h"
+#include "engine/register_arithmetic.h"
 
 namespace tallix {
-bool RegisterStage(FunctionCode) { return false; }
-void StoreRegister(double, ValueTag, FunctionCode, int) {}
-void RecallRegister(FunctionCode, int) {}
-void SwapRegister(int) {}
+
+namespace {
+
+bool HasTag(int n) { return n >= 0 && n < kUserRegisters; }
+
+// A number outside 0..123 names no register; the operations then change nothing.
+bool IsRegister(int n) { return n >= 0 && n < kRegisterCount; }
+
+double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
+
+}  // namespace
+
+ValueTag RegisterTag(int n) { return HasTag(n) ? g_regs.regTag[static_cast<size_t>(n)] : kPlainNumber; }
+
+void LiftForNewValue() {
+    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+}
+
+void StoreRegister(double value, ValueTag tag, FunctionCode op, int n) {
+    if (!IsRegister(n)) return;
+    TaggedValue result{value, tag};
+    if (IsRegisterArithmeticKey(op)) {
+        result = RegisterArithmetic(op, {Register(n), RegisterTag(n)}, result, Difference::Rounded);
+    }
+    Register(n) = result.value;
+    if (HasTag(n)) {
+        ValueTag& registerTag = g_regs.regTag[static_cast<size_t>(n)];
+        // A cash flow stays a cash flow when a plain amount is stored over it.
+        if (!(registerTag == tag::kCFj && result.tag == kPlainNumber)) registerTag = result.tag;
+    }
+    g_regDirty = true;
+}
+
+void RecallRegister(FunctionCode op, int n) {
+    if (!IsRegister(n)) return;
+    const TaggedValue stored{Register(n), RegisterTag(n)};
+    TaggedValue result = stored;
+    if (IsRegisterArithmeticKey(op)) {
+        result = RegisterArithmetic(op, {X(), XTag()}, stored, Difference::Exact);
+    } else {
+        LiftForNewValue();
+    }
+    SetX(result.value);
+    SetXTag(result.tag);
+    if (result.tag == tag::kCFj) g_calc.stackIndex[0] = static_cast<uint16_t>(n);
+}
+
+void SwapRegister(int n) {
+    if (!IsRegister(n)) return;
+    const TaggedValue stored{Register(n), RegisterTag(n)};
+    Register(n) = X();
+    if (HasTag(n)) g_regs.regTag[static_cast<size_t>(n)] = XTag();
+    SetX(stored.value);
+    SetXTag(stored.tag);
+    g_regDirty = true;
+}
+
 }  // namespace tallix

@@ -14,4 +14,12 @@ void RecallRegister(FunctionCode op, int n);
 // Exchanges X with register n.
 void SwapRegister(int n);
 
+// The tag register n reads as: registers 100 and up have none.
+ValueTag RegisterTag(int n);
+
+// The one lift rule for a value that goes into X without consuming it (a
+// recall, π, ran): lift when the lift is enabled, or in RPN while a number is
+// being typed, so the typed number is kept in Y.
+void LiftForNewValue();
+
 }  // namespace tallix

@@ -116,7 +116,11 @@ void BeginKey() { CopyLiveInto(g_before); }
 
 void PushUndo() {
     EnsurePool();
-    if (SameAsLive(g_undo != nullptr ? *g_undo : g_before)) return;
+    // A key that changed nothing takes no step. The test is against the
+    // state before this key: the newest step holds the state before the
+    // previous key, and a key that happened to bring that state back (beg
+    // pressed twice) would otherwise leave an undo that restores nothing.
+    if (SameAsLive(g_before)) return;
     // The redo list is given up first: its buffers then serve before the
     // oldest undo step is, and one is free even when every snapshot was on it.
     while (g_redo != nullptr) PushHead(g_free, PopHead(g_redo));

@@ -1,12 +1,23 @@
-// Placeholder until this part is built: it claims no key and computes nothing.
 #include "format/format.h"
 
+#include "format/date_text.h"
+#include "functions/word_type.h"
+
 namespace tallix {
-FormattedText FormatValue(double, ValueTag, bool) { return {}; }
-FormattedText FormatDecimal(double, int) { return {}; }
-double RoundToDisplay(double value, int) { return value; }
-double ParseEntryText(std::string_view, ValueTag) { return 0; }
-std::string DecorateNumberText(std::string_view text, ValueTag, bool) { return std::string(text); }
-double RoundTo14Digits(double x) { return x; }
-double SubtractRounded(double a, double b) { return a - b; }
+
+NumberFormat CurrentNumberFormat() {
+    return {ConfiguredDisplayFormat(), DisplayDigitsSetting(), CurrentBase(), DefaultWordType(),
+            EntryFlag(entry_flag::kShowMode)};
+}
+
+FormattedText FormatNumber(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format) {
+    if (format.base != NumberBase::Decimal) return FormatIntegerAs(value, tag, omitTrailingPoint, format);
+    return FormatDecimalAs(value, format.format, format.show ? 0 : format.digits);
+}
+
+FormattedText FormatValue(double value, ValueTag tag, bool omitTrailingPoint) {
+    if (auto dateText = FormatDateTimeValue(value, tag)) return *std::move(dateText);
+    return FormatNumber(value, tag, omitTrailingPoint, CurrentNumberFormat());
+}
+
 }  // namespace tallix

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/records.h"
 #include "engine/value_tags.h"
+#include "format/decimal_digits.h"
 
 namespace tallix {
 
@@ -29,5 +31,36 @@ std::string DecorateNumberText(std::string_view text, ValueTag tag, bool commaRa
 // wherever a cancellation would show.
 double RoundTo14Digits(double x);
 double SubtractRounded(double a, double b);
+
+// ---- the same with every setting passed in ----------------------------------
+// The functions above read their settings from the records; these take them
+// as values, so that a grid of settings can be checked without global state.
+
+struct NumberFormat {
+    DisplayFormat format = DisplayFormat::Standard;
+    int digits = 0;  // the digit setting n: 0 All, k + 1 for k digits
+    NumberBase base = NumberBase::Decimal;
+    ValueTag wordType = tag::kS32;  // the configured integer word type
+    bool show = false;              // the show key is in effect
+};
+
+// The settings of the records: config1, the number base and the show flag.
+NumberFormat CurrentNumberFormat();
+
+// A value in the decimal or an integer form; the date form is FormatValue's.
+FormattedText FormatNumber(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
+FormattedText FormatDecimalAs(double value, DisplayFormat format, int n);
+// The binary, octal or hexadecimal form; FormatNumber sends decimal elsewhere,
+// and this treats every base other than binary and octal as hexadecimal.
+FormattedText FormatIntegerAs(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
+
+struct Decoration {
+    bool commaRadix = false;
+    bool decimalBase = true;    // grouping and zero stripping apply in decimal only
+    bool entering = false;      // an entry's typed zeros are never stripped
+    bool stripZeros = false;    // digit setting All, or the show flag
+};
+
+std::string DecorateNumberTextAs(std::string_view text, ValueTag tag, const Decoration& decoration);
 
 }  // namespace tallix

@@ -25,8 +25,15 @@ struct TaggedValue {
 
 double DateTimeToSerial(const DateTimeFields& fields);
 DateTimeFields SplitDateTime(double serial);
+// Hours and the sexagesimal H.MMSS form, both ways.
+double HoursToHms(double x);
+double HmsToHours(double x);
 double EnteredDateToSerial(double x);
 double EnteredTimeToSeconds(double x);
+double DatePart(double x);
+double TimePart(double x);
+// The local date and time as a serial.
+double LocalTimeSerial();
 bool IsDateOperation(ValueTag yTag, ValueTag xTag);
 TaggedValue DateAdd(double y, ValueTag yTag, double x, ValueTag xTag);
 TaggedValue DateSubtract(double y, ValueTag yTag, double x, ValueTag xTag);

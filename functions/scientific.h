@@ -5,10 +5,18 @@ namespace tallix {
 
 // The engine's error result: positive infinity.
 double ErrorValue();
+// π as acos(-1) gives it.
+double Pi();
+// Angles between the angle mode and radians.
 double ToRadians(double x);
 double FromRadians(double x);
+// Whether X is an angle whose sine (cosine) is exactly 0 in degrees or grads;
+// never in radians, and never while hyp is pending.
 bool SinIsExactZero();
 bool CosIsExactZero();
+// x! of a whole x from 0 to 170; ErrorValue otherwise.
 double Factorial(double x);
+// The gamma function: NaN at 0, 0 at the negative integers and at -∞.
+double Gamma(double x);
 
 }  // namespace tallix

@@ -28,7 +28,8 @@ int32_t ToU16(double value, ValueTag sourceTag);
 int32_t ToS16(double value, ValueTag sourceTag);
 uint32_t ToU32(double value, ValueTag sourceTag);
 int32_t ToS32(double value, ValueTag sourceTag);
-// The reader of a word type (t must satisfy IsWordType).
+// The reader of word type t; a t that is no word type reads as WordTypeOf(t)
+// does (as 32-bit signed when no default type is configured).
 int64_t ReadAsWordType(double value, ValueTag sourceTag, ValueTag t);
 // The low bits of an integer reduced to the width and signedness of t.
 int64_t ReduceToWordType(int64_t bits, ValueTag t);

@@ -78,20 +78,25 @@ void SanitizePendingOperations() {
     }
 }
 
+// The operation and digit of a register prefix, and the input method a
+// playback returns to, are read only while the prefix or the playback is on.
 void SanitizePendingCodes() {
-    const bool prefixSound = g_calc.pendingPrefix == kNone ||
-                             (g_calc.pendingPrefix >= code::kStoreOne && g_calc.pendingPrefix <= code::kExchangeTwo);
-    if (!prefixSound) g_calc.pendingPrefix = kNone;
-    const int32_t op = g_calc.pendingRegOp;
-    const bool opSound = prefixSound && (op == kNone || (op >= code::kAdd && op <= code::kDivide) ||
-                                         (op >= code::kIntAdd && op <= code::kIntDivide));
-    if (!opSound) g_calc.pendingRegOp = kNone;
-    const int32_t digit = g_calc.pendingRegDigit;
-    if (!prefixSound || !(digit == kNone || (digit >= 0 && digit <= 9))) g_calc.pendingRegDigit = kNone;
+    const int32_t prefix = g_calc.pendingPrefix;
+    if (prefix != kNone && !(prefix >= code::kStoreOne && prefix <= code::kExchangeTwo)) g_calc.pendingPrefix = kNone;
+    if (g_calc.pendingPrefix != kNone) {
+        const int32_t op = g_calc.pendingRegOp;
+        if (!(op == kNone || (op >= code::kAdd && op <= code::kDivide) || (op >= code::kIntAdd && op <= code::kIntDivide))) {
+            g_calc.pendingRegOp = kNone;
+        }
+        const int32_t digit = g_calc.pendingRegDigit;
+        if (!(digit == kNone || (digit >= 0 && digit <= 9))) g_calc.pendingRegDigit = kNone;
+    }
     if (!OneOf(g_calc.pendingFormat, {kNone, code::kStd, code::kSci, code::kEng, code::kFix})) {
         g_calc.pendingFormat = kNone;
     }
-    if (!OneOf(g_calc.macroResumeKey, {kNone, code::kSimp, code::kPrc, code::kRpn})) g_calc.macroResumeKey = kNone;
+    if (ModeFlag(mode_flag::kMacroPlaying) && !OneOf(g_calc.macroResumeKey, {code::kSimp, code::kPrc, code::kRpn})) {
+        g_calc.macroResumeKey = kNone;
+    }
     for (int32_t* code : {&g_calc.lastOp, &g_calc.lastKey, &g_calc.lastRepeatKey}) KeepCodeOrNone(*code);
 }
 

@@ -46,12 +46,15 @@ bool HasStoreColumns(sqlite3* db, const char* table, int& rc) {
     if (rc != SQLITE_OK) return false;
     size_t seen = 0;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (seen >= kColumns.size()) return false;
-        const Column& want = kColumns[seen++];
-        if (!SameWord(ColumnText(raw, 1), want.name) || !SameWord(ColumnText(raw, 2), want.type) ||
-            (sqlite3_column_int(raw, 3) != 0) != want.notNull || (sqlite3_column_int(raw, 5) != 0) != want.primaryKey) {
+        const bool expected = seen < kColumns.size() && SameWord(ColumnText(raw, 1), kColumns[seen].name) &&
+                              SameWord(ColumnText(raw, 2), kColumns[seen].type) &&
+                              (sqlite3_column_int(raw, 3) != 0) == kColumns[seen].notNull &&
+                              (sqlite3_column_int(raw, 5) != 0) == kColumns[seen].primaryKey;
+        if (!expected) {
+            rc = SQLITE_OK;
             return false;
         }
+        ++seen;
     }
     if (rc != SQLITE_DONE) return false;
     rc = SQLITE_OK;
@@ -76,13 +79,9 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
         reason = "the file cannot be written";
         return StoreFileVerdict::Unavailable;
     }
+    // Nothing is written before the file is known to be a store, so that a
+    // file kept as damaged is kept exactly as it was found.
     int rc = SQLITE_OK;
-    const std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
-    if (rc != SQLITE_OK) return Fail(rc, db, reason);
-    if (journal != "wal" && journal != "memory") {
-        reason = "write-ahead journaling is not available";
-        return StoreFileVerdict::Unavailable;
-    }
     const std::string integrity = sqlite::QueryText(db, "PRAGMA quick_check", rc);
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
     if (integrity != "ok") {
@@ -103,6 +102,13 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
                 return StoreFileVerdict::Damaged;
             }
         }
+    }
+
+    const std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
+    if (rc != SQLITE_OK) return Fail(rc, db, reason);
+    if (journal != "wal" && journal != "memory") {
+        reason = "write-ahead journaling is not available";
+        return StoreFileVerdict::Unavailable;
     }
 
     // Creating the tables inside a write transaction also proves that the

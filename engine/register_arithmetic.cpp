@@ -1,0 +1,61 @@
+#include "engine/register_arithmetic.h"
+
+#include "format/format.h"
+#include "functions/integer_ops.h"
+#include "functions/scientific.h"
+#include "functions/units.h"
+#include "functions/word_type.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr FunctionCode kIntegerTwinOffset = code::kIntAdd - code::kAdd;
+
+bool IsIntegerTwin(FunctionCode op) { return op >= code::kIntAdd && op <= code::kIntDivide; }
+
+// Dates only add and subtract; every other operation on a date has no meaning.
+TaggedValue DateArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue right) {
+    switch (plainOp) {
+    case code::kAdd: return DateAdd(left.value, left.tag, right.value, right.tag);
+    case code::kSubtract: return DateSubtract(left.value, left.tag, right.value, right.tag);
+    default: return {ErrorValue(), kPlainNumber};
+    }
+}
+
+double IntegerArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue right) {
+    switch (plainOp) {
+    case code::kAdd: return IntAdd(left.value, left.tag, right.value, right.tag);
+    case code::kSubtract: return IntSubtract(left.value, left.tag, right.value, right.tag);
+    case code::kMultiply: return IntMultiply(left.value, left.tag, right.value, right.tag);
+    default: return IntDivide(left.value, left.tag, right.value, right.tag);
+    }
+}
+
+TaggedValue UnitArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue right, Difference difference) {
+    double l = left.value;
+    double r = right.value;
+    const ValueTag tag = CombineTags(plainOp, left.tag, l, right.tag, r);
+    switch (plainOp) {
+    case code::kAdd: return {l + r, tag};
+    case code::kSubtract: return {difference == Difference::Rounded ? SubtractRounded(l, r) : l - r, tag};
+    case code::kMultiply: return {l * r, tag};
+    default: return {l / r, tag};
+    }
+}
+
+}  // namespace
+
+bool IsRegisterArithmeticKey(FunctionCode code) {
+    return (code >= code::kAdd && code <= code::kDivide) || IsIntegerTwin(code);
+}
+
+TaggedValue RegisterArithmetic(FunctionCode op, TaggedValue left, TaggedValue right, Difference difference) {
+    const bool integer = IsIntegerTwin(op);
+    const FunctionCode plainOp = integer ? op - kIntegerTwinOffset : op;
+    if (IsDateOperation(left.tag, right.tag)) return DateArithmetic(plainOp, left, right);
+    if (integer) return {IntegerArithmetic(plainOp, left, right), DefaultWordType()};
+    return UnitArithmetic(plainOp, left, right, difference);
+}
+
+}  // namespace tallix

@@ -1,0 +1,128 @@
+#include "finance/amortization.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/evaluate.h"
+#include "engine/records.h"
+#include "finance/cash_flows.h"
+#include "format/format.h"
+
+namespace tallix {
+
+namespace {
+
+double R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
+
+// Every amount is rounded as the display shows it, so the schedule adds up
+// the way a printed one does.
+double Rounded(double x) { return RoundToDisplay(x, DisplayDigitsSetting()); }
+
+// Moves the range by whole range lengths (positive: later, negative: earlier).
+void ShiftRange(int ranges) {
+    const int size = g_calc.amortEnd - g_calc.amortStart + 1;
+    g_calc.amortStart = PeriodNumber(static_cast<double>(g_calc.amortStart) + ranges * size);
+    g_calc.amortEnd = PeriodNumber(static_cast<double>(g_calc.amortEnd) + ranges * size);
+}
+
+void PushResult(double value, ValueTag tag) {
+    SetX(value);
+    SetXTag(tag);
+}
+
+}  // namespace
+
+int16_t PeriodNumber(double x) {
+    if (std::isnan(x)) return 0;
+    return static_cast<int16_t>(std::clamp(std::trunc(x), -32767.0, 32767.0));
+}
+
+void Amortize(bool continuing) {
+    // A balance of 0 (reset by a change of the loan) or below restarts from PV.
+    continuing = continuing && g_calc.amortStart >= 1 && !(g_calc.amortBalance <= 0.0);
+    const double n = R(reg::kN);
+    if (g_calc.amortStart < 1) {
+        g_calc.amortStart = 1;
+        continuing = false;
+    }
+    if (g_calc.amortStart > n) {
+        g_calc.amortStart = PeriodNumber(n);
+        continuing = false;
+    }
+    if (g_calc.amortEnd < 1) g_calc.amortEnd = 1;
+    if (g_calc.amortEnd > n) g_calc.amortEnd = PeriodNumber(n);
+
+    const double i = R(reg::kIYR) / R(reg::kPYR) * 0.01;
+    const double pmt = Rounded(R(reg::kPMT));
+    const bool beginMode = ModeFlag(mode_flag::kBeginMode);
+    double balance = continuing ? g_calc.amortBalance : Rounded(R(reg::kPV));
+    double totalInterest = 0.0;
+    double totalPrincipal = 0.0;
+
+    int k = continuing ? g_calc.amortStart - 1 : 0;
+    while (k < g_calc.amortEnd) {
+        // A payment at the start of the first period comes before any interest.
+        const double interest = beginMode && k == 0 ? 0.0 : Rounded(balance * i);
+        const double interestPart = pmt < 0.0 ? -std::fabs(interest) : std::fabs(interest);
+        const double principal = interest + pmt;
+        balance += principal;
+        ++k;
+        if (k >= g_calc.amortStart && k <= g_calc.amortEnd) {
+            totalInterest += interestPart;
+            totalPrincipal += principal;
+        }
+    }
+
+    g_calc.amortBalance = balance;
+    g_calc.amortInterest = totalInterest;
+    g_calc.amortPrincipal = totalPrincipal;
+
+    if (EntryFlag(entry_flag::kLiftEnabled)) Lift();
+    PushResult(balance, tag::kBal);
+    Lift();
+    PushResult(totalPrincipal, tag::kPrin);
+    Lift();
+    PushResult(totalInterest, tag::kInt);
+    g_calc.lastOp = code::kAmrt;
+    g_calc.amortStep = 2;
+}
+
+void AmortizeKey() {
+    if (Entering()) {
+        SaveLastX();
+        g_calc.amortStart = PeriodNumber(Y());
+        SetYTag(tag::kStart);
+        g_calc.amortEnd = PeriodNumber(X());
+        SetXTag(tag::kEnd);
+        Drop();
+    } else if (EntryFlag(entry_flag::kLiftEnabled)) {
+        Lift();
+    }
+    Amortize(false);
+    if (TopOp() == code::kEnter) PopOp();
+}
+
+void AmortizeNextKey() {
+    ShiftRange(1);
+    Amortize(true);
+}
+
+void AmortizePreviousKey() {
+    ShiftRange(-1);
+    Amortize(false);
+}
+
+bool ContinueAmortization() {
+    if (g_calc.amortStep >= 2) {
+        PushResult(g_calc.amortPrincipal, tag::kPrin);
+        g_calc.amortStep = 1;
+    } else if (g_calc.amortStep == 1) {
+        PushResult(g_calc.amortBalance, tag::kBal);
+        g_calc.amortStep = 0;
+    } else {
+        AmortizeNextKey();
+    }
+    return true;
+}
+
+}  // namespace tallix

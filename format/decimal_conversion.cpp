@@ -1,0 +1,117 @@
+// Both directions of the decimal conversion go through <charconv>: its results
+// are correctly rounded and do not depend on the process locale.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "format/decimal_digits.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr std::string_view kInfinityWord = "Infinity";
+constexpr std::string_view kNanWord = "NaN";
+
+void SetWord(DecimalDigits& d, std::string_view word) {
+    std::copy(word.begin(), word.end(), d.digits.begin());
+    d.length = static_cast<int>(word.size());
+    d.exponent = 0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent of the text's first significant digit, 0.D × 10^result, taken
+// from a span that std::from_chars accepted as a number. Only its sign is
+// needed (to tell overflow from underflow), so huge exponents saturate.
+long MagnitudeExponent(std::string_view number) {
+    size_t i = (!number.empty() && number[0] == '-') ? 1 : 0;
+    long integerDigits = 0;
+    long leadingZeros = 0;
+    bool significant = false;
+    bool afterPoint = false;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        if (!afterPoint) ++integerDigits;
+        if (c != '0') significant = true;
+        if (!significant) ++leadingZeros;
+    }
+    long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+        constexpr long kSaturated = 1000000;
+        for (; i < number.size() && IsDigit(number[i]); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), kSaturated);
+        }
+        if (negative) exponent = -exponent;
+    }
+    return integerDigits - leadingZeros + exponent;
+}
+
+}  // namespace
+
+DecimalDigits ShortestDigits(double x) {
+    DecimalDigits d;
+    d.negative = std::signbit(x);
+    if (std::isnan(x)) {
+        SetWord(d, kNanWord);
+        return d;
+    }
+    if (std::isinf(x)) {
+        SetWord(d, kInfinityWord);
+        return d;
+    }
+    // Scientific form "d.ddde±XX": the digits around the point are D, and the
+    // exponent of 0.D is one more than the printed one.
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific);
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') d.digits[static_cast<size_t>(d.length++)] = *p;
+    }
+    int printedExponent = 0;
+    if (p != end) {
+        ++p;
+        const bool negativeExponent = *p == '-';
+        ++p;
+        for (; p != end; ++p) printedExponent = printedExponent * 10 + (*p - '0');
+        if (negativeExponent) printedExponent = -printedExponent;
+    }
+    d.exponent = printedExponent + 1;
+    return d;
+}
+
+double DigitsToDouble(const DecimalDigits& d) {
+    if (d.length == 0) return d.negative ? -0.0 : 0.0;
+    char text[DecimalDigits::kCapacity + 16];
+    char* p = text;
+    if (d.negative) *p++ = '-';
+    p = std::copy(d.digits.begin(), d.digits.begin() + d.length, p);
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, d.exponent - d.length).ptr;
+    return DecimalTextToDouble(std::string_view(text, static_cast<size_t>(p - text)));
+}
+
+double DecimalTextToDouble(std::string_view text) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::invalid_argument) return 0.0;
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view number(text.data(), static_cast<size_t>(end - text.data()));
+        const double magnitude = MagnitudeExponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return (!number.empty() && number[0] == '-') ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+}  // namespace tallix

@@ -1,0 +1,61 @@
+#pragma once
+// Finance and statistics tests set the registers the way the keys would
+// leave them and then run the key under test.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/records.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace tallix::testing {
+
+struct TvmInputs {
+    double pyr;
+    bool begin;
+    double n;
+    double iyr;
+    double pv;
+    double pmt;
+    double fv;
+};
+
+class FinanceTest : public EngineTest {
+protected:
+    static double& Reg(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
+
+    static void SetTvm(const TvmInputs& in) {
+        Reg(reg::kPYR) = in.pyr;
+        SetModeFlag(mode_flag::kBeginMode, in.begin);
+        Reg(reg::kN) = in.n;
+        Reg(reg::kIYR) = in.iyr;
+        Reg(reg::kPV) = in.pv;
+        Reg(reg::kPMT) = in.pmt;
+        Reg(reg::kFV) = in.fv;
+    }
+
+    // X as it stands while the number is still being typed.
+    static void Typed(double x) {
+        g_calc.stackValue[0] = x;
+        SetEntryFlag(entry_flag::kEntering, true);
+    }
+
+    static void SetDisplay(DisplayFormat format, int digitSetting) {
+        config1_field::kDisplayFormat.Set(g_config.config1, static_cast<unsigned>(format));
+        config1_field::kDisplayDigits.Set(g_config.config1, static_cast<unsigned>(digitSetting));
+    }
+
+    static bool IsError(double x) { return !std::isfinite(x); }
+    // Equal as stored, NaN and the error value included.
+    static bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+};
+
+// Relative closeness for figures that a reference computed independently.
+inline ::testing::AssertionResult CloseTo(double actual, double expected, double relative) {
+    const double scale = std::fmax(std::fabs(expected), 1.0);
+    if (std::fabs(actual - expected) <= relative * scale) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within " << relative << " (relative) of " << expected;
+}
+
+}  // namespace tallix::testing

@@ -1,0 +1,135 @@
+#include <cmath>
+#include <cstring>
+
+#include "engine/undo.h"
+#include "engine_fixture.h"
+
+namespace tallix {
+namespace {
+
+using testing::EngineTest;
+
+class UndoRedo : public EngineTest {
+protected:
+    // ×P multiplies X by P/YR: every press is a new state.
+    static void Grow(int presses) {
+        for (int i = 0; i < presses; ++i) ASSERT_TRUE(ProcessKey(code::kTimesP));
+    }
+    static int UndoAll() {
+        int steps = 0;
+        while (Undo()) ++steps;
+        return steps;
+    }
+};
+
+TEST_F(UndoRedo, ElevenChangesKeepTheLastTen) {
+    SetX(1);
+    Grow(11);
+    EXPECT_EQ(UndoAll(), 10);
+    EXPECT_EQ(X(), 12.0) << "the state before the first change was given up for the eleventh";
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(UndoRedo, RedoWalksForwardAgainAndANewKeyClearsIt) {
+    SetX(1);
+    Grow(3);
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(X(), 12.0);
+    ASSERT_TRUE(CanRedo());
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(X(), 144.0);
+    Grow(1);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_FALSE(Redo());
+    EXPECT_EQ(UndoAll(), 3) << "two original steps and the new one";
+}
+
+TEST_F(UndoRedo, AfterUndoingEverythingTheRingStillTakesNewSteps) {
+    SetX(1);
+    Grow(10);
+    EXPECT_EQ(UndoAll(), 10);
+    Grow(2);
+    EXPECT_EQ(UndoAll(), 2);
+    EXPECT_EQ(X(), 1.0);
+}
+
+TEST_F(UndoRedo, UndoAfterClearAllBringsBackRegistersStackAndMacro) {
+    g_regs.reg[7] = 42.5;
+    g_regs.regTag[7] = 1903;
+    g_regs.reg[reg::kPYR] = 4;
+    g_calc.stackValue = {1, 2, 3, 4};
+    g_macro.macroLength = 3;
+    g_macro.macroKeys[0] = code::kRpn;
+    g_macro.macroKeys[1] = code::kSqrt;
+    g_macro.macroKeys[2] = code::kStop;
+    const RegisterFile regs = g_regs;
+    const MacroRecord macro = g_macro;
+    const auto stack = g_calc.stackValue;
+    g_regDirty = g_macroDirty = false;
+
+    ASSERT_TRUE(Keys({code::kClearAllCA}));
+    ASSERT_EQ(g_macro.macroLength, 0);
+    ASSERT_EQ(g_regs.reg[reg::kPYR], 12.0);
+    g_regDirty = g_macroDirty = false;
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(std::memcmp(&g_regs, &regs, sizeof regs), 0);
+    EXPECT_EQ(std::memcmp(&g_macro, &macro, sizeof macro), 0);
+    EXPECT_EQ(g_calc.stackValue, stack);
+    EXPECT_TRUE(g_regDirty) << "the restored registers must reach the next save";
+    EXPECT_TRUE(g_macroDirty);
+}
+
+TEST_F(UndoRedo, AKeyThatChangesNothingTakesNoStep) {
+    SetX(0);
+    ASSERT_TRUE(Keys({code::kClearX, code::kClearX}));
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(UndoRedo, AKeyThatBringsBackAnEarlierStateIsAStepOfItsOwn) {
+    ASSERT_TRUE(Keys({code::kBeg, code::kBeg, code::kBeg}));
+    EXPECT_EQ(UndoAll(), 3);
+    EXPECT_FALSE(ModeFlag(mode_flag::kBeginMode));
+}
+
+TEST_F(UndoRedo, TheShiftBitAloneIsNoChange) {
+    BeginKey();
+    SetEntryFlag(entry_flag::kShift, true);
+    PushUndo();
+    EXPECT_FALSE(CanUndo());
+    SetViewFlag(view_flag::kRightShift, true);
+    PushUndo();
+    EXPECT_TRUE(CanUndo());
+}
+
+TEST_F(UndoRedo, ShiftComesBackOnlyWithStickyShift) {
+    for (const bool sticky : {false, true}) {
+        ResetAllRecords();
+        ResetUndo();
+        SetBit(g_config.config2, config2_field::kStickyShift, sticky);
+        SetX(1);
+        ASSERT_TRUE(Keys({code::kShift, code::kTimesP}));
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(X(), 1.0);
+        EXPECT_EQ(EntryFlag(entry_flag::kShift), sticky) << "sticky " << sticky;
+    }
+}
+
+TEST_F(UndoRedo, APendingFormatKeyAndItsDigitAreOneStep) {
+    ASSERT_TRUE(Keys({code::kFix, code::kDigit4}));
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(g_calc.pendingFormat, kNone) << "undo goes back to before the format key";
+}
+
+TEST_F(UndoRedo, NothingToUndoOrRedoOnAFreshStart) {
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    const CalcState before = g_calc;
+    EXPECT_FALSE(Undo());
+    EXPECT_FALSE(Redo());
+    EXPECT_EQ(std::memcmp(&before, &g_calc, sizeof before), 0);
+}
+
+}  // namespace
+}  // namespace tallix

@@ -5,6 +5,7 @@
 #include "app/calc_frame.h"
 #include "app/unix_signals.h"
 #include "engine/undo.h"
+#include "panes/theme.h"
 #include "platform/paths.h"
 #include "prefs/input_method_dialog.h"
 #include "store/record_store.h"
@@ -33,6 +34,7 @@ bool CCalcApp::initInstance() {
     }
     RemoveObsoleteRegistryKey();
     const bool earlierPreferences = LoadState();
+    BuildThemes();
     ResetUndo();
 
     frame_ = std::make_unique<CCalcFrame>();
@@ -55,6 +57,7 @@ void CCalcApp::exitInstance() {
     SaveState();
     frame_.reset();
     CloseStore();
+    DestroyThemes();
 }
 
 }  // namespace tallix

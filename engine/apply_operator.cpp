@@ -5,11 +5,11 @@
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/register_arithmetic.h"
 #include "format/format.h"
 #include "functions/dates.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
-#include "functions/units.h"
 #include "functions/word_type.h"
 
 namespace tallix {
@@ -25,40 +25,21 @@ struct Operands {
 
 using IntegerOp = double (*)(double, ValueTag, double, ValueTag);
 
-TaggedValue WithDates(FunctionCode plainOp, const Operands& o) {
-    switch (plainOp) {
-    case code::kAdd: return DateAdd(o.y, o.yTag, o.x, o.xTag);
-    case code::kSubtract: return DateSubtract(o.y, o.yTag, o.x, o.xTag);
-    default: return {ErrorValue(), kPlainNumber};  // dates only add and subtract
-    }
-}
+// Arithmetic reads a sexagesimal h.mmss value as the hours it stands for.
+TaggedValue InHours(TaggedValue v) { return v.tag == tag::kHms ? TaggedValue{HmsToHours(v.value), tag::kHours} : v; }
 
-TaggedValue WithUnits(FunctionCode op, Operands o) {
-    const ValueTag tag = DropWordType(CombineTags(op, o.yTag, o.y, o.xTag, o.x));
-    switch (op) {
-    case code::kAdd: return {o.y + o.x, tag};
-    case code::kSubtract: return {SubtractRounded(o.y, o.x), tag};
-    case code::kMultiply: return {o.y * o.x, tag};
-    default: return {o.y / o.x, tag};
+// + - × ÷ and their integer twins: the same arithmetic as the register keys,
+// except that a plain operator's result is no longer an integer.
+TaggedValue Arithmetic(FunctionCode code, const Operands& o) {
+    const TaggedValue left{o.y, o.yTag};
+    const TaggedValue right{o.x, o.xTag};
+    const bool plain = code >= code::kAdd && code <= code::kDivide;
+    if (!plain || IsDateOperation(left.tag, right.tag)) {
+        return RegisterArithmetic(code, left, right, Difference::Rounded);
     }
-}
-
-TaggedValue Arithmetic(FunctionCode op, const Operands& o) {
-    if (IsDateOperation(o.yTag, o.xTag)) return WithDates(op, o);
-    return WithUnits(op, o);
-}
-
-TaggedValue IntegerArithmetic(FunctionCode twin, const Operands& o) {
-    constexpr FunctionCode kTwinOffset = code::kIntAdd - code::kAdd;
-    if (IsDateOperation(o.yTag, o.xTag)) return WithDates(twin - kTwinOffset, o);
-    IntegerOp op = IntAdd;
-    switch (twin) {
-    case code::kIntSubtract: op = IntSubtract; break;
-    case code::kIntMultiply: op = IntMultiply; break;
-    case code::kIntDivide: op = IntDivide; break;
-    default: break;
-    }
-    return {op(o.y, o.yTag, o.x, o.xTag), DefaultWordType()};
+    TaggedValue result = RegisterArithmetic(code, InHours(left), InHours(right), Difference::Rounded);
+    result.tag = DropWordType(result.tag);
+    return result;
 }
 
 TaggedValue Bitwise(IntegerOp op, const Operands& o) { return {op(o.y, o.yTag, o.x, o.xTag), DefaultWordType()}; }
@@ -73,11 +54,11 @@ TaggedValue Compute(FunctionCode code, const Operands& o) {
     case code::kAdd:
     case code::kSubtract:
     case code::kMultiply:
-    case code::kDivide: return Arithmetic(code, o);
+    case code::kDivide:
     case code::kIntAdd:
     case code::kIntSubtract:
     case code::kIntMultiply:
-    case code::kIntDivide: return IntegerArithmetic(code, o);
+    case code::kIntDivide: return Arithmetic(code, o);
     case code::kPercentTotal: return Plain(o.x / o.y * 100.0);
     case code::kDeltaPercent: return Plain(SubtractRounded(o.x, o.y) / o.y * 100.0);
     case code::kPower: return Plain(std::pow(o.y, o.x));

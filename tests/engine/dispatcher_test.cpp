@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/undo.h"
 #include "engine_fixture.h"
 
 namespace tallix {
@@ -219,6 +220,78 @@ TEST_F(Shift, RightShiftClearsTheLeftOne) {
     EXPECT_TRUE(RightShifted());
     EXPECT_EQ(g_calc.lastKey, code::kRightShift);
     EXPECT_NE(g_calc.lastRepeatKey, code::kRightShift);
+}
+
+}  // namespace
+}  // namespace tallix
+
+namespace tallix {
+namespace {
+
+class KeyBookkeeping : public testing::EngineTest {};
+
+TEST_F(KeyBookkeeping, DigitsKeepTheEntryOpenAndTheNextKeyEndsIt) {
+    Keys({code::kDigit1, code::kDigit2});
+    EXPECT_TRUE(Entering());
+    EXPECT_EQ(X(), 12);
+    Keys({code::kSqrt});
+    EXPECT_FALSE(Entering());
+    EXPECT_TRUE(EntryFlag(entry_flag::kLiftEnabled));
+    Keys({code::kDigit4});
+    EXPECT_EQ(X(), 4);
+    EXPECT_NEAR(Y(), 3.4641016151377544, 1e-15) << "the enabled lift pushed the root";
+}
+
+TEST_F(KeyBookkeeping, EnterDisablesTheLiftForTheNextNumber) {
+    Keys({code::kRpn, code::kDigit7, code::kEnter});
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled));
+    Keys({code::kDigit3});
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(Y(), 7);
+    EXPECT_EQ(g_calc.stackValue[2], 0) << "the copy Enter made was replaced, not pushed";
+}
+
+TEST_F(KeyBookkeeping, APrefixKeepsTheEntryUntilItsRegisterIsComplete) {
+    Keys({code::kDigit9, code::kStoreTwo});
+    EXPECT_TRUE(Entering());
+    EXPECT_TRUE(EntryFlag(entry_flag::kPrefixConsumed));
+    Keys({code::kDigit0});
+    EXPECT_EQ(g_calc.pendingPrefix, code::kStoreTwo) << "the two-digit form waits for the units digit";
+    EXPECT_TRUE(Entering());
+    Keys({code::kDigit5});
+    EXPECT_EQ(g_calc.pendingPrefix, kNone);
+    EXPECT_EQ(g_regs.reg[5], 9);
+    EXPECT_FALSE(Entering()) << "the consumed prefix ends the entry with the key that completes it";
+    EXPECT_FALSE(EntryFlag(entry_flag::kPrefixConsumed));
+    Keys({code::kDigit3});
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(Y(), 9) << "the next digit starts a new number";
+}
+
+TEST_F(KeyBookkeeping, PrefixAndArgumentAreOneUndoStep) {
+    SetX(4);
+    Keys({code::kStoreTwo, code::kDigit0, code::kDigit5});
+    EXPECT_EQ(g_regs.reg[5], 4);
+    ASSERT_TRUE(CanUndo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(g_regs.reg[5], 0);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(KeyBookkeeping, SpaceIsRecordedAndRememberedAsEnter) {
+    Keys({code::kRecord, code::kDigit2, code::kSpace, code::kStop});
+    ASSERT_GE(g_macro.macroLength, 3);
+    EXPECT_EQ(g_macro.macroKeys[0], code::kSimp) << "the input-method key comes first";
+    EXPECT_EQ(g_macro.macroKeys[2], code::kEnter);
+    Keys({code::kSpace});
+    EXPECT_EQ(g_calc.lastKey, code::kEnter);
+}
+
+TEST_F(KeyBookkeeping, RefusedKeysLeaveAnOpenEntryOpen) {
+    Keys({code::kDigit1, code::kEEX, code::kDigit5});
+    EXPECT_FALSE(Keys({code::kEEX}));
+    EXPECT_TRUE(Entering());
+    EXPECT_EQ(X(), 1e5);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST_F(Evaluate, SequencesInEachInputMethod) {
     const SequenceCase cases[] = {
         {"Simple is left to right", kSimple, {2, c::kAdd, 3, c::kMultiply, 4, c::kEquals}, 20},
         {"Precedence binds × first", kPrecedence, {2, c::kAdd, 3, c::kMultiply, 4, c::kEquals}, 14},
+        {"Precedence completes two levels", kPrecedence,
+         {2, c::kAdd, 3, c::kMultiply, 4, c::kSubtract, 1, c::kEquals}, 13},
         {"Precedence × then +", kPrecedence, {2, c::kMultiply, 3, c::kAdd, 4, c::kEquals}, 10},
         {"Precedence minus is left-associative", kPrecedence, {9, c::kSubtract, 3, c::kSubtract, 2, c::kEquals}, 4},
         {"powers group to the right", kPrecedence, {2, c::kPower, 3, c::kPower, 2, c::kEquals}, 512},
@@ -197,6 +199,34 @@ TEST_F(Evaluate, OnlyBinaryOperatorsApply) {
     EXPECT_EQ(X(), 2);
     EXPECT_TRUE(ApplyOperator(c::kSubtract));
     EXPECT_EQ(X(), 1);
+}
+
+struct TagCase {
+    const char* name;
+    FunctionCode op;
+    double value;
+    ValueTag tag;
+};
+
+TEST_F(Evaluate, ResultTags) {
+    const TagCase cases[] = {
+        {"a plain operator drops the word type", c::kAdd, 9, kPlainNumber},
+        {"the integer twin takes the default type", c::kIntAdd, 9, tag::kS32},
+        {"bitwise takes the default type", c::kOr, 7, tag::kS32},
+        {"a shift keeps the type of Y", c::kShiftLeft, 48, tag::kU8},
+        {"a power is plain", c::kPower, 216, kPlainNumber},
+    };
+    for (const TagCase& tc : cases) {
+        ResetAllRecords();
+        Levels({3, 6});
+        g_calc.stackTag[0] = tag::kU8;
+        g_calc.stackTag[1] = tag::kU8;
+        ASSERT_TRUE(ApplyOperator(tc.op)) << tc.name;
+        EXPECT_EQ(X(), tc.value) << tc.name;
+        EXPECT_EQ(XTag(), tc.tag) << tc.name;
+        EXPECT_EQ(g_calc.lastX, 3) << tc.name;
+        EXPECT_EQ(g_calc.lastXTag, tag::kU8) << tc.name;
+    }
 }
 
 TEST_F(Evaluate, OperatorStackHoldsForty) {

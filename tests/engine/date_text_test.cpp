@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/records.h"
+#include "format/date_text.h"
+#include "functions/dates.h"
+#include "platform/locale_text.h"
+
+namespace tallix {
+namespace {
+
+double Serial(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return DateTimeToSerial({y, m, d, h, mi, s, 0}); }
+
+class DateText : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAllRecords(); }
+    void TearDown() override { platform::SetTextLocale(""); }
+
+    static std::string Text(const char* locale, bool longDate, double value, ValueTag t) {
+        platform::SetTextLocale(locale);
+        SetBit(g_config.config2, config2_field::kLongDate, longDate);
+        const std::optional<FormattedText> text = FormatDateTimeValue(value, t);
+        if (!text) return "(not a date)";
+        return text->ok ? text->text : "(cannot show)";
+    }
+};
+
+struct DateTextCase {
+    const char* name;
+    const char* locale;
+    bool longDate;
+    double value;
+    ValueTag tag;
+    const char* text;
+};
+
+TEST_F(DateText, LocaleFormats) {
+    const double march14 = Serial(2005, 3, 14);
+    const double afternoon = 13 * 3600 + 45 * 60 + 30;
+    const DateTextCase cases[] = {
+        {"en_US short", "en_US", false, march14, tag::kDate, "3/14/05"},
+        {"en_US long", "en_US", true, march14, tag::kDate, "March 14, 2005"},
+        {"de_DE short", "de_DE", false, march14, tag::kDate, "14.03.05"},
+        {"de_DE long keeps its umlaut", "de_DE", true, march14, tag::kDate, "14. M\u00e4rz 2005"},
+        {"ja_JP long in three-byte characters", "ja_JP", true, march14, tag::kDate, "2005\u5e743\u670814\u65e5"},
+        {"a POSIX name", "de_DE.UTF-8", false, march14, tag::kDate, "14.03.05"},
+        {"a date lying at 6:00 shows the date only", "de_DE", false, march14 + 6 * 3600, tag::kDate, "14.03.05"},
+        {"time without its seconds", "de_DE", false, afternoon, tag::kTime, "13:45"},
+        {"time past midnight by its time of day", "de_DE", false, 90000, tag::kTime, "01:00"},
+        {"en_US time", "en_US", false, afternoon, tag::kTime, "1:45\u202fPM"},
+        {"date with time", "de_DE", false, march14 + afternoon, tag::kDateTime, "14.03.05 13:45"},
+        {"first second", "de_DE", false, 0, tag::kDateTime, "01.01.04 00:00"},
+        {"last second", "de_DE", true, kLastSerial, tag::kDateTime, "31. Dezember 2031 23:59"},
+    };
+    for (const DateTextCase& c : cases) {
+        EXPECT_EQ(Text(c.locale, c.longDate, c.value, c.tag), c.text) << c.name;
+    }
+}
+
+TEST_F(DateText, OutsideTheRangeCannotBeShown) {
+    for (ValueTag t : {tag::kDate, tag::kTime, tag::kDateTime}) {
+        for (double value : {-1.0, kLastSerial + 1, HUGE_VAL, std::nan("")}) {
+            EXPECT_EQ(Text("en_US", false, value, t), "(cannot show)") << t << ' ' << value;
+        }
+    }
+}
+
+TEST_F(DateText, OtherTagsAreNotDates) {
+    EXPECT_EQ(Text("en_US", false, 5, kPlainNumber), "(not a date)");
+    EXPECT_EQ(Text("en_US", false, 5, tag::kDays), "(not a date)");
+}
+
+}  // namespace
+}  // namespace tallix

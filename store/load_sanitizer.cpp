@@ -131,6 +131,7 @@ void SanitizeStateFields() {
     ApplyLimits({
         {&g_calc.entryFlags, entry_flag::kKeyboardPage, kPageCount - 1, 0},
         {&g_calc.viewFlags, view_flag::kViewMode, 1, 0},
+        {&g_calc.viewFlags, view_flag::kShiftPlaneCount, 2, 0},
         {&g_calc.modeFlags, mode_flag::kAngleMode, 2, 0},
         {&g_calc.modeFlags, mode_flag::kUserRegPage, kLastUserRegPage, 0},
         {&g_calc.lastForm, kWholeWord, kLastForm, 0},

@@ -80,8 +80,8 @@ OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
     return OpenOutcome::Opened;
 }
 
-bool FailOpen(const std::filesystem::path& path, const std::string& reason) {
-    g_error = "cannot use the record store '" + path.string() + "': " + reason;
+bool FailOpen(const std::string& reason) {
+    g_error = reason;
     return false;
 }
 
@@ -127,17 +127,17 @@ bool OpenStore(const std::filesystem::path& path) {
     g_error.clear();
     std::error_code error;
     if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (std::filesystem::is_directory(path, error)) return FailOpen(path, "it is a folder");
+    if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");
 
     std::string reason;
     OpenOutcome outcome = TryOpen(path, reason);
     if (outcome == OpenOutcome::Damaged) {
         const std::optional<std::filesystem::path> kept = KeepDamagedFile(path);
-        if (!kept) return FailOpen(path, reason + "; the damaged file cannot be moved aside");
+        if (!kept) return FailOpen(reason + "; the damaged file cannot be moved aside");
         NoteDamagedStore(path, *kept, reason);
         outcome = TryOpen(path, reason);
     }
-    if (outcome != OpenOutcome::Opened) return FailOpen(path, reason);
+    if (outcome != OpenOutcome::Opened) return FailOpen(reason);
     return true;
 }
 
@@ -197,8 +197,8 @@ bool WriteRecord(const void* data, size_t size, RecordId id) {
 }
 
 bool BeginStoreTransaction() {
-    if (!g_store.db || g_store.inTransaction) return Failed("starting a save");
-    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a save");
+    if (!g_store.db || g_store.inTransaction) return Failed("starting a transaction");
+    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a transaction");
     g_store.inTransaction = true;
     g_store.transactionFailed = false;
     return true;
@@ -211,13 +211,15 @@ bool CommitStoreTransaction() {
         return false;
     }
     if (sqlite::Execute(g_store.db.get(), "COMMIT") != SQLITE_OK) {
-        Failed("finishing a save");
+        Failed("finishing a transaction");
         RollbackStoreTransaction();
         return false;
     }
     g_store.inTransaction = false;
     return true;
 }
+
+bool StoreInTransaction() { return g_store.inTransaction; }
 
 void RollbackStoreTransaction() {
     if (!g_store.inTransaction) return;

@@ -36,7 +36,7 @@ inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
 bool OpenStore(const std::filesystem::path& path);
 void CloseStore();
 bool StoreIsOpen();
-// What the last failed open or write ran into.
+// What the last failed open or write ran into, without the path.
 const std::string& LastStoreError();
 
 // Copies at most size bytes of the record's data into buffer and sets size to
@@ -54,5 +54,6 @@ std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_vie
 bool BeginStoreTransaction();
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
+bool StoreInTransaction();
 
 }  // namespace tallix

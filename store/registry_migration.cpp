@@ -133,13 +133,12 @@ bool MigrateRegistryPreferences() {
 
     // All four records or none: a configuration record without the rest
     // would keep the migration from running again and lose the registers.
-    if (BeginStoreTransaction()) {
-        WriteRecord(&g_config, sizeof g_config, record_id::kConfig);
-        WriteRecord(&g_regs, sizeof g_regs, record_id::kRegisters);
-        WriteRecord(&g_userKeys, sizeof g_userKeys, record_id::kUserKeys);
-        WriteRecord(&g_macro, sizeof g_macro, record_id::kMacro);
-        CommitStoreTransaction();
-    }
+    const bool ownTransaction = !StoreInTransaction() && BeginStoreTransaction();
+    WriteRecord(&g_config, sizeof g_config, record_id::kConfig);
+    WriteRecord(&g_regs, sizeof g_regs, record_id::kRegisters);
+    WriteRecord(&g_userKeys, sizeof g_userKeys, record_id::kUserKeys);
+    WriteRecord(&g_macro, sizeof g_macro, record_id::kMacro);
+    if (ownTransaction) CommitStoreTransaction();
     return true;
 }
 

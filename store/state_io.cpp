@@ -60,6 +60,9 @@ bool SaveState() {
 }
 
 bool LoadState() {
+    // One transaction: the records come from one save even while another
+    // process saves, and a migration stores all of its records or none.
+    const bool grouped = BeginStoreTransaction();
     bool earlierPreferences = true;
     if (!ReadBlock(g_config, record_id::kConfig).found) {
         earlierPreferences = MigrateRegistryPreferences();
@@ -86,6 +89,8 @@ bool LoadState() {
     if (ReadBlock(g_calc, record_id::kState).size != sizeof g_calc || g_calc.version != kRecordVersion) {
         SetStateDefaults();
     }
+
+    if (grouped) CommitStoreTransaction();
 
     SanitizeLoadedRecords();
     return earlierPreferences;

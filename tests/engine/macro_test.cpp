@@ -58,6 +58,23 @@ TEST_F(Macro, RecordedInRpnPausesInsidePlaybackAndReturnsToSimple) {
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(Macro, ASumRecordedInRpnGivesTheRpnResultWhilePlayedInSimple) {
+    ASSERT_TRUE(Keys({code::kRpn}));
+    const std::initializer_list<FunctionCode> keys = {code::kDigit2, code::kAdd,      code::kDigit3,
+                                                      code::kMultiply, code::kDigit4, code::kEquals};
+    Record(keys);
+    const double inRpn = X();
+    ASSERT_TRUE(Keys({code::kSimp, code::kClear}));
+    ASSERT_TRUE(Keys(keys));
+    ASSERT_NE(X(), inRpn) << "the keys must tell the input methods apart";
+    ASSERT_TRUE(Keys({code::kClear, code::kDigit9}));
+    ASSERT_TRUE(Keys({code::kPlay}));
+    EXPECT_EQ(X(), inRpn);
+    EXPECT_EQ(CurrentInputMethod(), InputMethod::Simple);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(X(), 9.0);
+}
+
 TEST_F(Macro, AWholePlaybackIsOneUndoStep) {
     Record({code::kRad, code::kBeg});
     ASSERT_TRUE(Keys({code::kDeg, code::kBeg}));

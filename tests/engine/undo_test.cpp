@@ -22,6 +22,18 @@ protected:
     }
 };
 
+TEST_F(UndoRedo, DigitsTypedIntoAnOpenEntryTakeNoStepOfTheirOwn) {
+    ASSERT_TRUE(Keys({code::kDigit1, code::kDigit2, code::kDigit3, code::kAdd, code::kDigit4, code::kEquals}));
+    ASSERT_EQ(X(), 127.0);
+    const double steps[] = {4, 123, 123, 0};  // X after each undo: before =, before 4, before +, before 1
+    for (double x : steps) {
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(X(), x);
+    }
+    EXPECT_FALSE(CanUndo()) << "1, +, 4 and = are the four steps";
+    EXPECT_FALSE(Entering());
+}
+
 TEST_F(UndoRedo, ElevenChangesKeepTheLastTen) {
     SetX(1);
     Grow(11);

@@ -44,39 +44,55 @@ void Stamp(uint32_t n) {
     return ::testing::AssertionSuccess();
 }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& store) {
+// Tells the parent through ready once its first save is done, so that every
+// round kills a saver that is under way.
+[[noreturn]] void SaveForever(const std::filesystem::path& store, int ready) {
     if (!OpenStore(store)) _exit(1);
     LoadState();
     for (uint32_t n = g_calc.randomSeed + 1;; ++n) {
         Stamp(n);
         if (!SaveState()) _exit(2);
+        if (ready >= 0) {
+            const char byte = 1;
+            if (write(ready, &byte, 1) != 1) _exit(3);
+            close(ready);
+            ready = -1;
+        }
     }
 }
 
 TEST_F(StoreCrash, AKillAtAnyMomentLeavesOneWholeState) {
     std::mt19937 random(2026);
-    std::uniform_int_distribution<int> pause(1000, 40000);
+    std::uniform_int_distribution<int> pause(0, 20000);
     uint32_t lastSave = 0;
     for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(StorePath());
+        if (child == 0) {
+            close(ready[0]);
+            SaveForever(StorePath(), ready[1]);
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself in round " << round;
+        ASSERT_TRUE(started && WIFSIGNALED(status)) << "the saver failed in round " << round;
 
         ResetAllRecords();
         ASSERT_TRUE(OpenStore(StorePath())) << LastStoreError();
         LoadState();
         CloseStore();
-        if (g_calc.randomSeed == 0) continue;  // killed before its first save
         EXPECT_TRUE(WholeState()) << "round " << round;
         EXPECT_GE(g_calc.randomSeed, lastSave) << "a finished save was lost in round " << round;
         lastSave = g_calc.randomSeed;
     }
-    EXPECT_GT(lastSave, 30u) << "the saver hardly ran";
+    EXPECT_GE(lastSave, 30u) << "every round saved at least once";
     EXPECT_FALSE(std::filesystem::exists(StorePath().string() + ".damaged"));
 }
 

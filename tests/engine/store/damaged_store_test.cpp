@@ -121,7 +121,7 @@ TEST_F(DamagedStore, AnEmptyFileIsANewStore) {
 TEST_F(DamagedStore, AFolderInTheStoresPlaceIsReportedAndLeftAlone) {
     std::filesystem::create_directories(StorePath() / "inside");
     EXPECT_FALSE(OpenStore(StorePath()));
-    EXPECT_NE(LastStoreError().find(StorePath().string()), std::string::npos) << LastStoreError();
+    EXPECT_EQ(LastStoreError(), "it is a folder");
     EXPECT_TRUE(std::filesystem::is_directory(StorePath() / "inside"));
     EXPECT_FALSE(std::filesystem::exists(Kept()));
     g_regs.reg[1] = 5;

@@ -1,5 +1,8 @@
 #include <cstring>
 #include <functional>
+#include <random>
+
+#include "engine/undo.h"
 
 #include "store_fixture.h"
 
@@ -189,6 +192,51 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
             ProcessKey(key);
         }
         ProcessKey(g_calc.lastRepeatKey);
+    }
+}
+
+// Records of random bytes with the right versions, as a damaged or foreign
+// file could hold them: after loading, every key runs cleanly (the sanitizer
+// build catches any access out of bounds) and the state stays consistent.
+TEST_F(LoadRepairs, RandomRecordsLoadIntoAStateEveryKeyCanRun) {
+    std::mt19937 random(11);
+    const auto fill = [&random](auto& record) {
+        auto* bytes = reinterpret_cast<uint8_t*>(&record);
+        for (size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(random());
+    };
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        CloseStore();
+        std::filesystem::remove_all(Dir());
+        fill(g_config);
+        fill(g_regs);
+        fill(g_calc);
+        fill(g_macro);
+        fill(g_userKeys);
+        g_config.configVersion = g_regs.regVersion = g_calc.version = kRecordVersion;
+        g_configDirty = g_regDirty = g_macroDirty = g_userKeysDirty = true;
+        ASSERT_TRUE(OpenStore(StorePath()));
+        ASSERT_TRUE(SaveState());
+        CloseStore();
+        OpenAndLoad();
+        ResetUndo();
+        for (int key = 0; key < 60; ++key) {
+            const int code = static_cast<int>(random() % 258);
+            if (code == 256) {
+                Undo();
+            } else if (code == 257) {
+                Redo();
+            } else {
+                ProcessKey(code);
+            }
+            ASSERT_LE(g_calc.opCount, kOpStackSize);
+            ASSERT_GE(g_calc.parenDepth, 0);
+            ASSERT_LE(g_macro.macroLength, kMacroSlots);
+            ASSERT_GE(g_regs.cfLast, -1);
+            ASSERT_LT(g_regs.cfLast, kUserRegisters);
+            ASSERT_LT(KeyboardPage(), kPageCount);
+            ASSERT_NE(std::memchr(g_calc.entryText.data(), 0, g_calc.entryText.size()), nullptr);
+        }
     }
 }
 

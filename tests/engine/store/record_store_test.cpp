@@ -89,5 +89,16 @@ TEST_F(RecordStore, AWriteKeepsTheHeaderOfAnExistingRecord) {
     EXPECT_EQ(rows[0].data, (Bytes{7, 8, 9}));
 }
 
+TEST_F(RecordStore, AnEmptyPathIsAPrivateStoreInMemory) {
+    ASSERT_TRUE(OpenStore({}));
+    const uint8_t data[2] = {4, 2};
+    ASSERT_TRUE(WriteRecord(data, sizeof data, record_id::kMacro));
+    uint8_t back[2] = {};
+    size_t size = sizeof back;
+    ASSERT_TRUE(ReadRecord(back, size, record_id::kMacro));
+    EXPECT_EQ(back[1], 2);
+    EXPECT_TRUE(RawRows(StorePath(), "TallixState").empty()) << "nothing reached the file";
+}
+
 }  // namespace
 }  // namespace tallix

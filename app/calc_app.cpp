@@ -19,8 +19,8 @@ CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName("Tallix");
     setOrganizationName("tallix");
     setQuitOnLastWindowClosed(true);
-    auto* signals = new UnixSignalQuit(this);
-    connect(signals, &UnixSignalQuit::quitRequested, this, &QApplication::quit);
+    auto* quitOnSignal = new UnixSignalQuit(this);
+    connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &QApplication::quit);
     connect(this, &QApplication::aboutToQuit, this, &CCalcApp::exitInstance);
 }
 

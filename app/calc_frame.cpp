@@ -16,7 +16,7 @@
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "engine/records.h"
-#include "panes/keypad.h"
+#include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "store/state_io.h"
@@ -66,9 +66,11 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     basic_ = new CBasicKeypad(client_);
     advanced_->hide();
     basic_->hide();
-    connect(display_, &CMainDisplay::tapped, this, [this](int x, int width) { commands_.DisplayTap(x, width); });
-    for (CKeyboardWnd* keypad : {static_cast<CKeyboardWnd*>(advanced_), static_cast<CKeyboardWnd*>(basic_)}) {
-        connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code) { commands_.KeypadKey(code); });
+    display_->SetCompact(true);
+    connect(display_, &CDisplayPane::tapped, this,
+            [this](int clientWidth, int x, uint32_t) { commands_.DisplayTap(x, clientWidth); });
+    for (CKeyboardWnd* keypad : keypads()) {
+        connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
     }
     createPageSelector();
     applyThemeToPanes();
@@ -78,6 +80,8 @@ CCalcFrame::CCalcFrame(QWidget* parent)
 }
 
 CCalcFrame::~CCalcFrame() = default;
+
+std::array<CKeyboardWnd*, 2> CCalcFrame::keypads() const { return {advanced_, basic_}; }
 
 void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
 
@@ -176,21 +180,21 @@ bool CCalcFrame::Confirm(std::string_view title, std::string_view text) {
 
 void CCalcFrame::Beep() { QApplication::beep(); }
 
-void CCalcFrame::RepaintDisplay(bool showMode) {
-    display_->setShowMode(showMode);
+// The formatter reads the show flag from the records at paint time.
+void CCalcFrame::RepaintDisplay(bool) {
     display_->update();
+    display_->AnnounceResult();
 }
 
 int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
-    currentKeypad_->setInputMethod(rpn, precedence);
-    const int levels = currentKeypad_->shiftLevels();
-    currentKeypad_->setShiftLevelShown(shiftLevel < levels ? shiftLevel : levels);
+    currentKeypad_->SetInputMethod(rpn, precedence);
+    currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return levels;
+    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
-    advanced_->setPage(page);
+    advanced_->SetPage(page);
     updatePageSelector();
 }
 
@@ -219,14 +223,15 @@ void CCalcFrame::SetClipboardText(const std::string& text) {
 
 void CCalcFrame::applyThemeToPanes() {
     const bool comma = CommaRadix();
-    display_->applySettings(*CurrentTheme());
-    display_->setCommaRadix(comma);
-    for (CKeyboardWnd* keypad : {static_cast<CKeyboardWnd*>(advanced_), static_cast<CKeyboardWnd*>(basic_)}) {
-        keypad->applyTheme(*CurrentTheme());
-        keypad->setCommaRadix(comma);
-        keypad->setInputMethod(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence));
+    display_->ApplySettings(CurrentTheme());
+    display_->SetCommaRadix(comma);
+    display_->SetClearType(HasBit(g_config.config5, config5_field::kClearType));
+    for (CKeyboardWnd* keypad : keypads()) {
+        keypad->ApplyTheme(CurrentTheme());
+        keypad->SetCommaRadix(comma);
+        keypad->SetInputMethod(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence));
     }
-    advanced_->setPage(KeyboardPage());
+    advanced_->SetPage(KeyboardPage());
 }
 
 void CCalcFrame::refreshAfterSettings() {
@@ -244,19 +249,17 @@ void CCalcFrame::openPreferences() { commands_.OpenForm(form::kPreferences); }
 
 void CCalcFrame::layoutPanes() {
     const int width = client_->width();
-    const int displayHeight = display_->preferredHeight();
+    display_->resize(width, display_->height());
+    const int displayHeight = display_->sizeHint().height();
     display_->setGeometry(0, 0, width, displayHeight);
     const int keypadHeight = std::max(0, client_->height() - displayHeight);
-    for (CKeyboardWnd* keypad : {static_cast<CKeyboardWnd*>(advanced_), static_cast<CKeyboardWnd*>(basic_)}) {
-        keypad->setGeometry(0, displayHeight, width, keypadHeight);
-    }
+    for (CKeyboardWnd* keypad : keypads()) keypad->setGeometry(0, displayHeight, width, keypadHeight);
 }
 
 void CCalcFrame::setZoom(double zoom) {
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-    display_->setZoom(zoom_);
-    advanced_->setZoom(zoom_);
-    basic_->setZoom(zoom_);
+    display_->SetZoom(zoom_);
+    for (CKeyboardWnd* keypad : keypads()) keypad->SetZoom(zoom_);
     layoutPanes();
 }
 
@@ -294,7 +297,7 @@ void CCalcFrame::restoreWindowSettings() {
     if (!restoreGeometry(settings.value("window/geometry").toByteArray())) {
         const QScreen* screen = QApplication::primaryScreen();
         const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-        const int naturalHeight = std::max(1, display_->preferredHeight() + currentKeypad_->sizeHint().height());
+        const int naturalHeight = std::max(1, display_->LogicalHeight() + currentKeypad_->LogicalSize().height());
         setZoom(zoom > 0 ? zoom : std::floor(screenHeight / 3.0 / naturalHeight / kZoomStep) * kZoomStep);
         resize(sizeHint());
         return;

@@ -3,6 +3,7 @@
 // the page selector, the menu bar, the hardware keys and the clipboard.
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "app/frame/frame_commands.h"
@@ -64,6 +65,7 @@ private:
     bool ClipboardHasText() override;
     void SetClipboardText(const std::string& text) override;
 
+    std::array<CKeyboardWnd*, 2> keypads() const;
     void createMenus();
     void createPageSelector();
     void updatePageSelector();

@@ -1,6 +1,6 @@
 #pragma once
-// The application object: start-up in order (store, obsolete key, state,
-// themes, undo pool, frame, first-start dialog) and the save at the end.
+// The application object: runs start-up once and the end of the run once,
+// also when a signal or a logout ends the event loop.
 
 #include <QApplication>
 #include <memory>
@@ -15,12 +15,8 @@ public:
     CCalcApp(int& argc, char** argv);
     ~CCalcApp() override;
 
-    // Runs start-up; false when the program cannot start.
     bool initInstance();
-    // Saves the state and releases what start-up took.
     void exitInstance();
-
-    CCalcFrame* frame() const { return frame_.get(); }
 
 private:
     std::unique_ptr<CCalcFrame> frame_;

@@ -2,6 +2,8 @@
 // the clipboard, message boxes answered by the test, and restarts on a real
 // store in a temporary folder.
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -119,9 +121,11 @@ private slots:
     }
 
     void keypadClickRunsItsCode() {
-        clickKey(code::kDigit7);
-        clickKey(code::kSqrt == run_.frame->currentKeypad()->CodeAt(2, 4, 0) ? code::kSqrt : code::kDigit7);
-        QVERIFY(X() > 0);
+        clickKey(code::kDigit4);
+        clickKey(code::kDigit2);
+        QCOMPARE(X(), 42.0);
+        clickKey(code::kSqrt);
+        QCOMPARE(X(), std::sqrt(42.0));
         clickKey(code::kClear);
         QCOMPARE(X(), 0.0);
     }

@@ -1,8 +1,11 @@
-// The whole key path for what users do most: type a number, press an operator.
+// The whole key path, one key per iteration, over three kinds of use: typing
+// numbers and operators, chains of scientific functions, and a financial solve.
+// Each workload ends where it can start again, so cycling through it keeps the
+// state from drifting; the undo bookkeeping runs as it does for every key.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <span>
 
 #include "engine/dispatcher.h"
 #include "engine/records.h"
@@ -14,26 +17,58 @@ namespace {
 namespace c = code;
 
 // 12.5 × 3.75 + 1e3 − 42 = , then the same again on the result.
-constexpr std::array<FunctionCode, 21> kWorkload = {
+constexpr FunctionCode kTyping[] = {
     1, 2, c::kPoint, 5, c::kMultiply, 3, c::kPoint, 7, 5, c::kAdd, 1,
     c::kEEX, 3, c::kSubtract, 4, 2, c::kEquals, c::kMultiply, 2, c::kEquals, c::kClearX,
 };
 
-void TypedNumbersAndOperators(benchmark::State& state, FunctionCode inputMethod) {
+// The same sum as RPN keys it. The infix keys would leave a level behind in
+// every round and grow the stack's values until they overflow.
+constexpr FunctionCode kTypingRpn[] = {
+    1, 2, c::kPoint, 5, c::kEnter, 3, c::kPoint, 7, 5, c::kMultiply, 1,
+    c::kEEX, 3, c::kAdd, 4, 2, c::kSubtract, 2, c::kMultiply, c::kClearX,
+};
+
+// Every value stays finite: 0.5 in degrees through the trigonometric, log and
+// power keys, a power finished by =, a hyperbolic sine, polar and back, x!, Γx.
+constexpr FunctionCode kScientific[] = {
+    0, c::kPoint, 5, c::kSin, c::kCos, c::kTan, c::kAtan, c::kLn, c::kExp, c::kSqrt, c::kSquare,
+    c::kReciprocal, c::kPower, 3, c::kEquals, c::kHyp, c::kSin, 2, c::kToRec, c::kToPol, c::kLog,
+    c::kExp10, c::kFactorial, c::kGamma, c::kClearX,
+};
+
+// 360 N, 200000 PV, −1200 PMT, 0 FV, then I/YR solves for the rate. The solve
+// starts from the stored rate, so CLf first: each round searches from 0 as a
+// new problem does, not from the answer of the round before.
+constexpr FunctionCode kFinancialSolve[] = {
+    c::kClearFinancial, 3, 6, 0, c::kN, 2, 0, 0, 0, 0, 0, c::kPV, 1, 2, 0, 0, c::kChangeSign, c::kPMT, 0, c::kFV, c::kIYR,
+};
+
+void KeysOfWorkload(benchmark::State& state, std::span<const FunctionCode> workload, FunctionCode inputMethod) {
     ResetAllRecords();
     ResetUndo();
     ProcessKey(inputMethod);
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ProcessKey(kWorkload[i]));
-        i = (i + 1) % kWorkload.size();
+        benchmark::DoNotOptimize(ProcessKey(workload[i]));
+        i = (i + 1) % workload.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Simple, c::kSimp);
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Precedence, c::kPrc);
-BENCHMARK_CAPTURE(TypedNumbersAndOperators, Rpn, c::kRpn);
+void TypedNumbersAndOperators(benchmark::State& state, std::span<const FunctionCode> workload,
+                              FunctionCode inputMethod) {
+    KeysOfWorkload(state, workload, inputMethod);
+}
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Simple, kTyping, c::kSimp);
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Precedence, kTyping, c::kPrc);
+BENCHMARK_CAPTURE(TypedNumbersAndOperators, Rpn, kTypingRpn, c::kRpn);
+
+void ScientificFunctions(benchmark::State& state) { KeysOfWorkload(state, kScientific, c::kSimp); }
+BENCHMARK(ScientificFunctions);
+
+void FinancialSolve(benchmark::State& state) { KeysOfWorkload(state, kFinancialSolve, c::kSimp); }
+BENCHMARK(FinancialSolve);
 
 }  // namespace
 }  // namespace tallix

@@ -12,6 +12,9 @@ OperatorClass ClassOf(FunctionCode code);
 inline bool IsBinaryOperator(FunctionCode code) { return ClassOf(code) != OperatorClass::None; }
 
 void Lift();
+// The one lift rule for a new value in X: lift when the lift is enabled, or
+// in RPN while a number is typed.
+void LiftForNewValue();
 void Drop();
 void Fill();
 void RollDown();

@@ -5,8 +5,9 @@
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/registers.h"
 #include "engine/stages.h"
-#include "finance/cash_flows.h"
+#include "engine/truncate.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/dates.h"
@@ -16,12 +17,6 @@ namespace tallix {
 namespace {
 
 double& R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
-ValueTag PeriodsTag() {
-    if (R(reg::kPYR) == 1.0) return tag::kYears;
-    if (R(reg::kPYR) == 12.0) return tag::kMonths;
-    return tag::kN;
-}
 
 bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
 
@@ -117,13 +112,10 @@ void DivideP() {
     SetXTag(years ? tag::kYears : kPlainNumber);
 }
 
-// cfLast below -1 or beyond the last flow can only come from a damaged
-// record; it is read as no flow and as the full list, never as an index.
 bool CashFlowKey() {
-    const int j = g_regs.cfLast < 0 ? 0 : g_regs.cfLast + 1;
-    if (j >= kUserRegisters) return false;
+    if (g_regs.cfLast + 1 >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
-    g_regs.cfLast = static_cast<int16_t>(j);
+    const int j = ++g_regs.cfLast;
     R(j) = X();
     g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
     g_regs.cfCount[static_cast<size_t>(j)] = 1;
@@ -134,10 +126,10 @@ bool CashFlowKey() {
 }
 
 bool FlowCountKey() {
-    if (g_regs.cfLast < 0 || g_regs.cfLast >= kUserRegisters) return false;
+    if (g_regs.cfLast < 0) return false;
     if (Entering()) CompleteTypedValue();
     const int j = g_regs.cfLast;
-    g_regs.cfCount[static_cast<size_t>(j)] = FlowCount(X());
+    g_regs.cfCount[static_cast<size_t>(j)] = TruncateToField<int32_t>(X());
     SetXTag(tag::kNj);
     g_calc.stackIndex[0] = static_cast<uint16_t>(j);
     g_regDirty = true;

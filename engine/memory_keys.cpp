@@ -1,6 +1,7 @@
 // The memory keys: CM, M+, M-, SM, RM and the integer M+ and M-, which work on
 // the memory register M directly, without a prefix.
 
+#include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/register_arithmetic.h"
 #include "engine/register_stage.h"

@@ -19,14 +19,10 @@ constexpr ValueTag kSumYLabel = 1303;
 
 double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 
-// N reads in years or months when the payments are yearly or monthly.
-ValueTag PeriodsTag() {
-    if (Register(reg::kPYR) == 1.0) return tag::kYears;
-    if (Register(reg::kPYR) == 12.0) return tag::kMonths;
-    return tag::kN;
+// A changed loan restarts the amortization; only looking at a value does not.
+void ResetAmortBalance() {
+    if (PendingOperation() != code::kRecall) g_calc.amortBalance = 0.0;
 }
-
-void ResetAmortBalance() { g_calc.amortBalance = 0.0; }
 void MarginMode() { SetEntryFlag(entry_flag::kMarkupMode, false); }
 void MarkupMode() { SetEntryFlag(entry_flag::kMarkupMode, true); }
 
@@ -160,6 +156,12 @@ const OneOperationKeyInfo kOneOperationKeys[] = {
 };
 
 }  // namespace
+
+ValueTag PeriodsTag() {
+    if (Register(reg::kPYR) == 1.0) return tag::kYears;
+    if (Register(reg::kPYR) == 12.0) return tag::kMonths;
+    return tag::kN;
+}
 
 bool NamedRegisterKey(FunctionCode code) {
     for (const NamedRegister& named : kNamedRegisters) {

@@ -52,10 +52,14 @@ void DigitKey(int d) {
 }
 
 // CFj after a prefix addresses the cash flow after the current register.
+// STO makes that register a cash flow: without a count of at least 1 it would
+// end the list, and the amount stored would count for nothing.
 bool CashFlowKey() {
     if (g_regs.cfLast + 1 >= kUserRegisters) return false;
     const int j = ++g_regs.cfLast;
     RunPendingOperation(j, tag::kCFj);
+    int32_t& count = g_regs.cfCount[static_cast<size_t>(j)];
+    if (PendingOperation() == code::kStore && count < 1) count = 1;
     if (!PendingArithmetic()) {
         SetXTag(tag::kCFj);
         g_calc.stackIndex[0] = static_cast<uint16_t>(j);

@@ -21,10 +21,6 @@ double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 
 ValueTag RegisterTag(int n) { return HasTag(n) ? g_regs.regTag[static_cast<size_t>(n)] : kPlainNumber; }
 
-void LiftForNewValue() {
-    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
-}
-
 void StoreRegister(double value, ValueTag tag, FunctionCode op, int n) {
     if (!IsRegister(n)) return;
     TaggedValue result{value, tag};

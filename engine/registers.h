@@ -11,6 +11,9 @@ namespace tallix {
 void StoreRegister(double value, ValueTag tag, FunctionCode op, int n);
 // X := register n (lifting as the lift rule says), or X op register n.
 void RecallRegister(FunctionCode op, int n);
+// The tag of a number of periods: years or months when the payments are
+// yearly or monthly, else "N".
+ValueTag PeriodsTag();
 // Exchanges X with register n.
 void SwapRegister(int n);
 
@@ -20,6 +23,5 @@ ValueTag RegisterTag(int n);
 // The one lift rule for a value that goes into X without consuming it (a
 // recall, π, ran): lift when the lift is enabled, or in RPN while a number is
 // being typed, so the typed number is kept in Y.
-void LiftForNewValue();
 
 }  // namespace tallix

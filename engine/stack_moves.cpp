@@ -24,6 +24,24 @@ void CopyLevel(int to, int from) {
     g_calc.stackIndex[t] = g_calc.stackIndex[f];
 }
 
+struct StackLevel {
+    double value;
+    ValueTag tag;
+    uint16_t index;
+};
+
+StackLevel LevelAt(int n) {
+    const auto i = static_cast<size_t>(n);
+    return {g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i]};
+}
+
+void PutLevel(int n, const StackLevel& level) {
+    const auto i = static_cast<size_t>(n);
+    g_calc.stackValue[i] = level.value;
+    g_calc.stackTag[i] = level.tag;
+    g_calc.stackIndex[i] = level.index;
+}
+
 void SwapLevels(int a, int b) {
     const auto i = static_cast<size_t>(a);
     const auto j = static_cast<size_t>(b);
@@ -42,7 +60,7 @@ void DropOver(int depth) {
 
 // X with the lift rule used wherever a value is recalled without consuming X.
 void LastX() {
-    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+    LiftForNewValue();
     RecallLastX();
 }
 
@@ -50,20 +68,31 @@ void LastX() {
 
 void Lift() { LiftOver(DepthInUse()); }
 
+void LiftForNewValue() {
+    if (EntryFlag(entry_flag::kLiftEnabled) || (ModeFlag(mode_flag::kRpn) && Entering())) Lift();
+}
+
 void Drop() { DropOver(DepthInUse()); }
 
 void Fill() {
     for (int i = 1; i < DepthInUse(); ++i) CopyLevel(i, 0);
 }
 
+// A roll is a drop or a lift that puts the level it pushes out back in at the
+// other end. (Written as a chain of adjacent swaps, R↑ was vectorised by
+// g++ 12.2 at -O2 into code that left the stack as it was.)
 void RollDown() {
     const int depth = RollDepth();
-    for (int i = 0; i + 1 < depth; ++i) SwapLevels(i, i + 1);
+    const StackLevel x = LevelAt(0);
+    DropOver(depth);
+    PutLevel(depth - 1, x);
 }
 
 void RollUp() {
     const int depth = RollDepth();
-    for (int i = depth - 1; i >= 1; --i) SwapLevels(i, i - 1);
+    const StackLevel top = LevelAt(depth - 1);
+    LiftOver(depth);
+    PutLevel(0, top);
 }
 
 void Rot() {

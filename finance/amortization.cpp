@@ -1,10 +1,10 @@
 #include "finance/amortization.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/truncate.h"
 #include "finance/cash_flows.h"
 #include "format/format.h"
 
@@ -21,21 +21,16 @@ double Rounded(double x) { return RoundToDisplay(x, DisplayDigitsSetting()); }
 // Moves the range by whole range lengths (positive: later, negative: earlier).
 void ShiftRange(int ranges) {
     const int size = g_calc.amortEnd - g_calc.amortStart + 1;
-    g_calc.amortStart = PeriodNumber(static_cast<double>(g_calc.amortStart) + ranges * size);
-    g_calc.amortEnd = PeriodNumber(static_cast<double>(g_calc.amortEnd) + ranges * size);
+    g_calc.amortStart = TruncateToField<int16_t>(static_cast<double>(g_calc.amortStart) + ranges * size);
+    g_calc.amortEnd = TruncateToField<int16_t>(static_cast<double>(g_calc.amortEnd) + ranges * size);
 }
 
-void PushResult(double value, ValueTag tag) {
+void SetTaggedX(double value, ValueTag tag) {
     SetX(value);
     SetXTag(tag);
 }
 
 }  // namespace
-
-int16_t PeriodNumber(double x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int16_t>(std::clamp(std::trunc(x), -32767.0, 32767.0));
-}
 
 void Amortize(bool continuing) {
     // A balance of 0 (reset by a change of the loan) or below restarts from PV.
@@ -46,11 +41,11 @@ void Amortize(bool continuing) {
         continuing = false;
     }
     if (g_calc.amortStart > n) {
-        g_calc.amortStart = PeriodNumber(n);
+        g_calc.amortStart = TruncateToField<int16_t>(n);
         continuing = false;
     }
     if (g_calc.amortEnd < 1) g_calc.amortEnd = 1;
-    if (g_calc.amortEnd > n) g_calc.amortEnd = PeriodNumber(n);
+    if (g_calc.amortEnd > n) g_calc.amortEnd = TruncateToField<int16_t>(n);
 
     const double i = R(reg::kIYR) / R(reg::kPYR) * 0.01;
     const double pmt = Rounded(R(reg::kPMT));
@@ -78,11 +73,11 @@ void Amortize(bool continuing) {
     g_calc.amortPrincipal = totalPrincipal;
 
     if (EntryFlag(entry_flag::kLiftEnabled)) Lift();
-    PushResult(balance, tag::kBal);
+    SetTaggedX(balance, tag::kBal);
     Lift();
-    PushResult(totalPrincipal, tag::kPrin);
+    SetTaggedX(totalPrincipal, tag::kPrin);
     Lift();
-    PushResult(totalInterest, tag::kInt);
+    SetTaggedX(totalInterest, tag::kInt);
     g_calc.lastOp = code::kAmrt;
     g_calc.amortStep = 2;
 }
@@ -90,9 +85,9 @@ void Amortize(bool continuing) {
 void AmortizeKey() {
     if (Entering()) {
         SaveLastX();
-        g_calc.amortStart = PeriodNumber(Y());
+        g_calc.amortStart = TruncateToField<int16_t>(Y());
         SetYTag(tag::kStart);
-        g_calc.amortEnd = PeriodNumber(X());
+        g_calc.amortEnd = TruncateToField<int16_t>(X());
         SetXTag(tag::kEnd);
         Drop();
     } else if (EntryFlag(entry_flag::kLiftEnabled)) {
@@ -114,10 +109,10 @@ void AmortizePreviousKey() {
 
 bool ContinueAmortization() {
     if (g_calc.amortStep >= 2) {
-        PushResult(g_calc.amortPrincipal, tag::kPrin);
+        SetTaggedX(g_calc.amortPrincipal, tag::kPrin);
         g_calc.amortStep = 1;
     } else if (g_calc.amortStep == 1) {
-        PushResult(g_calc.amortBalance, tag::kBal);
+        SetTaggedX(g_calc.amortBalance, tag::kBal);
         g_calc.amortStep = 0;
     } else {
         AmortizeNextKey();

@@ -1,8 +1,6 @@
 #pragma once
 // Amortization of a range of periods into interest, principal and balance.
 
-#include <cstdint>
-
 namespace tallix {
 
 // Amortizes periods amortStart..amortEnd, from the stored balance when
@@ -13,9 +11,5 @@ void Amortize(bool continuing);
 void AmortizeKey();          // amrt: a typed range (Y Enter X) or the stored one
 void AmortizeNextKey();      // anxt: the following range of the same length
 void AmortizePreviousKey();  // aprv: the preceding range of the same length
-
-// A typed or computed period number as the 16-bit range fields hold it;
-// values beyond their range (or not a number at all) are held at the limit.
-int16_t PeriodNumber(double x);
 
 }  // namespace tallix

@@ -1,12 +1,11 @@
 #include "finance/cash_flows.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/registers.h"
 #include "finance/amortization.h"
-#include "finance/lift_rule.h"
 #include "finance/tvm.h"
 #include "format/format.h"
 
@@ -49,11 +48,6 @@ void InternalRateKey() {
 }
 
 }  // namespace
-
-int32_t FlowCount(double x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int32_t>(std::clamp(std::trunc(x), -2147483648.0, 2147483647.0));
-}
 
 double NpvAtRate(double annualRate) {
     const double i = annualRate / R(reg::kPYR) * 0.01;

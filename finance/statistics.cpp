@@ -5,7 +5,6 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
-#include "finance/lift_rule.h"
 #include "format/format.h"
 #include "functions/scientific.h"
 

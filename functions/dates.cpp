@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "format/format.h"

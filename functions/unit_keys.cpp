@@ -13,34 +13,21 @@ namespace tallix {
 
 namespace {
 
-enum class Field { Year, Month, Day, Hour, Minute, Second, None };
-
 // Which field a time-unit key takes from a date ("date" and "dt") and from a
 // time of day ("time" and "dt"); week and frame are fields of neither.
 struct DateFieldKey {
     FunctionCode code;
-    Field field;
+    int DateTimeFields::*field;
     bool ofDate;
     bool ofTime;
 };
 
 constexpr DateFieldKey kDateFieldKeys[] = {
-    {code::kYear, Field::Year, true, false},     {code::kMonth, Field::Month, true, false},
-    {code::kWeek, Field::None, false, false},    {code::kDay, Field::Day, true, false},
-    {code::kHour, Field::Hour, false, true},     {code::kMinute, Field::Minute, false, true},
-    {code::kSec, Field::Second, false, true},    {code::kFrame, Field::None, false, false},
+    {code::kYear, &DateTimeFields::year, true, false},     {code::kMonth, &DateTimeFields::month, true, false},
+    {code::kWeek, nullptr, false, false},                  {code::kDay, &DateTimeFields::day, true, false},
+    {code::kHour, &DateTimeFields::hour, false, true},     {code::kMinute, &DateTimeFields::minute, false, true},
+    {code::kSec, &DateTimeFields::second, false, true},    {code::kFrame, nullptr, false, false},
 };
-
-int FieldOf(const DateTimeFields& fields, Field field) {
-    switch (field) {
-    case Field::Year: return fields.year;
-    case Field::Month: return fields.month;
-    case Field::Day: return fields.day;
-    case Field::Hour: return fields.hour;
-    case Field::Minute: return fields.minute;
-    default: return fields.second;
-    }
-}
 
 // A time-unit key on a date or a time: X becomes the field, or the error
 // value when the value has no such field. False when X is no date or time.
@@ -53,7 +40,7 @@ bool TakeDateField(FunctionCode code) {
         if (key.code != code) continue;
         SaveLastX();
         const bool hasField = (key.ofDate && isDate) || (key.ofTime && isTime);
-        SetX(hasField ? FieldOf(SplitDateTime(X()), key.field) : ErrorValue());
+        SetX(hasField ? SplitDateTime(X()).*key.field : ErrorValue());
         return true;
     }
     return false;

@@ -84,6 +84,18 @@ constexpr std::array<UnitEntry, 8> kTime = {{
     {code::kFrame, tag::kFrames, 3.8580246913580245e-07},
 }};
 
+// Every key that no earlier stage claimed asks whether it is a unit key, so
+// the answer is one look-up: slot c holds 1 + the first table with key c, or 0.
+constexpr std::array<std::span<const UnitEntry>, 6> kFactorTables = {kLength, kArea, kVolume, kSpeed, kMass, kTime};
+
+constexpr std::array<uint8_t, kFunctionCodeCount> kTableOfKey = [] {
+    std::array<uint8_t, kFunctionCodeCount> tableOfKey{};
+    for (size_t t = kFactorTables.size(); t-- > 0;) {
+        for (const UnitEntry& entry : kFactorTables[t]) tableOfKey[entry.code] = static_cast<uint8_t>(t + 1);
+    }
+    return tableOfKey;
+}();
+
 }  // namespace
 
 constinit const std::span<const UnitEntry> kLengthUnits{kLength};
@@ -106,10 +118,9 @@ std::span<const UnitEntry> UnitTableOf(int category) {
 }
 
 std::span<const UnitEntry> UnitTableOfKey(FunctionCode code) {
-    for (std::span<const UnitEntry> table : {kLengthUnits, kAreaUnits, kVolumeUnits, kSpeedUnits, kMassUnits, kTimeUnits}) {
-        if (FindUnitByKey(table, code)) return table;
-    }
-    return {};
+    if (code < 0 || code >= kFunctionCodeCount) return {};
+    const uint8_t table = kTableOfKey[static_cast<size_t>(code)];
+    return table == 0 ? std::span<const UnitEntry>{} : kFactorTables[table - 1u];
 }
 
 const UnitEntry* FindUnitByTag(std::span<const UnitEntry> table, ValueTag tag) {

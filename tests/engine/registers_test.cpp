@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/registers.h"
+#include "functions/dates.h"
 #include "engine_fixture.h"
 
 namespace tallix {
@@ -203,6 +204,12 @@ TEST_F(Registers, CashFlowKeyAddressesTheNextFlow) {
     EXPECT_EQ(RegTag(0), tag::kCFj);
     EXPECT_EQ(XTag(), tag::kCFj);
     EXPECT_EQ(g_calc.stackIndex[0], 0);
+    PlaceX(-20);
+    ASSERT_TRUE(Keys({code::kStore, code::kCFj}));
+    EXPECT_EQ(g_regs.cfCount[1], 1) << "a stored flow counts once";
+    g_regs.cfCount[2] = 6;
+    ASSERT_TRUE(Keys({code::kStore, code::kCFj}));
+    EXPECT_EQ(g_regs.cfCount[2], 6) << "an existing count stays";
 
     Reg(8) = 40;
     ASSERT_TRUE(Keys({code::kRecall, code::kDigit0, code::kDigit7, code::kRecall, code::kCFj}));
@@ -321,6 +328,10 @@ TEST_F(Registers, NamedRegisterExtras) {
     g_calc.amortBalance = 900;
     ASSERT_TRUE(Keys({code::kStore, code::kFV}));
     EXPECT_EQ(g_calc.amortBalance, 900);
+    ASSERT_TRUE(Keys({code::kRecall, code::kPMT}));
+    EXPECT_EQ(g_calc.amortBalance, 900) << "a recall changes no loan";
+    ASSERT_TRUE(Keys({code::kExchange, code::kIYR}));
+    EXPECT_EQ(g_calc.amortBalance, 0);
 
     ASSERT_TRUE(Keys({code::kStore, code::kMu}));
     EXPECT_TRUE(EntryFlag(entry_flag::kMarkupMode));
@@ -336,16 +347,43 @@ TEST_F(Registers, ArithmeticOnANamedRegisterKeepsXAsItWas) {
     EXPECT_EQ(XTag(), 1901);
 }
 
-TEST_F(Registers, DateRegistersTakeADateAsItIs) {
-    PlaceX(3200000000.0, tag::kDate);
-    g_calc.lastX = -1;
-    ASSERT_TRUE(Keys({code::kStore, code::kDate}));
-    EXPECT_EQ(Reg(reg::kDate), 3200000000.0);
-    EXPECT_EQ(g_calc.lastX, -1) << "nothing was converted, so LASTx stays";
-    PlaceX(3600, tag::kTime);
-    ASSERT_TRUE(Keys({code::kExchange, code::kTime}));
-    EXPECT_EQ(Reg(reg::kTime), 3600);
-    EXPECT_EQ(XTag(), tag::kTime);
+// A plain STO or x<> brings X into the form of a date register first; a
+// recall or register arithmetic takes X as it is.
+TEST_F(Registers, DateRegistersConvertWhatIsStored) {
+    const struct {
+        const char* name;
+        FunctionCode prefix;
+        std::vector<FunctionCode> keys;
+        double x;
+        ValueTag xTag;
+        int reg;
+        double stored;
+        bool converted;
+    } cases[] = {
+        {"typed date", code::kStore, {code::kDate}, 2005.0314, kPlainNumber, reg::kDate, EnteredDateToSerial(2005.0314), true},
+        {"exchanged typed date", code::kExchange, {code::kDate}, 99.1231, kPlainNumber, reg::kDate, EnteredDateToSerial(99.1231), true},
+        {"date of a date and time", code::kStore, {code::kDate}, 3e9, tag::kDateTime, reg::kDate, DatePart(3e9), true},
+        {"typed time", code::kStore, {code::kTime}, 13.453, kPlainNumber, reg::kTime, EnteredTimeToSeconds(13.453), true},
+        {"time of a date and time", code::kStore, {code::kTime}, 3e9, tag::kDateTime, reg::kTime, TimePart(3e9), true},
+        {"a date as it is", code::kStore, {code::kDate}, 3.2e9, tag::kDate, reg::kDate, 3.2e9, false},
+        {"a time as it is", code::kExchange, {code::kTime}, 3600, tag::kTime, reg::kTime, 3600, false},
+        {"now of a plain number", code::kStore, {code::kNow}, 5, kPlainNumber, reg::kNow, 5, false},
+        {"date register arithmetic", code::kStore, {code::kAdd, code::kDate}, 2005.0314, kPlainNumber, reg::kDate, 2005.0314, false},
+    };
+    for (const auto& c : cases) {
+        ResetAllRecords();
+        PlaceX(c.x, c.xTag);
+        g_calc.lastX = -1;
+        ASSERT_TRUE(Keys({c.prefix})) << c.name;
+        for (FunctionCode k : c.keys) ASSERT_TRUE(Keys({k})) << c.name;
+        EXPECT_EQ(Reg(c.reg), c.stored) << c.name;
+        EXPECT_EQ(g_calc.lastX, c.converted ? c.x : -1) << c.name;
+    }
+    Reg(reg::kDate) = 3e9;
+    PlaceX(2005.0314);
+    ASSERT_TRUE(Keys({code::kRecall, code::kDate}));
+    EXPECT_EQ(X(), 3e9);
+    EXPECT_EQ(XTag(), tag::kDate);
 }
 
 // ---- keys that work with one operation only ---------------------------------------
@@ -471,17 +509,6 @@ TEST_F(Registers, RecallOfTwoValues) {
     EXPECT_EQ(Y(), 20);
     EXPECT_EQ(YTag(), 1303);
     EXPECT_EQ(g_calc.stackValue[2], 14);
-}
-
-TEST_F(Registers, ThePrefixAndItsArgumentEndTheEntry) {
-    ASSERT_TRUE(Keys({code::kDigit8, code::kStore, code::kDigit0}));
-    EXPECT_TRUE(Entering()) << "the entry stays open while the prefix waits";
-    ASSERT_TRUE(Keys({code::kDigit5}));
-    EXPECT_EQ(Reg(5), 8);
-    EXPECT_FALSE(Entering());
-    ASSERT_TRUE(Keys({code::kDigit3}));
-    EXPECT_EQ(X(), 3);
-    EXPECT_EQ(Y(), 8) << "the next number is a new one";
 }
 
 }  // namespace

@@ -117,6 +117,25 @@ TEST_F(Scientific, HypGivesTheHyperbolicFunctionsWithoutConversion) {
     }
 }
 
+// The integer, financial and statistical keys run through ExecuteFunction.
+TEST_F(Scientific, RoutesReachTheOtherFunctions) {
+    const struct {
+        FunctionCode key;
+        ValueTag result;
+    } cases[] = {
+        {code::kU8, tag::kU8}, {code::kNot, tag::kS32}, {code::kNPV, tag::kNPV},
+        {code::kStatN, tag::kStatN}, {code::kMeanX, 1306},
+    };
+    for (const auto& c : cases) {
+        ResetAllRecords();
+        g_regs.reg[reg::kStatN] = 2;
+        g_regs.reg[reg::kSumX] = 4;
+        PlaceX(300);
+        ASSERT_TRUE(Keys({c.key})) << c.key;
+        EXPECT_EQ(XTag(), c.result) << c.key;
+    }
+}
+
 TEST_F(Scientific, HypIsNotAFunctionOfX) {
     PlaceX(3);
     EXPECT_FALSE(ExecuteFunction(code::kHyp));

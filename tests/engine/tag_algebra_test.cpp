@@ -105,6 +105,11 @@ TEST_F(TagAlgebra, ConvertTimeUnitGoesThroughDaysHoursAndSeconds) {
         {"hours to weeks", tag::kHours, 336, tag::kWeeks, 2},
         {"months to days", tag::kMonths, 2, tag::kDays, 60.875},
         {"same unit", tag::kDays, 2.5, tag::kDays, 2.5},
+        {"h.mmss to hours", tag::kHms, 1.3045, tag::kHours, 1.5125},
+        {"hours to h.mmss", tag::kHours, 1.5125, tag::kHms, 1.3045},
+        {"days to h.mmss", tag::kDays, 0.0625, tag::kHms, 1.3},
+        {"seconds to h.mmss", tag::kSeconds, 5400, tag::kHms, 1.3},
+        {"h.mmss to frames", tag::kHms, 0.0001, tag::kFrames, 30},
     };
     for (const TimeCase& c : cases) {
         double value = c.value;
@@ -115,6 +120,7 @@ TEST_F(TagAlgebra, ConvertTimeUnitGoesThroughDaysHoursAndSeconds) {
     double value = 5;
     ConvertTimeUnit(tag::kDays, kMeters, value);
     EXPECT_EQ(value, ErrorValue()) << "a length never reaches days";
+
 }
 
 TEST_F(TagAlgebra, ScaleUnitSkipsTagsOutsideTheTable) {
@@ -167,6 +173,43 @@ TEST_F(TagAlgebra, DimensionMaps) {
         {"time of a length", TimeUnitOfSpeed, kMeters, kPlainNumber},
     };
     for (const MapCase& c : cases) EXPECT_EQ(c.map(c.in), c.out) << c.name;
+}
+
+}  // namespace
+}  // namespace tallix
+
+namespace tallix {
+namespace {
+
+struct KeySequenceCase {
+    const char* name;
+    std::initializer_list<FunctionCode> keys;
+    double expected;
+    ValueTag expectedTag;
+};
+
+class TaggedArithmetic : public testing::EngineTest {};
+
+TEST_F(TaggedArithmetic, OperatorsCombineTheTagsOfTypedValues) {
+    using namespace code;
+    const KeySequenceCase cases[] = {
+        {"2 m × 3 ft", {kDigit2, kMeter, kMultiply, kDigit3, kFoot, kEquals}, 1.8288, unit_tag::kSqMeters},
+        {"3 m + 50 cm", {kDigit3, kMeter, kAdd, kDigit5, kDigit0, kCentimeter, kEquals}, 3.5, unit_tag::kMeters},
+        {"50 cm - 3 m", {kDigit5, kDigit0, kCentimeter, kSubtract, kDigit3, kMeter, kEquals}, -250, unit_tag::kCm},
+        {"100 km ÷ 30 minutes", {kDigit1, kDigit0, kDigit0, kKilometer, kDivide, kDigit3, kDigit0, kMinute, kEquals},
+         200, unit_tag::kKmPerH},
+        {"60 mi/h × 30 minutes", {kDigit6, kDigit0, kMilePerHour, kMultiply, kDigit3, kDigit0, kMinute, kEquals}, 30,
+         unit_tag::kMiles},
+        {"5 kg + 2 m", {kDigit5, kKilogram, kAdd, kDigit2, kMeter, kEquals}, 7, kPlainNumber},
+        {"20 deg C + 5 deg C", {kDigit2, kDigit0, kCelsius, kAdd, kDigit5, kCelsius, kEquals}, 25, kPlainNumber},
+        {"a number times meters", {kDigit4, kMultiply, kDigit2, kMeter, kEquals}, 8, unit_tag::kMeters},
+    };
+    for (const KeySequenceCase& c : cases) {
+        ResetAllRecords();
+        for (FunctionCode key : c.keys) ASSERT_TRUE(ProcessKey(key)) << c.name << " key " << key;
+        EXPECT_NEAR(X(), c.expected, std::abs(c.expected) * 1e-12) << c.name;
+        EXPECT_EQ(XTag(), c.expectedTag) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine_fixture.h"
+#include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
@@ -48,6 +51,44 @@ TEST_F(UnitKeys, EveryFactorConvertsToTheBaseUnitAndBack) {
             ExpectX(1.0, entry.tag, name->data());
         }
     }
+    for (FunctionCode other : {code::kDigit0, code::kSin, code::kCelsius, code::kDate, kNoFunction, -1}) {
+        EXPECT_TRUE(UnitTableOfKey(other).empty()) << other;
+    }
+}
+
+// The stored factors, found by the names of their tags, against the
+// definitions of the units (the acre of the survey foot, the imperial gallon
+// of 4.546092 liters); the tolerance admits the twelve digits to which km/h,
+// knots, acres and square miles are stored, and nothing coarser.
+TEST_F(UnitKeys, FactorsMatchTheDefinitionsOfTheUnits) {
+    constexpr double in = 0.0254, ft = 12 * in, yd = 3 * ft, mi = 5280 * ft, surveyFt = 1200.0 / 3937;
+    constexpr double gal = 231 * in * in * in, flOz = gal / 128, galUK = 0.004546092, lb = 0.45359237;
+    constexpr double hour = 1.0 / 24;
+    const struct {
+        std::string_view name;
+        double definition;
+    } cases[] = {
+        {"inches", in}, {"feet", ft}, {"miles", mi}, {"meters", 1}, {"cm", 0.01}, {"mm", 0.001}, {"yards", yd},
+        {"km", 1000}, {"nmi", 1852}, {"sq inches", in * in}, {"sq feet", ft * ft}, {"sq miles", mi * mi},
+        {"sq meters", 1}, {"sq mm", 1e-6}, {"sq cm", 1e-4}, {"sq km", 1e6}, {"sq yards", yd * yd},
+        {"acres", 43560 * surveyFt * surveyFt}, {"gallons", gal}, {"ml", 1e-6}, {"liters", 0.001}, {"fl. oz", flOz},
+        {"cubic m", 1}, {"cubic cm", 1e-6}, {"cubic yd", yd * yd * yd}, {"cubic ft", ft * ft * ft},
+        {"cubic in", in * in * in}, {"quarts", gal / 4}, {"pints", gal / 8}, {"cups", gal / 16}, {"tbsp", flOz / 2},
+        {"tsp", flOz / 6}, {"gallons UK", galUK}, {"fl. oz UK", galUK / 160}, {"in/s", in}, {"ft/s", ft},
+        {"mi/h", mi / 3600}, {"m/s", 1}, {"km/h", 1 / 3.6}, {"cm/s", 0.01}, {"knots", 1852.0 / 3600}, {"pounds", lb},
+        {"ounces", lb / 16}, {"kg", 1}, {"grams", 0.001}, {"tons", 2000 * lb}, {"mg", 1e-6}, {"years", 365.25},
+        {"months", 365.25 / 12}, {"weeks", 7}, {"days", 1}, {"hours", hour}, {"minutes", hour / 60},
+        {"seconds", hour / 3600}, {"frames", hour / 3600 / 30},
+    };
+    for (int category = 1; category <= 8; ++category) {
+        for (const UnitEntry& entry : UnitTableOf(category)) {
+            const auto definition = std::find_if(std::begin(cases), std::end(cases),
+                                                 [&](const auto& c) { return c.name == TagName(entry.tag); });
+            const std::string_view name = TagName(entry.tag).value_or("an unnamed tag");
+            ASSERT_NE(definition, std::end(cases)) << name << " has no definition here";
+            EXPECT_NEAR(entry.factor, definition->definition, definition->definition * 1e-11) << name;
+        }
+    }
 }
 
 struct KeyCase {
@@ -76,6 +117,8 @@ TEST_F(UnitKeys, UnitKeysConvertWithinATableAndRelabelAcross) {
         {"years to days", 1, tag::kYears, code::kDay, 365.25, tag::kDays, false},
         {"years to months", 1, tag::kYears, code::kMonth, 12, tag::kMonths, false},
         {"days to frames", 1, tag::kDays, code::kFrame, 2592000, tag::kFrames, false},
+        {"h.mmss to hours", 1.3045, tag::kHms, code::kHour, 1.5125, tag::kHours, false},
+        {"h.mmss to minutes", 1.3, tag::kHms, code::kMinute, 90, tag::kMinutes, false},
         {"an untagged value is labelled hours", 5, kPlainNumber, code::kHour, 5, tag::kHours, false},
         {"a length is relabelled seconds", 5, kMeters, code::kSec, 5, tag::kSeconds, false},
         {"deg F to deg C", 212, kDegF, code::kCelsius, 100, kDegC, false},
@@ -117,24 +160,31 @@ TEST_F(UnitKeys, TimeKeysUseTheCalendarSettings) {
 TEST_F(UnitKeys, TimeKeysOnDatesGiveTheirFieldsOrAnError) {
     const FunctionCode keys[] = {code::kYear, code::kMonth, code::kWeek, code::kDay,
                                  code::kHour, code::kMinute, code::kSec, code::kFrame};
+    const double e = ErrorValue();
+    const double date = DateTimeToSerial({.year = 2005, .month = 3, .day = 14, .hour = 0, .minute = 0, .second = 0,
+                                          .dayOfWeek = 0});
+    const double dt = date + 13 * 3600 + 45 * 60 + 30;
     struct DateCase {
+        const char* name;
+        double value;
         ValueTag tag;
-        bool hasField[8];
+        double fields[8];  // year, month, week, day, hour, minute, second, frame
     };
     const DateCase cases[] = {
-        {tag::kDate, {true, true, false, true, false, false, false, false}},
-        {tag::kTime, {false, false, false, false, true, true, true, false}},
-        {tag::kDateTime, {true, true, false, true, true, true, true, false}},
+        {"date 2005-03-14", date, tag::kDate, {2005, 3, e, 14, e, e, e, e}},
+        {"time 13:45:30", 49530, tag::kTime, {e, e, e, e, 13, 45, 30, e}},
+        {"dt 2005-03-14 13:45:30", dt, tag::kDateTime, {2005, 3, e, 14, 13, 45, 30, e}},
     };
     for (const DateCase& c : cases) {
         for (int k = 0; k < 8; ++k) {
             ResetAllRecords();
-            SetTaggedX(0, c.tag);
+            SetTaggedX(c.value, c.tag);
             g_calc.stackIndex[0] = 3;
             ASSERT_TRUE(ProcessKey(keys[k]));
-            EXPECT_EQ(std::isfinite(X()), c.hasField[k]) << "tag " << c.tag << " key " << keys[k];
-            EXPECT_EQ(XTag(), kPlainNumber) << "tag " << c.tag << " key " << keys[k];
+            EXPECT_EQ(X(), c.fields[k]) << c.name << " key " << keys[k];
+            EXPECT_EQ(XTag(), kPlainNumber) << c.name << " key " << keys[k];
             EXPECT_EQ(g_calc.stackIndex[0], kNoIndex);
+            EXPECT_EQ(g_calc.lastX, c.value) << "LASTx is saved";
             EXPECT_EQ(g_calc.lastXTag, c.tag) << "LASTx is saved";
         }
     }

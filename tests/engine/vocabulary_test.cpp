@@ -41,8 +41,16 @@ TEST(ValueTags, NamesAndKindsComeFromTheTable) {
     EXPECT_EQ(TagKind(tag::kS16), UnitKind::WordType);
     EXPECT_EQ(TagKind(tag::kCFj), UnitKind::None);
 
+    EXPECT_FALSE(TagName(3633).has_value());
+    EXPECT_FALSE(TagName(0xFFFF).has_value());
+    EXPECT_EQ(TagKind(0xFFFF), UnitKind::None);
+
     std::set<ValueTag> seen;
-    for (const TagInfo& info : kNamedTags) EXPECT_TRUE(seen.insert(info.tag).second) << info.tag;
+    for (const TagInfo& info : kNamedTags) {
+        EXPECT_TRUE(seen.insert(info.tag).second) << info.tag;
+        EXPECT_EQ(TagName(info.tag), info.name) << info.tag;
+        EXPECT_EQ(TagKind(info.tag), static_cast<UnitKind>(info.category)) << info.tag;
+    }
 }
 
 struct RewriteCase {

@@ -9,14 +9,14 @@ namespace {
 
 using testing::EngineTest;
 
-constexpr int kS8 = 1, kU16 = 2, kS16 = 3;
+constexpr int kTypeS8 = 1, kTypeU16 = 2, kTypeS16 = 3;
 
 void SetDefaultWordType(int index) { config1_field::kWordType.Set(g_config.config1, static_cast<unsigned>(index)); }
 
 class WordType : public EngineTest {};
 
 TEST_F(WordType, TagFunctionsFollowTheDefaultTypeForOtherTags) {
-    SetDefaultWordType(kU16);
+    SetDefaultWordType(kTypeU16);
     EXPECT_EQ(WordTypeOf(tag::kS8), tag::kS8);
     EXPECT_EQ(WordTypeOf(kPlainNumber), tag::kU16);
     EXPECT_EQ(WordTypeOf(tag::kDays), tag::kU16);
@@ -82,7 +82,7 @@ struct ConvertCase {
 };
 
 TEST_F(WordType, ConvertToWordTypeReadsXWithItsTagAndRetagsIt) {
-    SetDefaultWordType(kS16);
+    SetDefaultWordType(kTypeS16);
     const ConvertCase cases[] = {
         {"s8 of 200", 200, kPlainNumber, tag::kS8, -56, tag::kS8},
         {"u8 of 200", 200, kPlainNumber, tag::kU8, 200, tag::kU8},
@@ -120,7 +120,7 @@ TEST_F(WordType, ConvertWithoutADefaultTypeLeavesTheValue) {
 }
 
 TEST_F(WordType, BaseKeysConvertX) {
-    SetDefaultWordType(kS8);
+    SetDefaultWordType(kTypeS8);
     SetX(200);
     ASSERT_TRUE(Keys({code::kHex}));
     EXPECT_EQ(CurrentBase(), NumberBase::Hexadecimal);

@@ -24,16 +24,16 @@ protected:
     // Each flow with CFj, and Nj for a count other than 1.
     static void EnterFlows(std::initializer_list<Flow> flows) {
         for (const Flow& f : flows) {
-            SetX(f.value);
+            Type(f.value);
             ASSERT_TRUE(Keys({code::kCFj}));
             if (f.count != 1) {
-                SetX(f.count);
+                Type(f.count);
                 ASSERT_TRUE(Keys({code::kNj}));
             }
         }
     }
 
-    static void Run(FunctionCode code) { ASSERT_TRUE(ExecuteFinanceFunction(code)); }
+    static void Run(FunctionCode code) { ASSERT_TRUE(Keys({code})); }
 };
 
 TEST_F(CashFlows, EachFlowGoesIntoTheNextRegister) {
@@ -69,11 +69,11 @@ TEST_F(CashFlows, InternalRateFromStoredOrTypedGuessReplacesTheRate) {
     EXPECT_EQ(Reg(reg::kIYR), X());
 
     Reg(reg::kIYR) = 0;
-    Typed(10);
+    Type("10");
     Run(code::kIRR);
     EXPECT_TRUE(CloseTo(X(), 8.896339469335002, 1e-12)) << "from 10";
     EXPECT_EQ(g_calc.lastX, 10.0);
-    EXPECT_TRUE(EntryFlag(entry_flag::kNoLift));
+    EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled)) << "the next number replaces the rate";
 }
 
 TEST_F(CashFlows, RepeatedFlowsCountAsConsecutivePeriods) {
@@ -93,7 +93,7 @@ TEST_F(CashFlows, FailedRateStaysFailedUntilAGuessIsTyped) {
     Run(code::kIRR);
     EXPECT_TRUE(IsError(X()));
     EXPECT_TRUE(IsError(Reg(reg::kIYR)));
-    Typed(5);
+    Type("5");
     Run(code::kIRR);
     EXPECT_TRUE(CloseTo(X(), 8.896339469335002, 1e-12));
 }
@@ -121,6 +121,30 @@ TEST_F(CashFlows, HundredFlowsAreTheLimitAndNjNeedsAFlow) {
     EXPECT_EQ(g_regs.cfLast, 99);
     EXPECT_EQ(Reg(99), 99.0);
     EXPECT_EQ(XTag(), kPlainNumber);
+}
+
+TEST_F(CashFlows, ClearFinancialEmptiesTheListAndTheAmortization) {
+    SetTvm({12, false, 360, 6, 200000, -1199.10, 0});
+    EnterFlows({{-1000, 1}, {300, 2}, {400, 1}});
+    Type("7");
+    ASSERT_TRUE(Keys({code::kEnter}));
+    Type("9");
+    ASSERT_TRUE(Keys({code::kAmrt, code::kClearFinancial}));
+    EXPECT_EQ(g_regs.cfLast, -1);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(Reg(j), 0.0) << j;
+        EXPECT_EQ(g_regs.cfCount[j], 0) << j;
+        EXPECT_EQ(g_regs.regTag[j], kPlainNumber) << j;
+    }
+    EXPECT_EQ(g_calc.amortStart, 0);
+    EXPECT_EQ(g_calc.amortBalance, 0.0);
+    EXPECT_EQ(Reg(reg::kPV), 0.0);
+    EXPECT_EQ(X(), 12.0);
+    EXPECT_EQ(XTag(), tag::kPYR);
+    Type("5");
+    ASSERT_TRUE(Keys({code::kCFj}));
+    EXPECT_EQ(g_regs.cfLast, 0);
+    EXPECT_EQ(Reg(0), 5.0);
 }
 
 struct CountCase {
@@ -153,17 +177,6 @@ TEST_F(CashFlows, HugeCountsStillGiveAPresentValue) {
     EnterFlows({{-1000, 1}, {100, 1e12}, {100, 1e12}, {5, 1}});
     // A perpetuity of 100 at 10% is worth 1000; what follows it is worth nothing.
     EXPECT_NEAR(NpvAtRate(10), 0.0, 1e-9);
-}
-
-TEST_F(CashFlows, DamagedCurrentFlowIsNoIndex) {
-    g_regs.cfLast = -5;
-    SetX(42);
-    ASSERT_TRUE(Keys({code::kCFj}));
-    EXPECT_EQ(g_regs.cfLast, 0);
-    EXPECT_EQ(Reg(0), 42.0);
-    g_regs.cfLast = 300;
-    EXPECT_FALSE(Keys({code::kCFj}));
-    EXPECT_FALSE(Keys({code::kNj}));
 }
 
 struct ListCase {

@@ -2,9 +2,12 @@
 // Finance and statistics tests set the registers the way the keys would
 // leave them and then run the key under test.
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/records.h"
 #include "tests/engine/engine_fixture.h"
@@ -35,10 +38,33 @@ protected:
         Reg(reg::kFV) = in.fv;
     }
 
-    // X as it stands while the number is still being typed.
-    static void Typed(double x) {
-        g_calc.stackValue[0] = x;
-        SetEntryFlag(entry_flag::kEntering, true);
+    // Types a number as its keys: digits, "." and "e" for EEX; a "-" in
+    // front of the mantissa or of the exponent is +/- once that part is typed.
+    static void Type(std::string_view text) {
+        bool mantissaSign = !text.empty() && text.front() == '-';
+        if (mantissaSign) text.remove_prefix(1);
+        bool exponentSign = false;
+        for (char c : text) {
+            if (c == '+') continue;
+            if (c == '-') {
+                exponentSign = true;
+                continue;
+            }
+            if (c == 'e' && mantissaSign) {
+                ASSERT_TRUE(ProcessKey(code::kChangeSign)) << text;
+                mantissaSign = false;
+            }
+            const FunctionCode key = c == '.' ? code::kPoint : c == 'e' ? code::kEEX : FunctionCode{c - '0'};
+            ASSERT_TRUE(ProcessKey(key)) << text;
+        }
+        if (mantissaSign || exponentSign) ASSERT_TRUE(ProcessKey(code::kChangeSign)) << text;
+    }
+
+    // Types a value in its shortest decimal form.
+    static void Type(double value) {
+        std::array<char, 32> text{};
+        const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+        Type(std::string_view(text.data(), static_cast<size_t>(end - text.data())));
     }
 
     static void SetDisplay(DisplayFormat format, int digitSetting) {

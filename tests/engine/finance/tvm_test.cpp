@@ -2,6 +2,7 @@
 
 #include "engine/dispatcher.h"
 #include "finance/tvm.h"
+#include "format/format.h"
 #include "functions/scientific.h"
 #include "tests/engine/finance/finance_fixture.h"
 
@@ -52,10 +53,32 @@ TEST_F(Tvm, KeyComputesItsRegisterFromTheOthers) {
     }
 }
 
+TEST_F(Tvm, LoanTypedOnTheKeysGivesPaymentAndBackItsRate) {
+    Type("12");
+    Keys({code::kPYR});
+    Type("6");
+    Keys({code::kIYR});
+    Type("200000");
+    Keys({code::kPV});
+    Type("0");
+    Keys({code::kFV});
+    Type("360");
+    Keys({code::kN});
+    EXPECT_EQ(XTag(), tag::kMonths);
+    ASSERT_TRUE(Keys({code::kPMT}));
+    EXPECT_TRUE(CloseTo(X(), -1199.1010503055138, 1e-12));
+    Type("-1199.10");
+    Keys({code::kPMT});
+    EXPECT_EQ(Reg(reg::kPMT), -1199.10);
+    ASSERT_TRUE(Keys({code::kIYR}));
+    EXPECT_TRUE(CloseTo(X(), 5.9999918317430604, 1e-12));
+    EXPECT_EQ(Reg(reg::kIYR), X());
+}
+
 TEST_F(Tvm, RateOfTheRoundedPaymentNeedsOneAttemptFromEitherStart) {
     for (double previous : {0.0, 5.0}) {
         SetTvm({12, false, 360, previous, 200000, -1199.10, 0});
-        const SolveResult first = SecantSolve(TvmResidual, previous - 0.1, previous + 0.1, 1e-12);
+        const SolveResult first = SecantSolve(TvmResidual, SubtractRounded(previous, 0.1), previous + 0.1, 1e-12);
         EXPECT_TRUE(first.ok) << previous;
         EXPECT_EQ(first.root, SolveInterestRate()) << previous;
     }
@@ -219,6 +242,19 @@ TEST_F(Tvm, DividePGivesYearsOnlyForPeriodsThatAreYears) {
     }
 }
 
+TEST_F(Tvm, EffectiveAndNominalRatesConvertBothWays) {
+    Reg(reg::kIYR) = 12;
+    ASSERT_TRUE(Keys({code::kEffPercent}));
+    EXPECT_EQ(X(), 12.682503013197);
+    EXPECT_EQ(XTag(), tag::kEffPercent);
+    EXPECT_EQ(Reg(reg::kEffPercent), X());
+    Reg(reg::kIYR) = 0;
+    ASSERT_TRUE(Keys({code::kNomPercent}));
+    EXPECT_EQ(X(), 12.0);
+    EXPECT_EQ(XTag(), tag::kNomPercent);
+    EXPECT_EQ(Reg(reg::kIYR), 12.0);
+}
+
 TEST_F(Tvm, MarginAndMarkupReadTheLastOneSet) {
     Reg(reg::kCost) = 60;
     Reg(reg::kPrice) = 100;
@@ -242,7 +278,7 @@ TEST_F(Tvm, MarginAndMarkupReadTheLastOneSet) {
     EXPECT_EQ(XTag(), tag::kPrice);
 
     // A typed markup of 25 switches cost and price to markup.
-    Typed(25);
+    Type("25");
     ASSERT_TRUE(Keys({code::kMu}));
     EXPECT_TRUE(EntryFlag(entry_flag::kMarkupMode));
     ASSERT_TRUE(Keys({code::kPrice}));
@@ -255,25 +291,27 @@ struct StoreCase {
     bool resetsBalance;
 };
 
+constexpr StoreCase kStoreCases[] = {
+    {code::kN, reg::kN, false},           {code::kIYR, reg::kIYR, true},
+    {code::kPV, reg::kPV, true},          {code::kPMT, reg::kPMT, true},
+    {code::kFV, reg::kFV, false},         {code::kPYR, reg::kPYR, true},
+    {code::kNomPercent, reg::kIYR, true}, {code::kEffPercent, reg::kEffPercent, false},
+    {code::kCost, reg::kCost, false},     {code::kPrice, reg::kPrice, false},
+};
+
 TEST_F(Tvm, TypedNumberIsStoredAndLoanChangesRestartAmortization) {
-    const StoreCase cases[] = {
-        {code::kN, reg::kN, false},          {code::kIYR, reg::kIYR, true},
-        {code::kPV, reg::kPV, true},         {code::kPMT, reg::kPMT, true},
-        {code::kFV, reg::kFV, false},        {code::kPYR, reg::kPYR, true},
-        {code::kNomPercent, reg::kIYR, true}, {code::kEffPercent, reg::kEffPercent, false},
-        {code::kCost, reg::kCost, false},    {code::kPrice, reg::kPrice, false},
-    };
-    for (const StoreCase& c : cases) {
+    for (const StoreCase& c : kStoreCases) {
         ResetAllRecords();
         g_calc.amortBalance = 5000;
-        SetEntryFlag(entry_flag::kLiftEnabled, true);
-        SetY(11);
-        Typed(120);
+        Type("100");
+        Keys({code::kAdd});
+        Type("20");
         ASSERT_TRUE(Keys({c.key})) << c.key;
-        EXPECT_EQ(Reg(c.reg), 120.0) << c.key;
+        EXPECT_EQ(Reg(c.reg), 120.0) << c.key << ": the pending addition completes the number";
         EXPECT_EQ(X(), 120.0) << c.key;
-        EXPECT_EQ(Y(), 11.0) << c.key << ": a stored number is not lifted";
-        EXPECT_FALSE(EntryFlag(entry_flag::kLiftEnabled)) << c.key << ": the next number replaces it";
+        Type("7");
+        EXPECT_EQ(X(), 7.0) << c.key;
+        EXPECT_EQ(Y(), 0.0) << c.key << ": the next number replaces the stored one";
         EXPECT_EQ(g_calc.amortBalance == 0.0, c.resetsBalance) << c.key;
         EXPECT_TRUE(g_regDirty) << c.key;
     }

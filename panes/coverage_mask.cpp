@@ -24,13 +24,13 @@ QImage RenderMask(QSizeF logicalSize, qreal scale, const std::function<void(QPai
 
 void DrawMask(QPainter& painter, QPointF at, const QImage& mask, const QColor& color) {
     QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.setDevicePixelRatio(mask.devicePixelRatio());
     tinted.fill(color);
     {
         QPainter p(&tinted);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask);
     }
-    tinted.setDevicePixelRatio(mask.devicePixelRatio());
     painter.drawImage(at, tinted);
 }
 

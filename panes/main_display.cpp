@@ -35,10 +35,8 @@ public:
     }
 };
 
-QAccessibleInterface* DisplayAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("tallix::CMainDisplay") && object && object->isWidgetType()) {
-        return new DisplayAccessible(static_cast<CMainDisplay*>(object));
-    }
+QAccessibleInterface* DisplayAccessibleFactory(const QString&, QObject* object) {
+    if (auto* display = qobject_cast<CMainDisplay*>(object)) return new DisplayAccessible(display);
     return nullptr;
 }
 

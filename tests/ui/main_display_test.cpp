@@ -67,10 +67,10 @@ private slots:
         QCOMPARE(d.LineRect(0), QRect(5, 33, 230, 14));
         QCOMPARE(d.StatusRect(), QRect(5, 48, 230, 9));
         // The ten indicator slots are spread evenly and centred in the strip.
-        QCOMPARE(d.IndicatorRect(0), QRect(5 + 0, 48, 19, 9));
         const int gap = (230 - 200) / 9;
+        QCOMPARE(d.IndicatorRect(0), QRect(5 + (230 - 9 * gap - 200) / 2, 48, 19, 9));
         QCOMPARE(d.IndicatorRect(1).left(), d.IndicatorRect(0).right() + 1 + gap);
-        QCOMPARE(d.IndicatorRect(9).right(), 5 + 200 + 9 * gap - 1);
+        QCOMPARE(d.IndicatorRect(9).right(), d.IndicatorRect(0).left() + 200 + 9 * gap - 1);
     }
 
     void lineTextAndLabels_data() {

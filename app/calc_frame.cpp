@@ -1,5 +1,7 @@
 #include "app/calc_frame.h"
 
+#include <cmath>
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +36,9 @@ constexpr const char* kPageTips[kPageCount] = {"General",    "Financial",    "Sc
 constexpr int kPageListWidth = 90;
 constexpr int kPageToolbarHeight = 26;
 constexpr double kZoomStep = 0.25;
+// The handheld's client area that the panes' logical pixels were drawn for.
+constexpr int kLogicalClientWidth = 240;
+constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
 
@@ -294,15 +299,16 @@ void CCalcFrame::openHelp() {
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;
     const double zoom = settings.value("window/zoom", 0.0).toDouble();
-    if (!restoreGeometry(settings.value("window/geometry").toByteArray())) {
-        const QScreen* screen = QApplication::primaryScreen();
-        const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-        const int naturalHeight = std::max(1, display_->LogicalHeight() + currentKeypad_->LogicalSize().height());
-        setZoom(zoom > 0 ? zoom : std::floor(screenHeight / 3.0 / naturalHeight / kZoomStep) * kZoomStep);
-        resize(sizeHint());
+    if (zoom > 0 && restoreGeometry(settings.value("window/geometry").toByteArray())) {
+        setZoom(zoom);
         return;
     }
-    setZoom(zoom > 0 ? zoom : kMinZoom);
+    // A first start: about a third of the screen's height.
+    const QScreen* screen = QApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    setZoom(std::floor(screenHeight / 3.0 / kLogicalClientHeight / kZoomStep) * kZoomStep);
+    resize(static_cast<int>(std::lround(kLogicalClientWidth * zoom_)),
+           static_cast<int>(std::lround(kLogicalClientHeight * zoom_)) + menuBar()->sizeHint().height());
 }
 
 void CCalcFrame::saveWindowSettings() {

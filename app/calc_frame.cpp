@@ -148,7 +148,10 @@ void CCalcFrame::createPageSelector() {
     for (const char* name : kPageNames) pageList_->addItem(name);
     connect(pageList_, &QComboBox::activated, this, [this](int page) { commands_.SelectPage(page); });
     menuBar()->setCornerWidget(pageList_);
+}
 
+// The toolbar exists only once "Quick Switch" asks for it.
+void CCalcFrame::createPageToolbar() {
     pageToolbar_ = new QToolBar(this);
     pageToolbar_->setMovable(false);
     pageButtons_ = new QActionGroup(this);
@@ -164,11 +167,14 @@ void CCalcFrame::createPageSelector() {
 
 void CCalcFrame::updatePageSelector() {
     const bool advanced = ViewMode() == 0;
+    if (QuickSwitch() && !pageToolbar_) createPageToolbar();
     pageList_->setVisible(advanced && !QuickSwitch());
-    pageToolbar_->setVisible(advanced && QuickSwitch());
     const int page = KeyboardPage() < kPageCount ? KeyboardPage() : 0;
     pageList_->setCurrentIndex(page);
-    pageButtons_->actions().at(page)->setChecked(true);
+    if (pageToolbar_) {
+        pageToolbar_->setVisible(advanced && QuickSwitch());
+        pageButtons_->actions().at(page)->setChecked(true);
+    }
 }
 
 // ---- FrameHost ------------------------------------------------------------------

@@ -68,6 +68,7 @@ private:
     std::array<CKeyboardWnd*, 2> keypads() const;
     void createMenus();
     void createPageSelector();
+    void createPageToolbar();
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();

@@ -118,6 +118,8 @@ private slots:
     void upArrowOnGeneralSelectsUser() {
         QTest::keyClick(run_.frame.get(), Qt::Key_Up);
         QCOMPARE(KeyboardPage(), kUserPage);
+        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        QCOMPARE(KeyboardPage(), 0);
     }
 
     void keypadClickRunsItsCode() {
@@ -151,6 +153,7 @@ private slots:
     void samePrefixTwiceKeepsItPendingWhileTheFormsAreMissing() {
         type("SS");
         QCOMPARE(g_calc.pendingPrefix, code::kStoreTwo);
+        QVERIFY(boxes_.titles.isEmpty());
     }
 
     void cancelledClearAllChangesNothing() {

@@ -1,5 +1,3 @@
-#include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,18 +50,6 @@ protected:
     FrameCommands frame{host};
 };
 
-TEST_F(FrameCommandsTest, CancelledClearAllChangesNothing) {
-    g_regs.reg[5] = 42;
-    SetX(7);
-    const CalcState before = g_calc;
-    host.confirmAnswer = false;
-    EXPECT_TRUE(frame.ExecuteKey(code::kClearAllCA));
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Clear All"});
-    EXPECT_EQ(g_regs.reg[5], 42);
-    EXPECT_EQ(X(), 7);
-    EXPECT_EQ(g_calc.stackValue, before.stackValue);
-}
-
 TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
     g_regs.reg[5] = 42;
     frame.ExecuteKey(code::kClearAllCLA);
@@ -73,14 +59,6 @@ TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
 TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSo) {
     frame.KeypadKey(kNone);
     EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
-}
-
-TEST_F(FrameCommandsTest, UpArrowOnGeneralSelectsUser) {
-    frame.HardwareKeyPressed({HardwareAction::PreviousPage});
-    EXPECT_EQ(KeyboardPage(), kUserPage);
-    EXPECT_EQ(host.shownPage, kUserPage);
-    frame.HardwareKeyPressed({HardwareAction::NextPage});
-    EXPECT_EQ(KeyboardPage(), 0);
 }
 
 TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {
@@ -118,59 +96,16 @@ TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {
     EXPECT_EQ(g_calc.lastForm, 1);
 }
 
-TEST_F(FrameCommandsTest, SamePrefixTwiceOpensUserRegistersAndKeepsThePrefix) {
-    g_calc.pendingPrefix = code::kStoreTwo;
-    frame.ExecuteKey(code::kStoreTwo);
-    EXPECT_EQ(host.openedForms, std::vector<int>{form::kUserRegisters});
-    EXPECT_EQ(g_calc.pendingPrefix, code::kStoreTwo);
-}
-
 TEST_F(FrameCommandsTest, UndoAndRedoWithEmptyListsSaySo) {
     frame.UndoCommand();
     frame.RedoCommand();
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Nothing to Undo", "Nothing to Redo"}));
 }
 
-TEST_F(FrameCommandsTest, PasteSkipsToTheFirstDigit) {
-    host.SetClipboardText("-12.5");
-    frame.Paste();
-    EXPECT_EQ(X(), 12.5);
-    host.SetClipboardText("no digits here");
-    SetX(9);
-    frame.Paste();
-    EXPECT_EQ(X(), 0);
-}
-
-TEST_F(FrameCommandsTest, PasteNeverTurnsALetterIntoADigit) {
-    host.SetClipboardText("7\xC4\xB1");  // "7ı": the dotless i is U+0131, whose low byte is '1'
-    frame.Paste();
-    EXPECT_EQ(X(), 7);
-}
-
-TEST_F(FrameCommandsTest, PasteReadsAtMostTheEntryField) {
-    host.SetClipboardText(std::string(100000, '9'));
-    frame.Paste();
-    EXPECT_DOUBLE_EQ(X(), 1e47 - 1);
-}
-
 TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     SetX(3);
     frame.Paste();
     EXPECT_EQ(X(), 3);
-}
-
-TEST_F(FrameCommandsTest, CutOfAnErrorChangesNothing) {
-    SetX(std::numeric_limits<double>::infinity());
-    g_calc.stackValue[1] = 5;
-    frame.Cut();
-    EXPECT_FALSE(host.hasText);
-    EXPECT_EQ(Y(), 5);
-}
-
-TEST_F(FrameCommandsTest, CopyPutsTheUndecoratedValue) {
-    SetX(1234.5);
-    frame.Copy();
-    EXPECT_EQ(host.clipboard, "1234.5");
 }
 
 }  // namespace

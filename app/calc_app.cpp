@@ -1,0 +1,34 @@
+#include "app/calc_app.h"
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "app/unix_signals.h"
+#include "platform/paths.h"
+
+namespace tallix {
+
+CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("tallix");
+    setApplicationDisplayName("Tallix");
+    setOrganizationName("tallix");
+    auto* quitOnSignal = new UnixSignalQuit(this);
+    connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &QApplication::quit);
+    connect(this, &QApplication::aboutToQuit, this, &CCalcApp::exitInstance);
+}
+
+CCalcApp::~CCalcApp() { exitInstance(); }
+
+bool CCalcApp::initInstance() {
+    StartedCalculator started = StartCalculator(DefaultStorePath());
+    frame_ = std::move(started.frame);
+    if (started.firstStart) RunFirstStartDialog(*frame_);
+    return true;
+}
+
+void CCalcApp::exitInstance() {
+    if (ended_) return;
+    ended_ = true;
+    EndCalculator(std::move(frame_));
+}
+
+}  // namespace tallix

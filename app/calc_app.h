@@ -1,0 +1,26 @@
+#pragma once
+// The application object: runs start-up once and the end of the run once,
+// also when a signal or a logout ends the event loop.
+
+#include <QApplication>
+#include <memory>
+
+namespace tallix {
+
+class CCalcFrame;
+
+class CCalcApp : public QApplication {
+    Q_OBJECT
+public:
+    CCalcApp(int& argc, char** argv);
+    ~CCalcApp() override;
+
+    bool initInstance();
+    void exitInstance();
+
+private:
+    std::unique_ptr<CCalcFrame> frame_;
+    bool ended_ = false;
+};
+
+}  // namespace tallix

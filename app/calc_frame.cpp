@@ -1,0 +1,326 @@
+#include "app/calc_frame.h"
+
+#include <cmath>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/key_events.h"
+#include "app/message_boxes.h"
+#include "engine/records.h"
+#include "panes/keypads.h"
+#include "panes/main_display.h"
+#include "panes/theme.h"
+#include "store/state_io.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr const char* kPageNames[kPageCount] = {"General",      "Financial",    "Scientific",
+                                                "Statistical",  "Programmer",   "Conversion 1",
+                                                "Conversion 2", "Date & Time", "User"};
+constexpr const char* kPageTips[kPageCount] = {"General",    "Financial",    "Scientific",
+                                               "Statistical", "Programmer",  "Conversion",
+                                               "Conversion 2", "Date && Time", "User"};
+constexpr int kPageListWidth = 90;
+constexpr int kPageToolbarHeight = 26;
+constexpr double kZoomStep = 0.25;
+// The handheld's client area that the panes' logical pixels were drawn for.
+constexpr int kLogicalClientWidth = 240;
+constexpr int kLogicalClientHeight = 268;
+constexpr double kMinZoom = 1.0;
+constexpr double kMaxZoom = 4.0;
+
+bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
+
+// The forms arrive with their dialogs; until then their commands are shown
+// disabled and the taps and keys that would open them do nothing.
+bool FormExists(int) { return false; }
+
+QString HelpFile() {
+    const QString installed = QStringLiteral(TALLIX_INSTALLED_HELP);
+    if (QFileInfo::exists(installed)) return installed;
+    return QStringLiteral(TALLIX_SOURCE_HELP);
+}
+
+}  // namespace
+
+CCalcFrame::CCalcFrame(QWidget* parent)
+    : QMainWindow(parent), commands_(*this), ownBoxes_(std::make_unique<DesktopMessageBoxes>()), boxes_(ownBoxes_.get()) {
+    setWindowTitle("Tallix");
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+
+    createMenus();
+    SelectTheme(g_config.config0);
+    ApplyTheme(*CurrentTheme());
+
+    display_ = new CMainDisplay(client_);
+    advanced_ = new CAdvancedKeypad(client_);
+    basic_ = new CBasicKeypad(client_);
+    advanced_->hide();
+    basic_->hide();
+    display_->SetCompact(true);
+    connect(display_, &CDisplayPane::tapped, this,
+            [this](int clientWidth, int x, uint32_t) { commands_.DisplayTap(x, clientWidth); });
+    for (CKeyboardWnd* keypad : keypads()) {
+        connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
+    }
+    createPageSelector();
+    applyThemeToPanes();
+    ShowView(ViewMode() == 1 ? 1 : 0);
+    commands_.RefreshKeypadIfNeeded();
+    restoreWindowSettings();
+}
+
+CCalcFrame::~CCalcFrame() = default;
+
+std::array<CKeyboardWnd*, 2> CCalcFrame::keypads() const { return {advanced_, basic_}; }
+
+void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
+
+// ---- menus and page selector ------------------------------------------------
+
+void CCalcFrame::createMenus() {
+    QMenu* view = menuBar()->addMenu("View");
+    auto* views = new QActionGroup(this);
+    basicAction_ = view->addAction("Basic", this, [this] { commands_.ShowBasicView(); });
+    advancedAction_ = view->addAction("Advanced", this, [this] { commands_.ShowAdvancedView(); });
+    for (QAction* a : {basicAction_, advancedAction_}) {
+        a->setCheckable(true);
+        views->addAction(a);
+    }
+    view->addSeparator();
+    struct FormItem {
+        const char* text;
+        int form;
+    };
+    const FormItem viewForms[] = {{"Stack...", form::kStack},       {"User Registers...", form::kUserRegisters},
+                                  {"Constants...", form::kConstants}, {"TVM...", form::kTvm},
+                                  {"Amortization...", form::kAmortization}, {"Cash Flow...", form::kCashFlow},
+                                  {"Statistical...", form::kStatistical}};
+    for (const FormItem& item : viewForms) {
+        QAction* a = view->addAction(item.text, this, [this, f = item.form] { commands_.OpenForm(f); });
+        a->setEnabled(FormExists(item.form));
+    }
+    view->addSeparator();
+    view->addAction("Zoom In", QKeySequence::ZoomIn, this, [this] { setZoom(zoom_ + kZoomStep); });
+    view->addAction("Zoom Out", QKeySequence::ZoomOut, this, [this] { setZoom(zoom_ - kZoomStep); });
+    view->addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { setZoom(kMinZoom); });
+
+    QMenu* edit = menuBar()->addMenu("Edit");
+    edit->addAction("Undo", this, [this] { commands_.UndoCommand(); });
+    edit->addAction("Redo", this, [this] { commands_.RedoCommand(); });
+    edit->addSeparator();
+    edit->addAction("Cut", this, [this] { commands_.Cut(); });
+    edit->addAction("Copy", this, [this] { commands_.Copy(); });
+    edit->addAction("Paste", this, [this] { commands_.Paste(); });
+
+    QMenu* options = menuBar()->addMenu("Options");
+    options->addAction("Preferences...", this, [this] { commands_.OpenForm(form::kPreferences); })
+        ->setEnabled(FormExists(form::kPreferences));
+    options->addAction("Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
+        ->setEnabled(FormExists(form::kCustomizeKeyboard));
+    options->addSeparator();
+    options->addAction("About Tallix...")->setEnabled(false);
+
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &CCalcFrame::openHelp);
+    addAction(help);
+}
+
+void CCalcFrame::createPageSelector() {
+    pageList_ = new QComboBox(this);
+    pageList_->setFixedWidth(kPageListWidth);
+    pageList_->setAccessibleName("Keyboard page");
+    for (const char* name : kPageNames) pageList_->addItem(name);
+    connect(pageList_, &QComboBox::activated, this, [this](int page) { commands_.SelectPage(page); });
+    menuBar()->setCornerWidget(pageList_);
+}
+
+// The toolbar exists only once "Quick Switch" asks for it.
+void CCalcFrame::createPageToolbar() {
+    pageToolbar_ = new QToolBar(this);
+    pageToolbar_->setMovable(false);
+    pageButtons_ = new QActionGroup(this);
+    for (int page = 0; page < kPageCount; ++page) {
+        QAction* button = pageToolbar_->addAction(QString::number(page + 1));
+        button->setCheckable(true);
+        button->setToolTip(QString(kPageTips[page]).replace("&&", "&"));
+        pageButtons_->addAction(button);
+        connect(button, &QAction::triggered, this, [this, page] { commands_.SelectPage(page); });
+    }
+    addToolBar(Qt::BottomToolBarArea, pageToolbar_);
+}
+
+void CCalcFrame::updatePageSelector() {
+    const bool advanced = ViewMode() == 0;
+    if (QuickSwitch() && !pageToolbar_) createPageToolbar();
+    pageList_->setVisible(advanced && !QuickSwitch());
+    const int page = KeyboardPage() < kPageCount ? KeyboardPage() : 0;
+    pageList_->setCurrentIndex(page);
+    if (pageToolbar_) {
+        pageToolbar_->setVisible(advanced && QuickSwitch());
+        pageButtons_->actions().at(page)->setChecked(true);
+    }
+}
+
+// ---- FrameHost ------------------------------------------------------------------
+
+void CCalcFrame::ShowMessage(const FrameMessage& message) {
+    boxes_->inform(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
+                   QString::fromUtf8(message.text.data(), static_cast<int>(message.text.size())), message.icon);
+}
+
+bool CCalcFrame::Confirm(std::string_view title, std::string_view text) {
+    return boxes_->confirm(this, QString::fromUtf8(title.data(), static_cast<int>(title.size())),
+                           QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+void CCalcFrame::Beep() { QApplication::beep(); }
+
+// The formatter reads the show flag from the records at paint time.
+void CCalcFrame::RepaintDisplay(bool) {
+    display_->update();
+    display_->AnnounceResult();
+}
+
+int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+    currentKeypad_->SetInputMethod(rpn, precedence);
+    currentKeypad_->SetShiftLevelShown(shiftLevel);
+    currentKeypad_->update();
+    return currentKeypad_->ShiftLevels();
+}
+
+void CCalcFrame::ShowPage(int page) {
+    advanced_->SetPage(page);
+    updatePageSelector();
+}
+
+void CCalcFrame::ShowView(int viewMode) {
+    if (currentKeypad_) currentKeypad_->hide();
+    currentKeypad_ = viewMode == 1 ? static_cast<CKeyboardWnd*>(basic_) : static_cast<CKeyboardWnd*>(advanced_);
+    currentKeypad_->show();
+    basicAction_->setChecked(viewMode == 1);
+    advancedAction_->setChecked(viewMode != 1);
+    applyThemeToPanes();
+    updatePageSelector();
+    layoutPanes();
+}
+
+bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+
+std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+bool CCalcFrame::ClipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
+
+void CCalcFrame::SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+// ---- panes ------------------------------------------------------------------------
+
+void CCalcFrame::applyThemeToPanes() {
+    const bool comma = CommaRadix();
+    display_->ApplySettings(CurrentTheme());
+    display_->SetCommaRadix(comma);
+    display_->SetClearType(HasBit(g_config.config5, config5_field::kClearType));
+    for (CKeyboardWnd* keypad : keypads()) {
+        keypad->ApplyTheme(CurrentTheme());
+        keypad->SetCommaRadix(comma);
+        keypad->SetInputMethod(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence));
+    }
+    advanced_->SetPage(KeyboardPage());
+}
+
+void CCalcFrame::refreshAfterSettings() {
+    SelectTheme(g_config.config0);
+    ApplyTheme(*CurrentTheme());
+    applyThemeToPanes();
+    updatePageSelector();
+    layoutPanes();
+    SetModeFlag(mode_flag::kRefreshKeypad, true);
+    commands_.RefreshKeypadIfNeeded();
+    RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+void CCalcFrame::openPreferences() { commands_.OpenForm(form::kPreferences); }
+
+void CCalcFrame::layoutPanes() {
+    const int width = client_->width();
+    display_->resize(width, display_->height());
+    const int displayHeight = display_->sizeHint().height();
+    display_->setGeometry(0, 0, width, displayHeight);
+    const int keypadHeight = std::max(0, client_->height() - displayHeight);
+    for (CKeyboardWnd* keypad : keypads()) keypad->setGeometry(0, displayHeight, width, keypadHeight);
+}
+
+void CCalcFrame::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    display_->SetZoom(zoom_);
+    for (CKeyboardWnd* keypad : keypads()) keypad->SetZoom(zoom_);
+    layoutPanes();
+}
+
+void CCalcFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutPanes();
+}
+
+// ---- keys, saving, help ------------------------------------------------------------
+
+void CCalcFrame::keyPressEvent(QKeyEvent* event) {
+    const HardwareKey key = KeyPressKey(*event, CurrentBase() == NumberBase::Decimal);
+    if (!commands_.HardwareKeyPressed(key)) QMainWindow::keyPressEvent(event);
+}
+
+void CCalcFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+}
+
+void CCalcFrame::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    SaveState();
+}
+
+void CCalcFrame::openHelp() {
+    QUrl url = QUrl::fromLocalFile(HelpFile());
+    url.setFragment("Main_Contents");
+    QDesktopServices::openUrl(url);
+}
+
+void CCalcFrame::restoreWindowSettings() {
+    QSettings settings;
+    const double zoom = settings.value("window/zoom", 0.0).toDouble();
+    if (zoom > 0 && restoreGeometry(settings.value("window/geometry").toByteArray())) {
+        setZoom(zoom);
+        return;
+    }
+    // A first start: about a third of the screen's height.
+    const QScreen* screen = QApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    setZoom(std::floor(screenHeight / 3.0 / kLogicalClientHeight / kZoomStep) * kZoomStep);
+    resize(static_cast<int>(std::lround(kLogicalClientWidth * zoom_)),
+           static_cast<int>(std::lround(kLogicalClientHeight * zoom_)) + menuBar()->sizeHint().height());
+}
+
+void CCalcFrame::saveWindowSettings() {
+    QSettings settings;
+    settings.setValue("window/geometry", saveGeometry());
+    settings.setValue("window/zoom", zoom_);
+}
+
+}  // namespace tallix

@@ -1,0 +1,94 @@
+#pragma once
+// The main window: the display at the top, the Basic or Advanced keypad below,
+// the page selector, the menu bar, the hardware keys and the clipboard.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/frame/frame_commands.h"
+#include "app/frame/frame_host.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QToolBar;
+
+namespace tallix {
+
+class CMainDisplay;
+class CKeyboardWnd;
+class CAdvancedKeypad;
+class CBasicKeypad;
+class MessageBoxes;
+
+class CCalcFrame : public QMainWindow, private FrameHost {
+    Q_OBJECT
+public:
+    explicit CCalcFrame(QWidget* parent = nullptr);
+    ~CCalcFrame() override;
+
+    FrameCommands& commands() { return commands_; }
+    CMainDisplay* display() const { return display_; }
+    CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
+    CAdvancedKeypad* advancedKeypad() const { return advanced_; }
+    CBasicKeypad* basicKeypad() const { return basic_; }
+
+    // Message boxes go through here, so tests can answer them.
+    void setMessageBoxes(MessageBoxes* boxes);
+
+    void openPreferences();
+    // Applies the configuration words to the panes again (after a dialog changed them).
+    void refreshAfterSettings();
+    void saveWindowSettings();
+
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // FrameHost
+    void ShowMessage(const FrameMessage& message) override;
+    bool Confirm(std::string_view title, std::string_view text) override;
+    void Beep() override;
+    void RepaintDisplay(bool showMode) override;
+    int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
+    void ShowPage(int page) override;
+    void ShowView(int viewMode) override;
+    bool OpenForm(int form) override;
+    std::string ClipboardText() override;
+    bool ClipboardHasText() override;
+    void SetClipboardText(const std::string& text) override;
+
+    std::array<CKeyboardWnd*, 2> keypads() const;
+    void createMenus();
+    void createPageSelector();
+    void createPageToolbar();
+    void updatePageSelector();
+    void applyThemeToPanes();
+    void layoutPanes();
+    void openHelp();
+    void restoreWindowSettings();
+
+    FrameCommands commands_;
+    std::unique_ptr<MessageBoxes> ownBoxes_;
+    MessageBoxes* boxes_ = nullptr;
+    QWidget* client_ = nullptr;
+    CMainDisplay* display_ = nullptr;
+    CKeyboardWnd* currentKeypad_ = nullptr;
+    CAdvancedKeypad* advanced_ = nullptr;
+    CBasicKeypad* basic_ = nullptr;
+    QComboBox* pageList_ = nullptr;
+    QToolBar* pageToolbar_ = nullptr;
+    QActionGroup* pageButtons_ = nullptr;
+    QAction* basicAction_ = nullptr;
+    QAction* advancedAction_ = nullptr;
+    double zoom_ = 1.0;
+};
+
+}  // namespace tallix

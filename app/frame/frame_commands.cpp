@@ -1,0 +1,202 @@
+#include "app/frame/frame_commands.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/clipboard.h"
+#include "engine/dispatcher.h"
+#include "engine/evaluate.h"
+#include "engine/records.h"
+#include "engine/undo.h"
+#include "format/format.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr const char* kClearAllTitle = "Clear All";
+constexpr const char* kClearAllText =
+    "This operation will clear the operating stack and all user, financial, statistical, and date "
+    "registers, and the keyboard macro.";
+bool IsShiftKey(FunctionCode code) {
+    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
+}
+
+bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
+
+int ShiftLevel() {
+    if (EntryFlag(entry_flag::kShift)) return 1;
+    if (ViewFlag(view_flag::kRightShift)) return 2;
+    return 0;
+}
+
+}  // namespace
+
+bool FrameCommands::ExecuteKey(FunctionCode code) {
+    if (code == code::kClearAllCA || code == code::kClearAllCLA) {
+        ClearAllCommand();
+        return true;
+    }
+    if (code != kNone && code == g_calc.pendingPrefix) {
+        OpenForm(form::kUserRegisters);
+        return true;
+    }
+    const bool recordingBefore = Recording();
+    const bool accepted = ExecuteAndRefresh(code);
+    if (const auto message = MessageAfterKey(code, recordingBefore, accepted)) host_.ShowMessage(Message(*message));
+    return accepted;
+}
+
+bool FrameCommands::ExecuteAndRefresh(FunctionCode code) {
+    const bool accepted = ProcessKey(code);
+    if (IsShiftKey(code)) {
+        SetModeFlag(mode_flag::kRefreshKeypad, true);
+    } else if (code != code::kShow) {
+        SetEntryFlag(entry_flag::kShowMode, false);
+    }
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+    RefreshKeypadIfNeeded();
+    return accepted;
+}
+
+void FrameCommands::RefreshKeypadIfNeeded() {
+    if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
+}
+
+void FrameCommands::RefreshKeypad() {
+    const int planes = host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
+    SetModeFlag(mode_flag::kRefreshKeypad, false);
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(planes));
+}
+
+void FrameCommands::KeypadKey(FunctionCode code) {
+    if (const auto message = MessageInsteadOfKey(code)) {
+        host_.ShowMessage(Message(*message));
+        return;
+    }
+    ExecuteKey(code);
+}
+
+void FrameCommands::DisplayTap(int x, int width) {
+    if (width <= 0) return;
+    const int third = std::clamp(x * 3 / width, 0, 2);
+    constexpr BitField kTapFields[] = {config3_field::kTapLeft, config3_field::kTapCentre, config3_field::kTapRight};
+    OpenForm(static_cast<int>(kTapFields[third].Get(g_config.config3)));
+}
+
+bool FrameCommands::HardwareKeyPressed(const HardwareKey& key) {
+    switch (key.action) {
+    case HardwareAction::None: return false;
+    case HardwareAction::Code:
+        if (!ExecuteKey(key.code)) host_.Beep();
+        return true;
+    case HardwareAction::Cut: Cut(); return true;
+    case HardwareAction::Copy: Copy(); return true;
+    case HardwareAction::Paste: Paste(); return true;
+    case HardwareAction::Undo: UndoCommand(); return true;
+    case HardwareAction::Redo: RedoCommand(); return true;
+    case HardwareAction::Action: ActionKey(); return true;
+    case HardwareAction::PreviousPage:
+    case HardwareAction::NextPage:
+        if (ViewMode() == 0) {
+            const int step = key.action == HardwareAction::NextPage ? 1 : kPageCount - 1;
+            SelectPage((KeyboardPage() + step) % kPageCount);
+        }
+        return true;
+    case HardwareAction::ToggleView:
+        if (ViewMode() == 0) {
+            ShowBasicView();
+        } else {
+            ShowAdvancedView();
+        }
+        return true;
+    }
+    return false;
+}
+
+void FrameCommands::ActionKey() {
+    switch (config4_field::kActionKey.Get(g_config.config4)) {
+    case 0:
+        ExecuteKey(HasBit(g_config.config1, config1_field::kRpn) ? code::kEnter : code::kEquals);
+        break;
+    case 2:
+        if (ShiftPlaneCount() > 0) ExecuteKey(code::kShift);
+        break;
+    case 3:
+        if (g_calc.lastRepeatKey != kNone) ExecuteKey(g_calc.lastRepeatKey);
+        break;
+    case 4: OpenForm(g_calc.lastForm); break;
+    case 5: ExecuteKey(code::kPlay); break;
+    default: break;  // 1: do nothing
+    }
+}
+
+void FrameCommands::ClearAllCommand() {
+    const bool ok = host_.Confirm(kClearAllTitle, kClearAllText);
+    ExecuteAndRefresh(ok ? code::kClearAllCA : kNone);
+}
+
+void FrameCommands::Copy() {
+    if (const auto text = CopyText()) host_.SetClipboardText(*text);
+}
+
+void FrameCommands::Cut() {
+    const auto text = CopyText();
+    if (!text) return;
+    host_.SetClipboardText(*text);
+    ExecuteAndRefresh(code::kDrop);
+}
+
+void FrameCommands::Paste() {
+    if (!host_.ClipboardHasText()) return;
+    const std::string clip = host_.ClipboardText();
+    if (clip.empty()) return;
+    PasteText(clip);
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+void FrameCommands::UndoCommand() {
+    if (!CanUndo()) {
+        host_.ShowMessage(Message(MessageId::NothingToUndo));
+        return;
+    }
+    Undo();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+    SelectPage(KeyboardPage());
+    RefreshKeypad();
+}
+
+void FrameCommands::RedoCommand() {
+    if (!CanRedo()) {
+        host_.ShowMessage(Message(MessageId::NothingToRedo));
+        return;
+    }
+    Redo();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+    SelectPage(KeyboardPage());
+    RefreshKeypad();
+}
+
+void FrameCommands::SelectPage(int page) {
+    if (page < 0 || page >= kPageCount) return;
+    SetKeyboardPage(page);
+    host_.ShowPage(page);
+    RefreshKeypad();
+}
+
+void FrameCommands::ShowBasicView() { ShowView(1); }
+void FrameCommands::ShowAdvancedView() { ShowView(0); }
+
+void FrameCommands::ShowView(int viewMode) {
+    view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(viewMode));
+    host_.ShowView(viewMode);
+    RefreshKeypad();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+void FrameCommands::OpenForm(int number) {
+    if (!host_.OpenForm(number)) return;
+    g_calc.lastForm = static_cast<uint16_t>(number);
+}
+
+}  // namespace tallix

@@ -1,0 +1,62 @@
+#pragma once
+// The main frame's command logic: everything the user does outside the keypad
+// becomes a function code for ProcessKey or the opening of a form. Kept free
+// of the window toolkit; the window reaches the screen through FrameHost.
+
+#include "app/frame/frame_host.h"
+#include "app/frame/hardware_keys.h"
+#include "engine/function_codes.h"
+
+namespace tallix {
+
+// Form numbers, as stored in lastForm and the display's tap settings.
+namespace form {
+inline constexpr int kPreferences = 0;
+inline constexpr int kCustomizeKeyboard = 2;
+inline constexpr int kStack = 3;
+inline constexpr int kUserRegisters = 4;
+inline constexpr int kConstants = 5;
+inline constexpr int kTvm = 6;
+inline constexpr int kAmortization = 7;
+inline constexpr int kCashFlow = 8;
+inline constexpr int kStatistical = 9;
+}  // namespace form
+
+class FrameCommands {
+public:
+    explicit FrameCommands(FrameHost& host) : host_(host) {}
+
+    // The single path from the frame and the keypads into the engine.
+    bool ExecuteKey(FunctionCode code);
+    bool ExecuteAndRefresh(FunctionCode code);
+    // A tap on a keypad key (255: a key without a function).
+    void KeypadKey(FunctionCode code);
+    // A tap on the display at x of a display width wide.
+    void DisplayTap(int x, int width);
+    // A hardware key; returns false when the key meant nothing here.
+    bool HardwareKeyPressed(const HardwareKey& key);
+
+    void Copy();
+    void Cut();
+    void Paste();
+    void UndoCommand();
+    void RedoCommand();
+
+    void SelectPage(int page);
+    void ShowBasicView();
+    void ShowAdvancedView();
+    void OpenForm(int form);
+
+    // Brings the keypad up to date after a key that asked for it.
+    void RefreshKeypadIfNeeded();
+
+private:
+    void ClearAllCommand();
+    void ActionKey();
+    void ShowView(int viewMode);
+    void RefreshKeypad();
+
+    FrameHost& host_;
+};
+
+}  // namespace tallix

@@ -1,0 +1,36 @@
+#pragma once
+// What the frame's command logic needs from the window that hosts it. The
+// window implements it with Qt; tests implement it to watch and to answer.
+
+#include <string>
+#include <string_view>
+
+#include "engine/messages.h"
+
+namespace tallix {
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+
+    // A message box with one OK button.
+    virtual void ShowMessage(const FrameMessage& message) = 0;
+    // A warning with OK and Cancel; true for OK.
+    virtual bool Confirm(std::string_view title, std::string_view text) = 0;
+    virtual void Beep() = 0;
+
+    virtual void RepaintDisplay(bool showMode) = 0;
+    // Gives the visible keypad the input method and the shift level to show;
+    // returns the keypad's number of shift planes.
+    virtual int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
+    virtual void ShowPage(int page) = 0;
+    virtual void ShowView(int viewMode) = 0;
+    // Opens a form; false when the form does not exist in this build.
+    virtual bool OpenForm(int form) = 0;
+
+    virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
+    virtual bool ClipboardHasText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace tallix

@@ -1,0 +1,13 @@
+#pragma once
+// Qt key events as hardware keys of the calculator.
+
+#include <QKeyEvent>
+
+#include "app/frame/hardware_keys.h"
+
+namespace tallix {
+
+// Ctrl shortcuts and the named keys first, then the typed character.
+HardwareKey KeyPressKey(const QKeyEvent& event, bool decimalBase);
+
+}  // namespace tallix

@@ -1,0 +1,27 @@
+#pragma once
+// The frame's message boxes, behind one small interface so tests can answer them.
+
+#include <QString>
+
+#include "engine/messages.h"
+
+class QWidget;
+
+namespace tallix {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+    // OK and Cancel with a warning icon; true for OK.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The desktop's message boxes.
+class DesktopMessageBoxes : public MessageBoxes {
+public:
+    void inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace tallix

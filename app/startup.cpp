@@ -1,0 +1,46 @@
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "app/calc_frame.h"
+#include "engine/undo.h"
+#include "panes/theme.h"
+#include "prefs/input_method_dialog.h"
+#include "store/record_store.h"
+#include "store/registry_migration.h"
+#include "store/state_io.h"
+
+namespace tallix {
+
+StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
+    // A store that cannot be opened still lets the calculator run on its
+    // defaults; the reason goes to the terminal that started it.
+    if (!OpenStore(storePath)) {
+        std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", LastStoreError().c_str());
+    }
+    RemoveObsoleteRegistryKey();
+    StartedCalculator started;
+    started.firstStart = !LoadState();
+    BuildThemes();
+    ResetUndo();
+    started.frame = std::make_unique<CCalcFrame>();
+    started.frame->show();
+    return started;
+}
+
+void RunFirstStartDialog(CCalcFrame& frame) {
+    CInputMethodDialog dialog(&frame);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.preferencesChosen()) frame.openPreferences();
+    frame.refreshAfterSettings();
+}
+
+void EndCalculator(std::unique_ptr<CCalcFrame> frame) {
+    if (frame) frame->saveWindowSettings();
+    SaveState();
+    frame.reset();
+    CloseStore();
+    DestroyThemes();
+}
+
+}  // namespace tallix

@@ -1,0 +1,26 @@
+#pragma once
+// Start-up and the end of a run, in their fixed order, apart from the
+// application object so that tests can start and end the calculator again.
+
+#include <filesystem>
+#include <memory>
+
+namespace tallix {
+
+class CCalcFrame;
+
+struct StartedCalculator {
+    std::unique_ptr<CCalcFrame> frame;
+    bool firstStart = false;  // no configuration record and no earlier preferences
+};
+
+// Opens the store (the defaults if it cannot be opened), removes the obsolete
+// registry key, loads the state, builds the themes, empties the undo lists and
+// shows the frame.
+StartedCalculator StartCalculator(const std::filesystem::path& storePath);
+// The first start's Input Method dialog, and the Preferences after it when chosen.
+void RunFirstStartDialog(CCalcFrame& frame);
+// Saves the window settings and the state, then closes the store and releases the themes.
+void EndCalculator(std::unique_ptr<CCalcFrame> frame);
+
+}  // namespace tallix

@@ -1,0 +1,61 @@
+// Starts the calculator as the program does and ends it right after the
+// display and the keypad have painted once; prints the resident memory then.
+// scripts/bench-startup times it against a bare Qt window.
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "panes/keyboard_wnd.h"
+#include "panes/main_display.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* display, QWidget* keypad) : display_(display), keypad_(keypad) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            displayPainted_ = displayPainted_ || watched == display_;
+            keypadPainted_ = keypadPainted_ || watched == keypad_;
+            if (displayPainted_ && keypadPainted_) QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* display_;
+    QWidget* keypad_;
+    bool displayPainted_ = false;
+    bool keypadPainted_ = false;
+};
+
+long ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    QApplication app(argc, argv);
+    tallix::StartedCalculator run = tallix::StartCalculator(argv[1]);
+    FirstPaint watcher(run.frame->display(), run.frame->currentKeypad());
+    run.frame->display()->installEventFilter(&watcher);
+    run.frame->currentKeypad()->installEventFilter(&watcher);
+    app.exec();
+    std::printf("rss_kb %ld\n", ResidentKilobytes());
+    tallix::EndCalculator(std::move(run.frame));
+    return 0;
+}

@@ -1,0 +1,202 @@
+#include "panes/display_pane.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "engine/records.h"
+#include "panes/pane_fonts.h"
+#include "panes/qt_colors.h"
+
+namespace tallix {
+namespace {
+
+bool IsWordTypeTag(ValueTag t) { return t >= 1924 && t <= 1929; }
+
+// A line shows at most this many characters.
+constexpr int kMaxLineText = 64;
+
+}  // namespace
+
+CDisplayPane::CDisplayPane(QWidget* owner, uint32_t index) : QWidget(owner), m_index(index) {
+    setWindowTitle(QStringLiteral("Display"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_clearType = HasBit(g_config.config5, config5_field::kClearType);
+    CreateFonts();
+    ApplyTheme(CurrentTheme());
+}
+
+void CDisplayPane::CreateFonts() {
+    for (int i = 0; i < kFontCount; ++i) {
+        const bool bold = i <= kSmallNumber;
+        m_fonts[static_cast<size_t>(i)] = PaneFont(kFontHeights[static_cast<size_t>(i)], bold, m_clearType);
+    }
+}
+
+void CDisplayPane::ApplyTheme(CTheme* theme) {
+    m_theme = theme;
+    m_metrics = theme ? theme->metrics : &g_frameMetrics;
+    m_colors = theme ? theme->colors : &g_colorTable;
+    Relayout();
+    update();
+}
+
+void CDisplayPane::SetClearType(bool on) {
+    if (on == m_clearType) return;
+    m_clearType = on;
+    CreateFonts();
+    update();
+}
+
+void CDisplayPane::SetZoom(qreal zoom) {
+    if (zoom <= 0 || zoom == m_zoom) return;
+    m_zoom = zoom;
+    Relayout();
+    update();
+}
+
+QColor CDisplayPane::Color(int slot) const { return SlotColor(*m_colors, slot); }
+
+QSize CDisplayPane::LogicalSize() const {
+    return QSize(static_cast<int>(std::floor(width() / m_zoom)), static_cast<int>(std::floor(height() / m_zoom)));
+}
+
+void CDisplayPane::FillBackground(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), LogicalSize()), Color(slot::kDisplayBackground));
+}
+
+void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLine& line, ValueTag tag) {
+    if (line.error) {
+        DrawMessage(p, rect, QString::fromStdString(line.number));
+        return;
+    }
+    const QString text = QString::fromStdString(line.number).left(kMaxLineText);
+    p.fillRect(rect, Color(m_listColors ? slot::kListBackground : slot::kDisplayBackground));
+    if (!line.label.empty()) {
+        p.setFont(Font(kLabelFont));
+        p.setPen(Color(m_listColors ? slot::kListText : slot::kLabelText));
+        p.drawText(rect.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(line.label));
+    }
+    int numberSlot = slot::kNumberText;
+    if (m_listColors) {
+        numberSlot = slot::kListText;
+    } else if (IsWordTypeTag(tag)) {
+        numberSlot = slot::kWordTypeText;
+    } else if (text.startsWith(QLatin1Char('-'))) {
+        numberSlot = slot::kNegativeText;
+    }
+    FontId font = m_alternateFont ? kMediumNumber : m_numberFont;
+    if ((tag == tag::kDate || tag == tag::kDateTime) && ConfigBit2(config2_field::kLongDate)) font = kDateFont;
+    p.setFont(Font(font));
+    p.setPen(Color(numberSlot));
+    p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+void CDisplayPane::DrawMessage(QPainter& p, const QRect& rect, const QString& text) {
+    p.fillRect(rect, Color(m_listColors ? slot::kListBackground : slot::kDisplayBackground));
+    p.setFont(Font(m_alternateNumberFont));
+    p.setPen(Color(m_listColors ? slot::kListText : slot::kMessageText));
+    p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+void CDisplayPane::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.scale(m_zoom, m_zoom);
+    FillBackground(p);
+    PaintContent(p);
+    if (m_pressedHighlight) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlpha(96);
+        p.fillRect(QRect(QPoint(0, 0), LogicalSize()), highlight);
+    }
+}
+
+bool CDisplayPane::InsideClient(QPointF logical) const {
+    return QRectF(QPointF(0, 0), QSizeF(LogicalSize())).contains(logical);
+}
+
+void CDisplayPane::SetHighlight(bool on) {
+    if (on == m_pressedHighlight) return;
+    m_pressedHighlight = on;
+    update();
+}
+
+void CDisplayPane::mousePressEvent(QMouseEvent*) {
+    m_tracking = true;
+    m_pressedHighlight = IsPressable();
+    update();
+}
+
+void CDisplayPane::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_tracking) return;
+    SetHighlight(IsPressable() && InsideClient(event->position() / m_zoom));
+}
+
+void CDisplayPane::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_tracking) return;
+    const QPointF at = event->position() / m_zoom;
+    if (InsideClient(at)) emit tapped(LogicalSize().width(), static_cast<int>(std::floor(at.x())), m_index);
+    m_tracking = false;
+    SetHighlight(false);
+}
+
+CStackLine::CStackLine(QWidget* owner, uint32_t level, bool alternateFont, bool labels) : CDisplayPane(owner, level) {
+    m_alternateFont = alternateFont;
+    if (labels) m_fixedLabel = QString::fromStdString(StackLineLabel(static_cast<int>(level)));
+}
+
+void CStackLine::PaintContent(QPainter& p) {
+    if (m_index >= static_cast<uint32_t>(kStackLevels)) return;
+    const auto i = static_cast<size_t>(m_index);
+    const DisplayLine line = ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false,
+                                       m_fixedLabel.toStdString(), m_commaRadix);
+    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, g_calc.stackTag[i]);
+}
+
+CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels)
+    : CDisplayPane(owner, reg) {
+    m_alternateFont = alternateFont;
+    if (labels) m_fixedLabel = QStringLiteral("%1: ").arg(reg % 10);
+}
+
+void CRegisterLine::PaintContent(QPainter& p) {
+    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return;
+    // Only the user registers carry a tag.
+    const ValueTag tag = m_index < static_cast<uint32_t>(kUserRegisters) ? g_regs.regTag[m_index] : kPlainNumber;
+    const DisplayLine line = ValueLine(g_regs.reg[m_index], tag, static_cast<uint16_t>(m_index), false,
+                                       m_fixedLabel.toStdString(), m_commaRadix);
+    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, tag);
+}
+
+CTaggedRegisterLine::CTaggedRegisterLine(QWidget* owner, uint32_t reg, ValueTag tag, bool alternateFont)
+    : CDisplayPane(owner, reg), m_tag(tag) {
+    m_alternateFont = alternateFont;
+}
+
+void CTaggedRegisterLine::PaintContent(QPainter& p) {
+    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return;
+    ValueTag tag = m_tag;
+    if (tag == tag::kN) {
+        const double perYear = g_regs.reg[reg::kPYR];
+        if (perYear == 1) tag = tag::kYears;
+        if (perYear == 12) tag = tag::kMonths;
+    }
+    const DisplayLine line = ValueLine(g_regs.reg[m_index], tag, kNoIndex, false, {}, m_commaRadix);
+    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, tag);
+}
+
+CValueLine::CValueLine(QWidget* owner, ValueTag tag, bool alternateFont) : CDisplayPane(owner), m_tag(tag) {
+    m_alternateFont = alternateFont;
+}
+
+void CValueLine::SetValue(double value) {
+    m_value = value;
+    update();
+}
+
+void CValueLine::PaintContent(QPainter& p) {
+    const DisplayLine line = ValueLine(m_value, m_tag, kNoIndex, false, {}, m_commaRadix);
+    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, m_tag);
+}
+
+}  // namespace tallix

@@ -1,0 +1,365 @@
+#include "panes/keyboard_wnd.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/code_rewrite.h"
+#include "panes/coverage_mask.h"
+#include "panes/glyph_sheets.h"
+#include "panes/keypad_accessible.h"
+#include "panes/qt_colors.h"
+
+namespace tallix {
+namespace {
+
+// The theme whose pressed keys sink down and to the right; all others rise.
+constexpr uint16_t kSinkingTheme = 8;
+
+void Segment(QPainter& p, int x, int y, int w, int h, Rgb color) {
+    if (w > 0 && h > 0) p.fillRect(QRect(x, y, w, h), ToQColor(color));
+}
+
+int OrDefault(int value, int fallback) { return value == 0 ? fallback : value; }
+
+}  // namespace
+
+CKeyboardWnd::CKeyboardWnd(QWidget* owner, int rows, int columns, bool framed) : QWidget(owner), m_framed(framed) {
+    setWindowTitle(QStringLiteral("Keyboard"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallKeypadAccessibility();
+    m_grid.rows = rows;
+    m_grid.columns = columns;
+}
+
+void CKeyboardWnd::ApplyTheme(CTheme* theme) {
+    m_theme = theme;
+    m_metrics = theme ? theme->metrics : &g_frameMetrics;
+    m_colors = theme ? theme->colors : &g_colorTable;
+    m_colorSets = BuildKeyColorSets(*m_colors, ResolvedOption(ThemeOption::Shadow));
+    m_border = m_framed ? OrDefault(ResolvedOption(ThemeOption::Border), option::kBorderNone) : option::kBorderNone;
+    m_show = OrDefault(ResolvedOption(ThemeOption::Show), option::kShowWithin);
+    m_color = OrDefault(ResolvedOption(ThemeOption::Color), option::kColorShift);
+    m_active = OrDefault(ResolvedOption(ThemeOption::Active), option::kActiveShift);
+    m_keys = OrDefault(ResolvedOption(ThemeOption::Keys), option::kKeysSwapped);
+    m_size = OrDefault(ResolvedOption(ThemeOption::Size), option::kSizeMedium);
+    Layout();
+}
+
+void CKeyboardWnd::SetOption(int& field, int value) {
+    if (field == value) return;
+    field = value;
+    Layout();
+}
+
+void CKeyboardWnd::SetBorder(int v) { SetOption(m_border, m_framed ? OrDefault(v, option::kBorderNone) : option::kBorderNone); }
+void CKeyboardWnd::SetShow(int v) { SetOption(m_show, OrDefault(v, option::kShowWithin)); }
+void CKeyboardWnd::SetColor(int v) { SetOption(m_color, OrDefault(v, option::kColorShift)); }
+void CKeyboardWnd::SetActive(int v) { SetOption(m_active, OrDefault(v, option::kActiveShift)); }
+void CKeyboardWnd::SetKeys(int v) { SetOption(m_keys, OrDefault(v, option::kKeysSwapped)); }
+void CKeyboardWnd::SetSize(int v) { SetOption(m_size, OrDefault(v, option::kSizeMedium)); }
+
+void CKeyboardWnd::SetCommaRadix(bool on) {
+    if (on == m_commaRadix) return;
+    m_commaRadix = on;
+    DropCaches();
+    update();
+}
+
+void CKeyboardWnd::SetInputMethod(bool rpn, bool precedence) {
+    const InputMethod variant = rpn ? InputMethod::Rpn : precedence ? InputMethod::Precedence : InputMethod::Simple;
+    if (variant == m_variant) return;
+    m_variant = variant;
+    const int levels = m_shiftLevels;
+    RescanShiftLevels();
+    if (levels != m_shiftLevels) m_band = LabelBandHeight(m_grid, m_show, m_size, m_shiftLevels, *m_metrics);
+    DropCaches();
+    update();
+}
+
+void CKeyboardWnd::SetShiftLevelShown(int level) {
+    level = std::clamp(level, 0, m_shiftLevels);
+    if (level == m_shiftShown) return;
+    m_shiftShown = level;
+    update();
+}
+
+void CKeyboardWnd::SetZoom(qreal zoom) {
+    if (zoom <= 0 || zoom == m_zoom) return;
+    m_zoom = zoom;
+    Layout();
+}
+
+QSize CKeyboardWnd::LogicalSize() const {
+    return QSize(static_cast<int>(std::floor(width() / m_zoom)), static_cast<int>(std::floor(height() / m_zoom)));
+}
+
+qreal CKeyboardWnd::DeviceScale() const { return m_zoom * devicePixelRatioF(); }
+
+void CKeyboardWnd::Layout() {
+    const QSize size = LogicalSize();
+    m_grid = LayoutGrid(size.width(), size.height(), m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+    m_band = LabelBandHeight(m_grid, m_show, m_size, m_shiftLevels, *m_metrics);
+    DropCaches();
+    update();
+}
+
+void CKeyboardWnd::resizeEvent(QResizeEvent*) { Layout(); }
+
+FunctionCode CKeyboardWnd::CodeAt(int row, int column, int shiftLevel) const {
+    return Translate(RawCodeAt(row, column, shiftLevel));
+}
+
+FunctionCode CKeyboardWnd::Translate(FunctionCode code) const { return TranslateKeypadCode(code); }
+
+FunctionCode CKeyboardWnd::RawCodeAt(int, int, int) const { return kNoFunction; }
+
+Cell CKeyboardWnd::HitTest(int x, int y) const {
+    const QSize size = LogicalSize();
+    return HitTestGrid(m_grid, size.width(), size.height(), x, y, m_band > 0 && m_show == option::kShowAbove, m_band);
+}
+
+QRect CKeyboardWnd::KeyRect(Cell cell) const {
+    return QRect(m_grid.CellLeft(cell.column), m_grid.CellTop(cell.row), m_grid.cellWidth, m_grid.cellHeight);
+}
+
+int CKeyboardWnd::DrawingShiftLevel() const {
+    return (m_keys == option::kKeysStatic && m_band > 0) ? 0 : m_shiftShown;
+}
+
+QColor CKeyboardWnd::Background() const {
+    return SlotColor(*m_colors, m_dialogBackground ? slot::kDialogKeyBackground : slot::kBody);
+}
+
+void CKeyboardWnd::DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at,
+                               const QColor& color) const {
+    DrawMask(p, at, GlyphMask(sheet, code, DeviceScale()), color);
+}
+
+void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool pressed) const {
+    const FrameMetrics& m = *m_metrics;
+    const int s = DrawingShiftLevel();
+    FunctionCode plain = CodeAt(cell.row, cell.column, 0);
+    FunctionCode first = CodeAt(cell.row, cell.column, 1);
+    FunctionCode second = CodeAt(cell.row, cell.column, 2);
+    const int frame = m[17] + m[18] + 1;
+    const int corner = std::min(m[19], m[17] + m[18]);
+    auto setOf = [&](FunctionCode c) -> const KeyColorSet& {
+        return m_colorSets[static_cast<size_t>(CategoryOf(c))];
+    };
+
+    // Press offset and the flat press of bevel-less themes.
+    const bool flat = pressed && m[18] == 0;
+    int o = 0;
+    if (pressed && m[18] > 0) o = (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
+
+    FunctionCode categoryCode = plain;
+    if ((s == 1 || s == 2) && !(m_keys == option::kKeysStatic && m_band > 0)) categoryCode = s == 1 ? first : second;
+    const KeyColorSet& set = setOf(categoryCode);
+
+    const bool firstShows = first != plain && (first != kNoFunction || m_shiftLevels > 0);
+    const bool secondShows = second != plain && second != kNoFunction && m_shiftLevels == 2;
+    int band = m_band;
+    if ((s > 0 && m_keys == option::kKeysZoomed) || (plain == first && first == second) ||
+        (s == 0 && !firstShows && !secondShows)) {
+        band = 0;
+    }
+
+    int x = rect.x();
+    int y = rect.y();
+    const int w = rect.width();
+    int h = rect.height();
+    const bool above = m_band > 0 && m_show == option::kShowAbove;
+    if (above) {
+        y += m_band + 1;
+        h -= m_band + 1;
+        band = 0;
+    }
+
+    // Face, then outline and bevel rings with cut corners.
+    p.fillRect(QRect(QPoint(x + corner, y + corner), QPoint(x + w - corner - 1, y + h - corner - 1)),
+               ToQColor(flat ? set.label : set.face));
+    const int rings = m[17] + m[18];
+    for (int i = 0; i < rings; ++i) {
+        const int d = std::max(i, corner - i);
+        const bool bevel = i >= m[17];
+        Rgb lowRight = bevel ? (pressed ? set.light : set.dark) : set.outline;
+        Rgb topLeft = bevel ? (pressed ? set.dark : set.light) : set.outline;
+        Segment(p, x + w - 1 - i, y + d, 1, h - 2 * d, lowRight);
+        Segment(p, x + d, y + h - 1 - i, w - 2 * d, 1, lowRight);
+        Segment(p, x + d, y + i, w - 2 * d, 1, topLeft);
+        Segment(p, x + i, y + d, 1, h - 2 * d, topLeft);
+    }
+
+    const GlyphSheet mainSheet = MainLabelSheet(w, h, band, m);
+
+    // Label colours.
+    Rgb mainColor = set.label;
+    Rgb firstColor = set.firstShiftLabel;
+    Rgb secondColor = set.secondShiftLabel;
+    auto colorFromOption = [&](FunctionCode c, Rgb current) {
+        if (m_color == option::kColorForeground) return setOf(c).label;
+        if (m_color == option::kColorBackground && m_show != option::kShowWithin) return setOf(c).face;
+        return current;
+    };
+    firstColor = colorFromOption(first, firstColor);
+    secondColor = colorFromOption(second, secondColor);
+
+    FunctionCode mainCode = plain;
+    const bool shiftedKey = (s == 1 && first != plain && first != kNoFunction) ||
+                            (s == 2 && second != plain && second != kNoFunction);
+    if (shiftedKey) {
+        FunctionCode& shifted = s == 1 ? first : second;
+        FunctionCode& other = s == 1 ? second : first;
+        Rgb& itsColor = s == 1 ? firstColor : secondColor;
+        const Rgb levelColor = s == 1 ? set.firstShiftLabel : set.secondShiftLabel;
+        const FunctionCode shiftedCode = shifted;
+        if (m_keys == option::kKeysSwapped) {
+            mainCode = shiftedCode;
+            if (other == plain) other = shiftedCode;
+            shifted = plain;
+            if (m_active != option::kActiveSwapped) {
+                mainColor = itsColor;
+                itsColor = set.label;
+            }
+        } else {
+            if (m_color == option::kColorBackground) itsColor = setOf(shiftedCode).label;
+            mainCode = shiftedCode;
+            mainColor = itsColor;
+        }
+        if (flat) {
+            mainColor = set.face;
+        } else if (m_active == option::kActiveShift) {
+            mainColor = levelColor;
+        } else if (m_active == option::kActiveForeground) {
+            mainColor = setOf(mainCode).label;
+        }
+        itsColor = colorFromOption(shifted, itsColor);
+    } else if (flat) {
+        mainColor = set.face;
+    }
+
+    // Main label, with its shadow.
+    if (mainCode != kNoFunction) {
+        const GlyphCell g = SheetCell(mainSheet);
+        const int gx = x + o + (w - g.width) / 2;
+        const int gy = y + (band > 0 ? band + (h - g.height - band - 2 * frame - 1) / 2 + frame + o + 1
+                                     : o + (h - g.height) / 2);
+        if (set.shadowDepth > 0 && !flat) {
+            for (int k = 1; k <= set.shadowDepth; ++k) {
+                DrawGlyphAt(p, mainSheet, mainCode, QPoint(gx + k, gy + k), ToQColor(set.shadow));
+            }
+        }
+        DrawGlyphAt(p, mainSheet, mainCode, QPoint(gx, gy), ToQColor(mainColor));
+    }
+
+    // Shifted labels in the band, or above the face; after a swap the plain
+    // function is the one that differs from the main label.
+    if (m_band > 0 && !(s > 0 && m_keys == option::kKeysZoomed)) {
+        const GlyphSheet bandSheet = SheetForBand(m_band);
+        const GlyphCell g = SheetCell(bandSheet);
+        const int bo = band == 0 ? 0 : o;
+        const int top = above ? rect.y() : y + frame + bo;
+        if (first != mainCode && first != kNoFunction) {
+            const int left = m_shiftLevels == 1 ? rect.x() + (w - g.width) / 2 : rect.x() + frame;
+            DrawGlyphAt(p, bandSheet, first, QPoint(left + bo, top), ToQColor(firstColor));
+        }
+        if (second != mainCode && second != kNoFunction && m_shiftLevels == 2) {
+            DrawGlyphAt(p, bandSheet, second, QPoint(rect.x() + w - frame - g.width + bo, top),
+                        ToQColor(secondColor));
+        }
+    }
+}
+
+QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
+                               const std::function<void(QPainter&)>& drawKeys) const {
+    const qreal scale = DeviceScale();
+    QImage image((QSizeF(area.size()) * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    p.translate(-area.topLeft());
+    p.fillRect(area, Background());
+    if (CalculatorBody()) {
+        const FrameMetrics& m = *m_metrics;
+        const Rgb edge = (*m_colors)[slot::kBodyEdge];
+        const Rgb light = Lightened((*m_colors)[slot::kBody]);
+        const Rgb dark = Darkened((*m_colors)[slot::kBody]);
+        const int width = LogicalSize().width();
+        const int bottom = LogicalSize().height();
+        for (int i = 0; i < m[4] + m[5]; ++i) {
+            const bool bevel = i >= m[4];
+            Segment(p, i, area.top(), 1, area.height(), bevel ? light : edge);
+            Segment(p, width - 1 - i, area.top(), 1, area.height(), bevel ? dark : edge);
+            if (closeBody) Segment(p, i, bottom - 1 - i, width - 2 * i, 1, bevel ? dark : edge);
+        }
+    }
+    drawKeys(p);
+    return image;
+}
+
+void CKeyboardWnd::ShowPressed(Cell cell) {
+    if (cell == m_shownPressed) return;
+    auto invalidate = [&](Cell c) {
+        if (c.row == 0) return;
+        const QRect r = KeyRect(c);
+        update(QRectF(QPointF(r.topLeft()) * m_zoom, QSizeF(r.size()) * m_zoom).toAlignedRect().adjusted(-1, -1, 1, 1));
+    };
+    invalidate(m_shownPressed);
+    m_shownPressed = cell;
+    invalidate(m_shownPressed);
+}
+
+void CKeyboardWnd::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.scale(m_zoom, m_zoom);
+    PaintAreas(p);
+    if (m_shownPressed.row != 0) {
+        const QRect r = KeyRect(m_shownPressed);
+        p.fillRect(r, Background());
+        DrawKey(p, r, m_shownPressed, true);
+    }
+}
+
+Cell CKeyboardWnd::EventCell(const QMouseEvent* event) const {
+    const QPointF at = event->position() / m_zoom;
+    return HitTest(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+void CKeyboardWnd::mousePressEvent(QMouseEvent* event) {
+    if (!m_inputEnabled) return;
+    m_pressed = EventCell(event);
+    ShowPressed(m_pressed);
+    m_tracking = true;
+}
+
+void CKeyboardWnd::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_tracking) return;
+    ShowPressed(EventCell(event) == m_pressed ? m_pressed : Cell{});
+}
+
+void CKeyboardWnd::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_tracking) return;
+    const Cell cell = EventCell(event);
+    m_tracking = false;
+    ShowPressed(Cell{});
+    // A press that began outside every key sends nothing, wherever it ends.
+    if (cell == m_pressed && cell.row != 0) PressKey(cell);
+}
+
+void CKeyboardWnd::PressKey(Cell cell) {
+    m_lastReleased = cell;
+    emit keyPressed(CodeAt(cell.row, cell.column, m_shiftShown), this);
+}
+
+std::vector<Cell> CKeyboardWnd::KeyCells() const {
+    std::vector<Cell> cells;
+    for (int r = 1; r <= Rows(); ++r) {
+        for (int c = 1; c <= Columns(); ++c) {
+            cells.push_back({r, c});
+        }
+    }
+    return cells;
+}
+
+}  // namespace tallix

@@ -1,0 +1,127 @@
+#pragma once
+// The on-screen keypad: a grid of drawn keys labelled with glyphs, hit
+// testing and press tracking. Subclasses supply the keys; the base class
+// draws, caches whole key areas and reports a completed tap.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "engine/function_codes.h"
+#include "engine/records.h"
+#include "panes/key_colors.h"
+#include "panes/keypad_geometry.h"
+#include "panes/layouts/keyboard_layouts.h"
+
+namespace tallix {
+
+class CKeyboardWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    CKeyboardWnd(QWidget* owner, int rows, int columns, bool framed);
+
+    void ApplyTheme(CTheme* theme);
+    void SetInputMethod(bool rpn, bool precedence);
+    void SetCommaRadix(bool on);
+    void SetBorder(int v);
+    void SetShow(int v);
+    void SetColor(int v);
+    void SetActive(int v);
+    void SetKeys(int v);
+    void SetSize(int v);
+    // The shift level the keys show, clamped to the keypad's shift levels.
+    void SetShiftLevelShown(int level);
+    void SetInputEnabled(bool on) { m_inputEnabled = on; }
+    // Logical pixels to device-independent pixels; the layout stays in logical pixels.
+    void SetZoom(qreal zoom);
+
+    int ShiftLevels() const { return m_shiftLevels; }
+    int ShiftLevelShown() const { return m_shiftShown; }
+    int LabelBand() const { return m_band; }
+    const KeypadGrid& Grid() const { return m_grid; }
+    int Rows() const { return m_grid.rows; }
+    int Columns() const { return m_grid.columns; }
+    bool RpnVariant() const { return m_variant == InputMethod::Rpn; }
+    qreal Zoom() const { return m_zoom; }
+    QSize LogicalSize() const;
+
+    // The translated code of a cell, and the untranslated one.
+    FunctionCode CodeAt(int row, int column, int shiftLevel) const;
+    virtual FunctionCode Translate(FunctionCode code) const;
+    virtual FunctionCode RawCodeAt(int row, int column, int shiftLevel) const;
+    // The cell under a logical point; (0, 0) for no key.
+    virtual Cell HitTest(int x, int y) const;
+    // The rectangle a cell's key is drawn in (a merged key's whole area).
+    virtual QRect KeyRect(Cell cell) const;
+    // Redraws the previously pressed key released and this one pressed; (0, 0) only releases.
+    void ShowPressed(Cell cell);
+    Cell PressedCellShown() const { return m_shownPressed; }
+
+    virtual void DropCaches() {}
+
+    // The keys as assistive technology lists them: every cell, a merged key once.
+    virtual std::vector<Cell> KeyCells() const;
+    // Sends a key as a completed tap on it does.
+    void PressKey(Cell cell);
+
+signals:
+    // A completed tap: the translated code (255 for a key without function).
+    void keyPressed(int code, tallix::CKeyboardWnd* sender);
+
+protected:
+    virtual void Layout();
+    virtual void RescanShiftLevels() = 0;
+    // Paints the cached key areas.
+    virtual void PaintAreas(QPainter& p) = 0;
+
+    // The shift level keys are drawn and cached at.
+    int DrawingShiftLevel() const;
+    // One key at a rectangle, in the keypad's current options.
+    void DrawKey(QPainter& p, const QRect& rect, Cell cell, bool pressed) const;
+    // A cached image of part of the keypad: background, body sides, keys.
+    QImage BuildArea(const QRect& area, bool closeBody, const std::function<void(QPainter&)>& drawKeys) const;
+    QColor Background() const;
+    bool CalculatorBody() const { return m_framed && m_border == option::kBorderCalculator; }
+    qreal DeviceScale() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    InputMethod m_variant = InputMethod::Simple;
+    int m_shiftShown = 0;
+    bool m_commaRadix = false;
+    bool m_framed;
+    CTheme* m_theme = nullptr;
+    FrameMetrics* m_metrics = &g_frameMetrics;
+    ColorTable* m_colors = &g_colorTable;
+    int m_border = option::kBorderNone;
+    int m_show = option::kShowWithin;
+    int m_color = option::kColorShift;
+    int m_active = option::kActiveShift;
+    int m_keys = option::kKeysSwapped;
+    int m_size = option::kSizeMedium;
+    int m_shiftLevels = 0;
+    KeyColorSets m_colorSets{};
+    KeypadGrid m_grid;
+    int m_band = 0;
+    bool m_inputEnabled = true;
+    bool m_tracking = false;
+    bool m_dialogBackground = true;
+    Cell m_pressed;
+    Cell m_shownPressed;
+    Cell m_lastReleased;
+
+private:
+    void SetOption(int& field, int value);
+    void DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at, const QColor& color) const;
+    Cell EventCell(const QMouseEvent* event) const;
+
+    qreal m_zoom = 1.0;
+};
+
+}  // namespace tallix

@@ -1,0 +1,125 @@
+#include "panes/keypad_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+
+#include "panes/key_labels.h"
+#include "panes/keyboard_wnd.h"
+
+namespace tallix {
+namespace {
+
+class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    KeyAccessible(CKeyboardWnd* pad, Cell cell) : m_pad(pad), m_cell(cell) {}
+
+    bool isValid() const override { return !m_pad.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_pad ? m_pad->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pad.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!m_pad) return {};
+        const FunctionCode code = m_pad->CodeAt(m_cell.row, m_cell.column, m_pad->ShiftLevelShown());
+        if (t == QAccessible::Name) return SpokenName(code);
+        if (t == QAccessible::Description) return KeyLabelOf(code).text;
+        return {};
+    }
+
+    QRect rect() const override {
+        if (!m_pad) return {};
+        const QRect r = m_pad->KeyRect(m_cell);
+        const qreal z = m_pad->Zoom();
+        const QRect device = QRectF(QPointF(r.topLeft()) * z, QSizeF(r.size()) * z).toAlignedRect();
+        return QRect(m_pad->mapToGlobal(device.topLeft()), device.size());
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.pressed = m_pad && m_pad->PressedCellShown() == m_cell;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (m_pad && name == pressAction()) m_pad->PressKey(m_cell);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<CKeyboardWnd> m_pad;
+    Cell m_cell;
+};
+
+class KeypadAccessible : public QAccessibleWidget {
+public:
+    explicit KeypadAccessible(CKeyboardWnd* pad) : QAccessibleWidget(pad, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(Pad()->KeyCells().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<Cell> cells = Pad()->KeyCells();
+        if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+        const Cell cell = cells[static_cast<size_t>(index)];
+        const int key = cell.row * 64 + cell.column;
+        auto it = m_ids.find(key);
+        if (it == m_ids.end()) {
+            it = m_ids.insert(key, QAccessible::registerAccessibleInterface(new KeyAccessible(Pad(), cell)));
+        }
+        return QAccessible::accessibleInterface(*it);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) return i;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = Pad()->mapFromGlobal(QPoint(x, y));
+        const Cell cell = Pad()->HitTest(static_cast<int>(local.x() / Pad()->Zoom()),
+                                         static_cast<int>(local.y() / Pad()->Zoom()));
+        const std::vector<Cell> cells = Pad()->KeyCells();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i] == cell) return child(static_cast<int>(i));
+        }
+        return nullptr;
+    }
+
+    ~KeypadAccessible() override {
+        for (QAccessible::Id id : std::as_const(m_ids)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+private:
+    CKeyboardWnd* Pad() const { return static_cast<CKeyboardWnd*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_ids;
+};
+
+}  // namespace
+
+QAccessibleInterface* KeypadAccessibleFactory(const QString&, QObject* object) {
+    if (auto* pad = qobject_cast<CKeyboardWnd*>(object)) return new KeypadAccessible(pad);
+    return nullptr;
+}
+
+void InstallKeypadAccessibility() {
+    static const bool installed = (QAccessible::installFactory(KeypadAccessibleFactory), true);
+    (void)installed;
+}
+
+}  // namespace tallix

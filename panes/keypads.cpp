@@ -1,0 +1,203 @@
+#include "panes/keypads.h"
+
+#include <QPainter>
+
+#include "engine/code_rewrite.h"
+#include "engine/records.h"
+
+namespace tallix {
+namespace {
+
+void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow,
+               const std::function<void(Cell)>& drawCell) {
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = 1; c <= pad.Columns(); ++c) drawCell({r, c});
+    }
+}
+
+}  // namespace
+
+// ---- Advanced ---------------------------------------------------------------
+
+CAdvancedKeypad::CAdvancedKeypad(QWidget* owner) : CKeyboardWnd(owner, kAdvancedRows, kAdvancedColumns, true) {
+    m_dialogBackground = false;
+    setAccessibleName(QStringLiteral("Advanced keypad"));
+    RescanShiftLevels();
+    ApplyTheme(CurrentTheme());
+}
+
+void CAdvancedKeypad::SetPage(int page) {
+    page = ShownPage(page);
+    if (page == m_page) return;
+    m_page = page;
+    // The user page may hold shift keys of its own.
+    const int levels = m_shiftLevels;
+    RescanShiftLevels();
+    if (levels != m_shiftLevels) Layout();
+    update();
+}
+
+FunctionCode CAdvancedKeypad::RawCodeAt(int row, int column, int shiftLevel) const {
+    return AdvancedRawCode(m_page, RpnVariant(), row, column, shiftLevel);
+}
+
+void CAdvancedKeypad::RescanShiftLevels() { m_shiftLevels = AdvancedShiftLevels(m_page, RpnVariant()); }
+
+void CAdvancedKeypad::DropCaches() {
+    m_pageAreas.clear();
+    m_commonAreas.clear();
+    m_merged.clear();
+}
+
+const std::vector<MergedKey>& CAdvancedKeypad::Merged() const {
+    const int s = DrawingShiftLevel();
+    const int key = (RpnVariant() ? 3 : 0) + s;
+    auto it = m_merged.find(key);
+    if (it == m_merged.end()) it = m_merged.insert(key, FindMergedKeys(CommonRows(RpnVariant(), s > 0)));
+    return *it;
+}
+
+const MergedKey* CAdvancedKeypad::MergedAt(Cell cell) const {
+    for (const MergedKey& k : Merged()) {
+        if (cell.row >= k.row && cell.row < k.row + k.rows && cell.column >= k.column &&
+            cell.column < k.column + k.columns) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+QRect CAdvancedKeypad::MergedRect(const MergedKey& key) const {
+    const KeypadGrid& g = Grid();
+    return QRect(g.CellLeft(key.column), g.CellTop(key.row), key.columns * g.cellWidth + (key.columns - 1) * g.gapX,
+                 key.rows * g.cellHeight + (key.rows - 1) * g.gapY);
+}
+
+QRect CAdvancedKeypad::KeyRect(Cell cell) const {
+    if (const MergedKey* k = MergedAt(cell)) return MergedRect(*k);
+    return CKeyboardWnd::KeyRect(cell);
+}
+
+std::vector<Cell> CAdvancedKeypad::KeyCells() const {
+    std::vector<Cell> cells = CKeyboardWnd::KeyCells();
+    std::erase_if(cells, [&](Cell c) {
+        const MergedKey* k = MergedAt(c);
+        return k && (k->row != c.row || k->column != c.column);
+    });
+    return cells;
+}
+
+Cell CAdvancedKeypad::HitTest(int x, int y) const {
+    const bool above = LabelBand() > 0 && m_show == option::kShowAbove;
+    for (const MergedKey& k : Merged()) {
+        const QRect r = MergedRect(k);
+        if (r.contains(x, y) && !(above && y < r.top() + LabelBand())) return {k.row, k.column};
+    }
+    return CKeyboardWnd::HitTest(x, y);
+}
+
+int CAdvancedKeypad::PageAreaBottom() const { return Grid().CellTop(kPageRows) + Grid().cellHeight; }
+
+void CAdvancedKeypad::PaintAreas(QPainter& p) {
+    const int s = DrawingShiftLevel();
+    const QSize size = LogicalSize();
+    const int split = std::clamp(PageAreaBottom(), 0, size.height());
+
+    const int pageKey = m_page * 3 + s;
+    auto page = m_pageAreas.find(pageKey);
+    if (page == m_pageAreas.end()) {
+        page = m_pageAreas.insert(pageKey, BuildArea(QRect(0, 0, size.width(), split), false, [&](QPainter& q) {
+            DrawCells(*this, 1, kPageRows, [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+        }));
+    }
+    // The common rows translate differently while integer mode is on.
+    const int commonKey = ((RpnVariant() ? 2 : 0) + (IsIntegerMode() ? 1 : 0)) * 3 + s;
+    auto common = m_commonAreas.find(commonKey);
+    if (common == m_commonAreas.end()) {
+        const QRect area(0, split, size.width(), size.height() - split);
+        common = m_commonAreas.insert(commonKey, BuildArea(area, true, [&](QPainter& q) {
+            DrawCells(*this, kPageRows + 1, kAdvancedRows, [&](Cell c) {
+                const MergedKey* k = MergedAt(c);
+                if (k && (k->row != c.row || k->column != c.column)) return;  // drawn once, at its first cell
+                DrawKey(q, KeyRect(c), c, false);
+            });
+        }));
+    }
+    p.drawImage(QPoint(0, 0), *page);
+    p.drawImage(QPoint(0, split), *common);
+}
+
+// ---- Basic ------------------------------------------------------------------
+
+CBasicKeypad::CBasicKeypad(QWidget* owner) : CKeyboardWnd(owner, kBasicRows, kBasicColumns, true) {
+    m_dialogBackground = false;
+    setAccessibleName(QStringLiteral("Basic keypad"));
+    RescanShiftLevels();
+    ApplyTheme(CurrentTheme());
+}
+
+FunctionCode CBasicKeypad::RawCodeAt(int row, int column, int) const { return BasicRawCode(RpnVariant(), row, column); }
+
+void CBasicKeypad::RescanShiftLevels() { m_shiftLevels = BasicShiftLevels(RpnVariant()); }
+
+void CBasicKeypad::PaintAreas(QPainter& p) {
+    const int key = RpnVariant() ? 1 : 0;
+    auto area = m_areas.find(key);
+    if (area == m_areas.end()) {
+        area = m_areas.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), true, [&](QPainter& q) {
+            DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+        }));
+    }
+    p.drawImage(QPoint(0, 0), *area);
+}
+
+// ---- Palettes ---------------------------------------------------------------
+
+CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> codes, bool horizontal)
+    : CKeyboardWnd(owner, horizontal ? 1 : static_cast<int>(codes.size()),
+                   horizontal ? static_cast<int>(codes.size()) : 1, false),
+      m_horizontal(horizontal),
+      m_plain(codes),
+      m_shifted(std::move(codes)) {
+    setAccessibleName(QStringLiteral("Keys"));
+    RescanShiftLevels();
+    ApplyTheme(CurrentTheme());
+}
+
+CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::vector<FunctionCode> shifted)
+    : CKeyboardWnd(owner, kPageRows, kAdvancedColumns, false),
+      m_plain(std::move(plain)),
+      m_shifted(std::move(shifted)),
+      m_hasShifted(!m_shifted.empty()) {
+    m_dialogBackground = false;
+    m_plain.resize(kPageKeys, kNoFunction);
+    if (m_hasShifted) m_shifted.resize(kPageKeys, kNoFunction);
+    setAccessibleName(QStringLiteral("Keys"));
+    RescanShiftLevels();
+    ApplyTheme(CurrentTheme());
+}
+
+FunctionCode CKeyPalette::RawCodeAt(int row, int column, int shiftLevel) const {
+    if (row < 1 || row > Rows() || column < 1 || column > Columns()) return kNoFunction;
+    const auto i = static_cast<size_t>((row - 1) * Columns() + (column - 1));
+    if (i >= m_plain.size()) return kNoFunction;
+    if (std::min(shiftLevel, m_shiftLevels) > 0 && i < m_shifted.size() && m_shifted[i] != kNoFunction) {
+        return m_shifted[i];
+    }
+    return m_plain[i];
+}
+
+void CKeyPalette::RescanShiftLevels() { m_shiftLevels = m_hasShifted ? 1 : 0; }
+
+void CKeyPalette::PaintAreas(QPainter& p) {
+    const int key = DrawingShiftLevel();
+    auto area = m_areas.find(key);
+    if (area == m_areas.end()) {
+        area = m_areas.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), false, [&](QPainter& q) {
+            DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+        }));
+    }
+    p.drawImage(QPoint(0, 0), *area);
+}
+
+}  // namespace tallix

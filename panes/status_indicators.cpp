@@ -1,0 +1,158 @@
+#include "panes/status_indicators.h"
+
+#include <algorithm>
+
+#include "engine/code_rewrite.h"
+#include "engine/records.h"
+#include "panes/coverage_mask.h"
+#include "panes/pane_fonts.h"
+
+namespace tallix {
+namespace {
+
+constexpr int kInputMethod[] = {5200, 5201};
+constexpr int kMacro[] = {1618, 1619, 1620, 1621};
+constexpr int kMemory[] = {3100};
+constexpr int kPending[] = {3200, 3300, 3400, 4500, 4600, 4700, 5300, 3500};
+constexpr int kShift[] = {1632, 1633, 1634, 1635};
+constexpr int kParens[] = {1622, 1623, 1624, 1625, 1626, 1627, 1628, 1629, 1630, 1631};
+constexpr int kSpace[] = {3600};
+constexpr int kAngle[] = {2800, 2900};
+constexpr int kBegin[] = {3000};
+constexpr int kBase[] = {2500, 2600, 2700};
+
+struct IndicatorLook {
+    int code;
+    const char* text;  // UTF-8
+};
+
+constexpr IndicatorLook kLooks[] = {
+    {5200, "PRC"}, {5201, "RPN"}, {1618, "\u25CF"}, {1619, "\u25CF\u275A\u275A"}, {1620, "\u25B6"},
+    {1621, "\u25B6\u275A\u275A"}, {3100, "MEM"}, {3200, "STO"}, {3300, "RCL"}, {3400, "SWP"},
+    {4500, "STD"}, {4600, "SCI"}, {4700, "ENG"}, {5300, "FIX"}, {3500, "HYP"},
+    {1632, "\u21B0"}, {1633, "\u21B1"}, {1634, "\u21B0\u25AA"}, {1635, "\u21B1\u25AA"},
+    {1622, "("}, {1623, "(("}, {1624, "((("}, {1625, "(4"}, {1626, "(5"}, {1627, "(6"},
+    {1628, "(7"}, {1629, "(8"}, {1630, "(9"}, {1631, "(\u2026"}, {3600, "SPACE"},
+    {2800, "RAD"}, {2900, "GRAD"}, {3000, "BEGIN"}, {2500, "BIN"}, {2600, "OCT"}, {2700, "HEX"},
+};
+
+}  // namespace
+
+const std::array<IndicatorGroup, kIndicatorGroups> kIndicatorGroupTable = {{
+    {38, kInputMethod}, {52, kMacro}, {23, kMemory}, {152, kPending}, {68, kShift},
+    {120, kParens}, {27, kSpace}, {50, kAngle}, {26, kBegin}, {57, kBase},
+}};
+
+bool FindIndicator(int code, int& group, int& cell) {
+    for (size_t g = 0; g < kIndicatorGroupTable.size(); ++g) {
+        const std::span<const int> codes = kIndicatorGroupTable[g].codes;
+        const auto it = std::find(codes.begin(), codes.end(), code);
+        if (it != codes.end()) {
+            group = static_cast<int>(g);
+            cell = static_cast<int>(it - codes.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
+QString IndicatorText(int code) {
+    for (const IndicatorLook& look : kLooks) {
+        if (look.code == code) return QString::fromUtf8(look.text);
+    }
+    return {};
+}
+
+int IndicatorCellWidth(int group) {
+    const IndicatorGroup& g = kIndicatorGroupTable[static_cast<size_t>(group)];
+    return g.imageWidth / static_cast<int>(g.codes.size());
+}
+
+namespace {
+
+void DrawIndicatorCell(QPainter& p, int code, qreal left, int cellWidth) {
+    static const QFont font = PaneFont(kIndicatorHeight + 1, true, true);
+    DrawFittedText(p, IndicatorText(code), QRectF(left + 1, 1, cellWidth - 2, kIndicatorHeight - 2), font);
+}
+
+}  // namespace
+
+QImage RenderIndicatorGroup(int group, qreal scale) {
+    const IndicatorGroup& g = kIndicatorGroupTable[static_cast<size_t>(group)];
+    const int cellWidth = IndicatorCellWidth(group);
+    return RenderMask(QSizeF(g.imageWidth, kIndicatorHeight), scale, [&](QPainter& p) {
+        for (size_t i = 0; i < g.codes.size(); ++i) {
+            DrawIndicatorCell(p, g.codes[i], static_cast<qreal>(i) * cellWidth, cellWidth);
+        }
+    });
+}
+
+QImage RenderIndicatorCell(int code, qreal scale) {
+    int group = 0;
+    int cell = 0;
+    if (!FindIndicator(code, group, cell)) return {};
+    const int cellWidth = IndicatorCellWidth(group);
+    return RenderMask(QSizeF(cellWidth, kIndicatorHeight), scale,
+                      [&](QPainter& p) { DrawIndicatorCell(p, code, 0, cellWidth); });
+}
+
+std::vector<int> StatusIndicatorCodes() {
+    std::vector<int> codes;
+    if (ModeFlag(mode_flag::kRpn)) {
+        codes.push_back(5201);
+    } else if (ModeFlag(mode_flag::kPrecedence)) {
+        codes.push_back(5200);
+    }
+    const bool paused = ModeFlag(mode_flag::kMacroPaused);
+    if (ModeFlag(mode_flag::kMacroRecording)) {
+        codes.push_back(paused ? 1619 : 1618);
+    } else if (ModeFlag(mode_flag::kMacroPlaying)) {
+        codes.push_back(paused ? 1621 : 1620);
+    }
+    if (g_regs.memoryValue != 0) codes.push_back(3100);
+    switch (PrefixOperation(g_calc.pendingPrefix)) {
+    case code::kStore: codes.push_back(3200); break;
+    case code::kRecall: codes.push_back(3300); break;
+    case code::kExchange: codes.push_back(3400); break;
+    default: break;
+    }
+    switch (g_calc.pendingFormat) {
+    case code::kStd: codes.push_back(4500); break;
+    case code::kSci: codes.push_back(4600); break;
+    case code::kEng: codes.push_back(4700); break;
+    case code::kFix: codes.push_back(5300); break;
+    default: break;
+    }
+    if (EntryFlag(entry_flag::kHypPending)) codes.push_back(3500);
+    const bool locked = ViewFlag(view_flag::kShiftLocked);
+    if (EntryFlag(entry_flag::kShift)) {
+        codes.push_back(locked ? 1634 : 1632);
+    } else if (ViewFlag(view_flag::kRightShift)) {
+        codes.push_back(locked ? 1635 : 1633);
+    }
+    const int depth = g_calc.parenDepth;
+    if (depth >= 10) {
+        codes.push_back(1631);
+    } else if (depth >= 1) {
+        codes.push_back(1621 + depth);
+    }
+    if (g_calc.opCount > 0 && g_calc.opCount <= kOpStackSize &&
+        g_calc.opStack[static_cast<size_t>(g_calc.opCount - 1)] == code::kEnter) {
+        codes.push_back(3600);
+    }
+    switch (CurrentAngleMode()) {
+    case AngleMode::Radians: codes.push_back(2800); break;
+    case AngleMode::Grads: codes.push_back(2900); break;
+    default: break;
+    }
+    if (ModeFlag(mode_flag::kBeginMode)) codes.push_back(3000);
+    switch (CurrentBase()) {
+    case NumberBase::Binary: codes.push_back(2500); break;
+    case NumberBase::Octal: codes.push_back(2600); break;
+    case NumberBase::Hexadecimal: codes.push_back(2700); break;
+    default: break;
+    }
+    return codes;
+}
+
+}  // namespace tallix

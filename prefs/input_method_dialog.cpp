@@ -1,0 +1,79 @@
+#include "prefs/input_method_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/records.h"
+#include "views/dialog_title.h"
+
+namespace tallix {
+
+namespace {
+
+const char* const kExplanation =
+    "Choose an input method to determine how Tallix performs calculations:\r\n\r\n"
+    "- Simple specifies an infix order where the operations are performed in the order they are entered, "
+    "for example, entering 2 + 3 * 5 = yields the result of 25\r\n\r\n"
+    "- Precedence also specifies an infix order where binary operations are performed before multiplication "
+    "and division which are performed before addition and subtraction reducing the need for using "
+    "parentheses, for example, 2 + 3 * 5 = yields the result of 17\r\n\r\n"
+    "- RPN (Reverse Polish Notation) specifies a postfix order where the operands are entered before the "
+    "operation, for example, 2 Enter 3 + 5 * yields 25 and 2 Enter 3 Enter 5 * + yields 17\r\n\r\n"
+    "- The input method can be specified  at any time in the Preferences dialog\r\n\r\n"
+    "- See the Comparison of Input Methods section of the User Guide for more details";
+
+}  // namespace
+
+CInputMethodDialog::CInputMethodDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Input Method");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, kDialogTitleHeight + 6, 8, 8);
+
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel("Input:", this);
+    input_ = new QComboBox(this);
+    input_->addItems({"Simple", "Precedence", "RPN"});
+    input_->setCurrentIndex(0);
+    label->setBuddy(input_);
+    row->addWidget(label);
+    row->addWidget(input_, 1);
+    layout->addLayout(row);
+
+    auto* text = new QPlainTextEdit(QString::fromLatin1(kExplanation).replace("\r\n", "\n"), this);
+    text->setReadOnly(true);
+    layout->addWidget(text, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* preferences = buttons->addButton("Preferences", QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(preferences, &QPushButton::clicked, this, &CInputMethodDialog::choosePreferences);
+    layout->addWidget(buttons);
+}
+
+void CInputMethodDialog::choosePreferences() {
+    preferencesChosen_ = true;
+    accept();
+}
+
+void CInputMethodDialog::accept() {
+    const int index = input_->currentIndex();
+    SetBit(g_config.config1, config1_field::kRpn, index == 2);
+    SetBit(g_config.config1, config1_field::kPrecedence, index == 1);
+    SetModeFlag(mode_flag::kRpn, index == 2);
+    SetModeFlag(mode_flag::kPrecedence, index == 1);
+    g_configDirty = true;
+    QDialog::accept();
+}
+
+void CInputMethodDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

@@ -1,0 +1,31 @@
+#pragma once
+// The dialog of a very first start: which input method the calculator uses.
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace tallix {
+
+class CInputMethodDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CInputMethodDialog(QWidget* parent = nullptr);
+
+    // Whether the user left through "Preferences" rather than OK.
+    bool preferencesChosen() const { return preferencesChosen_; }
+    QComboBox* inputCombo() const { return input_; }
+
+    void accept() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void choosePreferences();
+
+    QComboBox* input_;
+    bool preferencesChosen_ = false;
+};
+
+}  // namespace tallix

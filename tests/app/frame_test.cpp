@@ -1,0 +1,190 @@
+// The main window driven as a person would: hardware keys, keypad clicks,
+// the clipboard, message boxes answered by the test, and restarts on a real
+// store in a temporary folder.
+
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/calc_frame.h"
+#include "app/message_boxes.h"
+#include "app/startup.h"
+#include "engine/records.h"
+#include "panes/keypads.h"
+#include "panes/main_display.h"
+#include "prefs/input_method_dialog.h"
+
+namespace tallix {
+
+namespace {
+
+// Answers every message box and remembers its title.
+class ScriptedBoxes : public MessageBoxes {
+public:
+    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
+    bool confirm(QWidget*, const QString& title, const QString&) override {
+        titles << title;
+        return answer;
+    }
+    QStringList titles;
+    bool answer = true;
+};
+
+}  // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    StartedCalculator run_;
+    ScriptedBoxes boxes_;
+
+    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
+
+    void start() {
+        run_ = StartCalculator(storePath());
+        run_.frame->setMessageBoxes(&boxes_);
+        QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
+    }
+
+    void restart() {
+        EndCalculator(std::move(run_.frame));
+        ResetAllRecords();
+        start();
+    }
+
+    void type(const QString& text) { QTest::keyClicks(run_.frame.get(), text); }
+
+    void clickKey(FunctionCode code) {
+        CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        for (int row = 1; row <= keypad->Rows(); ++row) {
+            for (int column = 1; column <= keypad->Columns(); ++column) {
+                if (keypad->CodeAt(row, column, keypad->ShiftLevelShown()) != code) continue;
+                const QPointF centre = QRectF(keypad->KeyRect({row, column})).center() * keypad->Zoom();
+                QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
+                return;
+            }
+        }
+        QFAIL(qPrintable(QString("no key for code %1").arg(code)));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
+    }
+
+    void init() {
+        std::filesystem::remove(storePath());
+        ResetAllRecords();
+        boxes_.titles.clear();
+        boxes_.answer = true;
+        start();
+    }
+
+    void cleanup() { EndCalculator(std::move(run_.frame)); }
+
+    void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
+        QVERIFY(run_.firstStart);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->inputCombo()->setCurrentIndex(2);
+            dialog->accept();
+        });
+        RunFirstStartDialog(*run_.frame);
+        QCOMPARE(CurrentInputMethod(), InputMethod::Rpn);
+        restart();
+        QVERIFY(!run_.firstStart);
+        QVERIFY(HasBit(g_config.config1, config1_field::kRpn));
+    }
+
+    void hardwareKeysCompute() {
+        type("2+3=");
+        QCOMPARE(X(), 5.0);
+        type("S47");
+        QCOMPARE(g_regs.reg[47], 5.0);
+    }
+
+    void upArrowOnGeneralSelectsUser() {
+        QTest::keyClick(run_.frame.get(), Qt::Key_Up);
+        QCOMPARE(KeyboardPage(), kUserPage);
+        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        QCOMPARE(KeyboardPage(), 0);
+    }
+
+    void keypadClickRunsItsCode() {
+        clickKey(code::kDigit4);
+        clickKey(code::kDigit2);
+        QCOMPARE(X(), 42.0);
+        clickKey(code::kSqrt);
+        QCOMPARE(X(), std::sqrt(42.0));
+        clickKey(code::kClear);
+        QCOMPARE(X(), 0.0);
+    }
+
+    void copyAndPasteGoThroughTheSystemClipboard() {
+        type("1.5*3=");
+        QTest::keyClick(run_.frame.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
+        QApplication::clipboard()->setText("-12.5");
+        QTest::keyClick(run_.frame.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(X(), 12.5);
+    }
+
+    void cutOfAnErrorChangesNothing() {
+        type("1/0=");
+        QApplication::clipboard()->setText("kept");
+        const double y = Y();
+        QTest::keyClick(run_.frame.get(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+        QCOMPARE(Y(), y);
+    }
+
+    void samePrefixTwiceKeepsItPendingWhileTheFormsAreMissing() {
+        type("SS");
+        QCOMPARE(g_calc.pendingPrefix, code::kStoreTwo);
+        QVERIFY(boxes_.titles.isEmpty());
+    }
+
+    void cancelledClearAllChangesNothing() {
+        type("9S12");
+        boxes_.answer = false;
+        run_.frame->commands().ExecuteKey(code::kClearAllCA);
+        QCOMPARE(boxes_.titles, QStringList{"Clear All"});
+        QCOMPARE(g_regs.reg[12], 9.0);
+    }
+
+    void restartRestoresWhereTheUserWas() {
+        type("12+34");
+        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        type("S");
+        const CalcState before = g_calc;
+        restart();
+        QVERIFY(Entering());
+        QCOMPARE(QByteArray(g_calc.entryText.data()), QByteArray("34"));
+        QCOMPARE(g_calc.pendingPrefix, before.pendingPrefix);
+        QCOMPARE(KeyboardPage(), 2);
+        QCOMPARE(g_calc.stackValue, before.stackValue);
+        QTest::keyClick(run_.frame.get(), Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        restart();
+        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(run_.frame->currentKeypad(), static_cast<CKeyboardWnd*>(run_.frame->basicKeypad()));
+    }
+};
+
+}  // namespace tallix
+
+QTEST_MAIN(tallix::FrameTest)
+#include "frame_test.moc"

@@ -1,11 +1,11 @@
 #include "cli/run.h"
 
-#include "cli/keypad_planes.h"
 #include "engine/clipboard.h"
 #include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/records.h"
 #include "engine/undo.h"
+#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix::cli {
 
@@ -18,7 +18,7 @@ bool IsShiftKey(FunctionCode code) {
 }  // namespace
 
 void Runner::ShowView() {
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftPlanes()));
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
 }
 
 bool Runner::ExecuteKey(FunctionCode code) {

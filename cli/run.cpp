@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "app/frame/frame_commands.h"
 #include "engine/clipboard.h"
 #include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
@@ -8,14 +9,6 @@
 #include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix::cli {
-
-namespace {
-
-bool IsShiftKey(FunctionCode code) {
-    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-}
-
-}  // namespace
 
 void Runner::ShowView() {
     view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
@@ -31,12 +24,7 @@ bool Runner::ExecuteKey(FunctionCode code) {
 }
 
 bool Runner::ExecuteAndRefresh(FunctionCode code) {
-    const bool accepted = ProcessKey(code);
-    if (IsShiftKey(code)) {
-        SetModeFlag(mode_flag::kRefreshKeypad, true);
-    } else if (code != code::kShow) {
-        SetEntryFlag(entry_flag::kShowMode, false);
-    }
+    const bool accepted = ProcessFrameKey(code);
     if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
     return accepted;
 }

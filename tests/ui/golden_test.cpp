@@ -43,7 +43,7 @@ private slots:
     void keypadMatchesItsPicture_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("theme");
-        for (const QString kind : {QStringLiteral("advanced"), QStringLiteral("basic")}) {
+        for (const QString& kind : {QStringLiteral("advanced"), QStringLiteral("basic")}) {
             for (int t = 1; t <= kBuiltInThemes; ++t) {
                 QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(kind).arg(t))) << kind << t;
             }

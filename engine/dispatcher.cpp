@@ -59,6 +59,14 @@ void RecallWithTag(int n, ValueTag tag) {
     SetEntryFlag(entry_flag::kNoLift, true);
 }
 
+// A number typed before the record or play key is complete, as after any
+// other key that ends an entry: the next number goes above it.
+void EndEntry() {
+    if (!Entering()) return;
+    SetEntryFlag(entry_flag::kEntering, false);
+    SetEntryFlag(entry_flag::kLiftEnabled, true);
+}
+
 void SetInputMethod(InputMethod method) {
     SetModeFlag(mode_flag::kRpn, method == InputMethod::Rpn);
     SetModeFlag(mode_flag::kPrecedence, method == InputMethod::Precedence);
@@ -150,11 +158,11 @@ bool OwnSwitch(FunctionCode& code) {
     case code::kPrc: SetInputMethod(InputMethod::Precedence); return true;
     case code::kRpn: SetInputMethod(InputMethod::Rpn); return true;
     case code::kRecord:
-        if (!ModeFlag(mode_flag::kMacroRecording)) SetEntryFlag(entry_flag::kEntering, false);
+        if (!ModeFlag(mode_flag::kMacroRecording)) EndEntry();
         RecordToggle();
         return true;
     case code::kPlay:
-        if (!ModeFlag(mode_flag::kMacroPlaying)) SetEntryFlag(entry_flag::kEntering, false);
+        if (!ModeFlag(mode_flag::kMacroPlaying)) EndEntry();
         Play();
         return true;
     case code::kPause: PauseToggle(); return true;

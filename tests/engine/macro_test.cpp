@@ -75,6 +75,13 @@ TEST_F(Macro, ASumRecordedInRpnGivesTheRpnResultWhilePlayedInSimple) {
     EXPECT_EQ(X(), 9.0);
 }
 
+TEST_F(Macro, ANumberTypedBeforeRecordingIsKeptBelowTheFirstRecordedNumber) {
+    ASSERT_TRUE(Keys({code::kRpn, code::kDigit5, code::kEnter, code::kDigit1, code::kDigit2, code::kRecord,
+                      code::kDigit3, code::kAdd}));
+    EXPECT_EQ(X(), 15.0);
+    EXPECT_EQ(Y(), 5.0);
+}
+
 TEST_F(Macro, AWholePlaybackIsOneUndoStep) {
     Record({code::kRad, code::kBeg});
     ASSERT_TRUE(Keys({code::kDeg, code::kBeg}));

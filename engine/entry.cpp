@@ -76,7 +76,8 @@ bool Point(EntryText& text) {
 
 bool Exponent(EntryText& text) {
     if (EntryFlag(entry_flag::kExponentEntry)) return false;
-    if (text.Empty()) text.Append('1');
+    // The 1 that an empty entry gets is a mantissa digit like a typed one.
+    if (text.Empty()) AppendDigit(text, '1', false);
     if (!text.Append('e')) return false;
     SetEntryFlag(entry_flag::kExponentEntry, true);
     return true;

@@ -71,6 +71,14 @@ TEST_F(Entry, ExponentOnAnEmptyEntry) {
     EXPECT_EQ(Text(), "1e512");
 }
 
+TEST_F(Entry, TheOneThatExponentSuppliesCountsAsAMantissaDigit) {
+    Keys({c::kEEX, c::kBackspace});
+    ASSERT_EQ(Text(), "1");
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(Keys({c::kDigit7})) << "digit " << i + 2;
+    EXPECT_FALSE(Keys({c::kDigit7})) << "a 13th digit";
+    EXPECT_EQ(Text(), "177777777777");
+}
+
 TEST_F(Entry, PointOnlyOnceAndNotInTheExponent) {
     Keys({c::kDigit1, c::kPoint, c::kComma, c::kDigit5});
     EXPECT_EQ(Text(), "1.5");

@@ -117,7 +117,9 @@ void RunPendingOperation(int n, ValueTag storeTag) {
     }
 }
 
-bool RegisterStage(FunctionCode code) {
+namespace {
+
+bool ClaimRegisterKey(FunctionCode code) {
     if (g_calc.pendingPrefix != kNone && PendingPrefixKey(code)) return true;
     if (IsPrefixKey(code)) {
         // Hardware keys arrive as plain STO, RCL and x<>; the keypad has
@@ -128,6 +130,16 @@ bool RegisterStage(FunctionCode code) {
         return true;
     }
     return MemoryKey(code);
+}
+
+}  // namespace
+
+bool RegisterStage(FunctionCode code) {
+    if (!ClaimRegisterKey(code)) return false;
+    // A display-format key waiting for its digit is forgotten by any other
+    // key; the format stage never sees the keys taken here.
+    g_calc.pendingFormat = kNone;
+    return true;
 }
 
 }  // namespace tallix

@@ -50,13 +50,14 @@ TEST_F(Dispatcher, FormatKeyTakesItsDigit) {
 
 TEST_F(Dispatcher, FormatKeyForgottenByAnyOtherKey) {
     const uint16_t before = g_config.config1;
-    ASSERT_TRUE(Keys({code::kFix}));
-    Keys({code::kAdd});
-    EXPECT_EQ(g_calc.pendingFormat, kNone);
-    EXPECT_EQ(g_config.config1, before);
-    ASSERT_TRUE(Keys({code::kFix, code::kBackspace}));
-    EXPECT_EQ(g_calc.pendingFormat, kNone);
-    EXPECT_EQ(g_config.config1, before);
+    // The register keys come to the register stage before the format stage sees them.
+    for (FunctionCode other : {code::kAdd, code::kBackspace, code::kMemoryAdd, code::kStore}) {
+        ASSERT_TRUE(Keys({code::kFix}));
+        Keys({other});
+        EXPECT_EQ(g_calc.pendingFormat, kNone) << other;
+        Keys({code::kDigit3});
+        EXPECT_EQ(g_config.config1, before) << other << ": the digit after it sets no format";
+    }
 }
 
 TEST_F(Dispatcher, ShiftKeysKeepAFormatKeyPending) {

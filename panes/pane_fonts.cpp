@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QResource>
 #include <QStringList>
 
 // Resource initialisers live at global scope.
@@ -21,7 +22,11 @@ void RegisterBundledFonts() {
     if (!BundledFamily().isEmpty()) return;
     InitFontResources();
     for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // The font is stored uncompressed, so this is the resource's own
+        // memory: registering and every later face load read it in place
+        // rather than copying its megabyte afresh.
+        const QByteArray data = QResource(QString::fromLatin1(file)).uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id >= 0 && BundledFamily().isEmpty()) {
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (!families.isEmpty()) BundledFamily() = families.front();

@@ -12,7 +12,7 @@ CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName("Tallix");
     setOrganizationName("tallix");
     auto* quitOnSignal = new UnixSignalQuit(this);
-    connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &QApplication::quit);
+    connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &CCalcApp::requestQuit);
     connect(this, &QApplication::aboutToQuit, this, &CCalcApp::exitInstance);
 }
 
@@ -23,6 +23,13 @@ bool CCalcApp::initInstance() {
     frame_ = std::move(started.frame);
     if (started.firstStart) RunFirstStartDialog(*frame_);
     return true;
+}
+
+// A signal can arrive while the first-start dialog runs its own loop, before
+// the main loop exists; the flag lets main() end instead of starting it.
+void CCalcApp::requestQuit() {
+    quitRequested_ = true;
+    exit(0);
 }
 
 void CCalcApp::exitInstance() {

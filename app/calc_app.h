@@ -17,10 +17,15 @@ public:
 
     bool initInstance();
     void exitInstance();
+    // A signal asked the program to end before its event loop ran.
+    bool quitRequested() const { return quitRequested_; }
 
 private:
+    void requestQuit();
+
     std::unique_ptr<CCalcFrame> frame_;
     bool ended_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace tallix

@@ -1,9 +1,13 @@
-// Placeholder until this part is built: the engine has no clock or locale
-// hook yet, so --now and --locale are checked but not put into effect.
 #include "cli/host_settings.h"
+
+#include "platform/clock.h"
+#include "platform/locale_text.h"
 
 namespace tallix::cli {
 
-void ApplyHostSettings(const Options&) {}
+void ApplyHostSettings(const Options& options) {
+    if (options.locale) platform::SetTextLocale(*options.locale);
+    if (options.now) platform::FixLocalTime(*options.now);
+}
 
 }  // namespace tallix::cli

@@ -215,7 +215,8 @@ void MacroAndKeys(JsonWriter& json) {
 
 void Reported(JsonWriter& json, const RunReport& report) {
     json.Key("messages").Open('[');
-    for (const FrameMessage& message : report.messages) {
+    for (MessageId id : report.messages) {
+        const FrameMessage& message = Message(id);
         json.Open('{');
         json.Key("title").String(message.title);
         json.Key("text").String(message.text);

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         Print(JsonDocument(report));
     } else {
         Print(DisplayText(options.lines));
-        for (const FrameMessage& message : report.messages) {
+        for (tallix::MessageId id : report.messages) {
+            const tallix::FrameMessage& message = tallix::Message(id);
             std::fprintf(stderr, "tallix-cli: %.*s: %.*s\n", static_cast<int>(message.title.size()),
                          message.title.data(), static_cast<int>(message.text.size()), message.text.data());
         }

@@ -6,11 +6,13 @@ namespace tallix::cli {
 
 namespace {
 
+// The whole text as an unsigned number in the base (no sign), or nothing.
 std::optional<int> WholeNumber(std::string_view text, int base) {
+    if (text.empty() || text[0] == '-') return std::nullopt;
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -28,7 +30,7 @@ std::optional<ConfigSetting> ParseConfig(std::string_view text) {
     std::string_view valueText = text.substr(eq + 1);
     const bool hex = valueText.starts_with("0x") || valueText.starts_with("0X");
     const std::optional<int> value = hex ? WholeNumber(valueText.substr(2), 16) : WholeNumber(valueText, 10);
-    if (!word || !value || *value < 0 || *value > 0xFFFF) return std::nullopt;
+    if (!word || !value || *value > 0xFFFF) return std::nullopt;
     return ConfigSetting{*word, static_cast<uint16_t>(*value)};
 }
 
@@ -39,7 +41,7 @@ int DaysInMonth(int year, int month) {
 }
 
 // YYYY-MM-DDTHH:MM:SS, each field within its calendar range.
-std::optional<LocalDateTime> ParseNow(std::string_view text) {
+std::optional<platform::CivilTime> ParseNow(std::string_view text) {
     constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
     if (text.size() != kShape.size()) return std::nullopt;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -47,7 +49,7 @@ std::optional<LocalDateTime> ParseNow(std::string_view text) {
         if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
     }
     const auto field = [&](size_t at, size_t length) { return *WholeNumber(text.substr(at, length), 10); };
-    LocalDateTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    platform::CivilTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
     if (now.year < 1 || now.month < 1 || now.month > 12 || now.day < 1 ||
         now.day > DaysInMonth(now.year, now.month) || now.hour > 23 || now.minute > 59 || now.second > 59) {
         return std::nullopt;

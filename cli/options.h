@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tallix::cli {
+#include "platform/civil_time.h"
 
-// The local date and time of --now.
-struct LocalDateTime {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
+namespace tallix::cli {
 
 struct ConfigSetting {
     int word;        // 0..5
@@ -26,7 +23,7 @@ struct Options {
     bool json = false;
     int lines = 1;
     std::optional<std::string> locale;
-    std::optional<LocalDateTime> now;
+    std::optional<platform::CivilTime> now;  // the local date and time of --now
     bool help = false;
     bool version = false;
     bool keys = false;

@@ -1,46 +1,30 @@
 #include "cli/run.h"
 
-#include "cli/keypad_planes.h"
+#include "app/frame/frame_commands.h"
 #include "engine/clipboard.h"
 #include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/records.h"
 #include "engine/undo.h"
+#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix::cli {
 
-namespace {
-
-bool IsShiftKey(FunctionCode code) {
-    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-}
-
-bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
-
-}  // namespace
-
 void Runner::ShowView() {
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftPlanes()));
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
 }
 
 bool Runner::ExecuteKey(FunctionCode code) {
-    const bool recordingBefore = Recording();
+    const bool recordingBefore = ModeFlag(mode_flag::kMacroRecording);
     const bool accepted = ExecuteAndRefresh(code);
-    if (code == code::kPlay && g_macro.macroLength < 3) {
-        report_.messages.push_back(message::kNoMacro);
-    } else if (recordingBefore && !Recording() && !accepted) {
-        report_.messages.push_back(message::kMacroLengthExceeded);
+    if (const std::optional<MessageId> message = MessageAfterKey(code, recordingBefore, accepted)) {
+        report_.messages.push_back(*message);
     }
     return accepted;
 }
 
 bool Runner::ExecuteAndRefresh(FunctionCode code) {
-    const bool accepted = ProcessKey(code);
-    if (IsShiftKey(code)) {
-        SetModeFlag(mode_flag::kRefreshKeypad, true);
-    } else if (code != code::kShow) {
-        SetEntryFlag(entry_flag::kShowMode, false);
-    }
+    const bool accepted = ProcessFrameKey(code);
     if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
     return accepted;
 }
@@ -57,14 +41,14 @@ void Runner::Run(const Script& script) {
 void Runner::RunStep(const Step& step, const Script& script) {
     switch (step.kind) {
     case StepKind::Key:
-        if (step.value == kNoFunction) {
-            report_.messages.push_back(message::kNoFunction);
+        if (const std::optional<MessageId> message = MessageInsteadOfKey(step.value)) {
+            report_.messages.push_back(*message);
             return;
         }
         report_.accepted.push_back(ExecuteKey(step.translate ? TranslateKeypadCode(step.value) : step.value));
         return;
-    case StepKind::Undo: HistoryCommand(CanUndo, Undo, message::kNothingToUndo); return;
-    case StepKind::Redo: HistoryCommand(CanRedo, Redo, message::kNothingToRedo); return;
+    case StepKind::Undo: HistoryCommand(CanUndo, Undo, MessageId::NothingToUndo); return;
+    case StepKind::Redo: HistoryCommand(CanRedo, Redo, MessageId::NothingToRedo); return;
     case StepKind::Copy: Copy(); return;
     case StepKind::Cut: Cut(); return;
     case StepKind::Paste:
@@ -80,7 +64,7 @@ void Runner::RunStep(const Step& step, const Script& script) {
         return;
     case StepKind::View:
         view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(step.value));
-        ShowView();
+        RefreshKeypad();
         return;
     }
 }
@@ -98,7 +82,7 @@ void Runner::Cut() {
 
 // Undo and Redo: the message of the empty list, or the step and the
 // keypad brought up to date with the restored page and input method.
-void Runner::HistoryCommand(bool (*can)(), bool (*step)(), const FrameMessage& nothingToDo) {
+void Runner::HistoryCommand(bool (*can)(), bool (*step)(), MessageId nothingToDo) {
     if (!can()) {
         report_.messages.push_back(nothingToDo);
         return;

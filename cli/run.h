@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/frame_messages.h"
 #include "cli/tokens.h"
 #include "engine/function_codes.h"
+#include "engine/messages.h"
 
 namespace tallix::cli {
 
 struct RunReport {
     std::vector<bool> accepted;             // one per executed key, commands excluded
-    std::vector<FrameMessage> messages;     // in the order they were raised
+    std::vector<MessageId> messages;        // in the order they were raised
     std::optional<std::string> clipboard;   // the text of the last COPY or CUT
 };
 
@@ -37,7 +37,7 @@ private:
     void RunStep(const Step& step, const Script& script);
     void Copy();
     void Cut();
-    void HistoryCommand(bool (*can)(), bool (*step)(), const FrameMessage& nothingToDo);
+    void HistoryCommand(bool (*can)(), bool (*step)(), MessageId nothingToDo);
 
     RunReport report_;
 };

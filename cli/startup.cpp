@@ -6,6 +6,7 @@
 #include "cli/store_session.h"
 #include "engine/records.h"
 #include "engine/undo.h"
+#include "store/load_sanitizer.h"
 
 namespace tallix::cli {
 
@@ -24,10 +25,12 @@ FunctionCode ConfiguredInputMethodKey() {
     return code::kSimp;
 }
 
-// Sets the words as the Preferences would; a stored RPN depth outside 4..20
-// would let the stack moves run past the stack, so it is kept in range as
-// a load keeps it.
+// Sets the words as the Preferences would. A word given here can hold what
+// no Preferences page offers (an RPN depth of 31, a 15th digit setting), and
+// later code indexes tables with those fields: they are brought into range
+// exactly as when the word is loaded from a store.
 bool ApplyConfig(const Options& options) {
+    if (options.config.empty()) return false;
     bool inputMethodChanged = false;
     for (const ConfigSetting& setting : options.config) {
         ConfigWord(setting.word) = setting.value;
@@ -35,6 +38,7 @@ bool ApplyConfig(const Options& options) {
         inputMethodChanged = inputMethodChanged || setting.word == 1;
     }
     ClampRpnStackSize();
+    SanitizeLoadedRecords();
     return inputMethodChanged;
 }
 

@@ -17,12 +17,13 @@ std::optional<int> HexDigitValue(char c) {
     return std::nullopt;
 }
 
-// The whole text as a decimal integer in [low, high], or nothing.
+// The whole text as a decimal integer in [low, high], digits only, or nothing.
 std::optional<int> DecimalInRange(std::string_view text, int low, int high) {
+    if (text.empty() || !IsDigit(text[0])) return std::nullopt;
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
+    if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
     return value;
 }
 

@@ -1,4 +1,5 @@
 #include "panes/main_display.h"
+#include "format/status_indicators.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -250,7 +251,7 @@ void CMainDisplay::DrawStatusStrip(QPainter& p) {
         m_indicatorMasks.clear();
         m_maskScale = scale;
     }
-    for (int code : StatusIndicatorCodes()) {
+    for (int code : StatusIndicators()) {
         int group = 0;
         int cell = 0;
         if (!FindIndicator(code, group, cell)) continue;

@@ -30,7 +30,5 @@ QImage RenderIndicatorCell(int code, qreal scale);
 // The width of every cell of a group.
 int IndicatorCellWidth(int group);
 
-// The indicators the current state shows, in drawing order.
-std::vector<int> StatusIndicatorCodes();
 
 }  // namespace tallix

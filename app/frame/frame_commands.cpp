@@ -47,13 +47,18 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
     return accepted;
 }
 
-bool FrameCommands::ExecuteAndRefresh(FunctionCode code) {
+bool ProcessFrameKey(FunctionCode code) {
     const bool accepted = ProcessKey(code);
     if (IsShiftKey(code)) {
         SetModeFlag(mode_flag::kRefreshKeypad, true);
     } else if (code != code::kShow) {
         SetEntryFlag(entry_flag::kShowMode, false);
     }
+    return accepted;
+}
+
+bool FrameCommands::ExecuteAndRefresh(FunctionCode code) {
+    const bool accepted = ProcessFrameKey(code);
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
     RefreshKeypadIfNeeded();
     return accepted;

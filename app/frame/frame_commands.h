@@ -22,6 +22,11 @@ inline constexpr int kCashFlow = 8;
 inline constexpr int kStatistical = 9;
 }  // namespace form
 
+// ProcessKey as the frame runs every key: a shift key asks for the keypad to
+// be brought up to date, any key but show ends the show flag. Returns whether
+// the key was accepted. tallix-cli runs its keys through it too.
+bool ProcessFrameKey(FunctionCode code);
+
 class FrameCommands {
 public:
     explicit FrameCommands(FrameHost& host) : host_(host) {}

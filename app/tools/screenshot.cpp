@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
     run.frame->setZoom(2.0);
     run.frame->resize(480, 600);
-    QTest::qWaitForWindowExposed(run.frame.get());
+    if (!QTest::qWaitForWindowExposed(run.frame.get())) return 1;
     QTest::keyClicks(run.frame.get(), "12.5*4+1234.5=");
     QApplication::processEvents();
     const bool saved = run.frame->grab().save(QString::fromLocal8Bit(argv[1]));

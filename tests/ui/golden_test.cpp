@@ -43,9 +43,9 @@ private slots:
     void keypadMatchesItsPicture_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("theme");
-        for (const char* kind : {"advanced", "basic"}) {
+        for (const QString& kind : {QStringLiteral("advanced"), QStringLiteral("basic")}) {
             for (int t = 1; t <= kBuiltInThemes; ++t) {
-                QTest::addRow("%s-%d", kind, t) << QString::fromLatin1(kind) << t;
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(kind).arg(t))) << kind << t;
             }
         }
     }

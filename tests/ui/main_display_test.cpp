@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "panes/main_display.h"
+#include "format/status_indicators.h"
 #include "panes/qt_colors.h"
 #include "ui_fixture.h"
 
@@ -177,7 +178,7 @@ private slots:
                 SetViewFlag(view_flag::kShiftLocked, true);
             }
         }
-        const std::vector<int> codes = StatusIndicatorCodes();
+        const std::vector<uint16_t> codes = StatusIndicators();
         QCOMPARE(QList<int>(codes.begin(), codes.end()), expected);
     }
 

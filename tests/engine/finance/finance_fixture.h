@@ -57,7 +57,9 @@ protected:
             const FunctionCode key = c == '.' ? code::kPoint : c == 'e' ? code::kEEX : FunctionCode{c - '0'};
             ASSERT_TRUE(ProcessKey(key)) << text;
         }
-        if (mantissaSign || exponentSign) ASSERT_TRUE(ProcessKey(code::kChangeSign)) << text;
+        if (mantissaSign || exponentSign) {
+            ASSERT_TRUE(ProcessKey(code::kChangeSign)) << text;
+        }
     }
 
     // Types a value in its shortest decimal form.

@@ -1,8 +1,10 @@
-// Text of any length and content read as a number in every base and word type.
+// Text of any length and content read as a number in every base and word
+// type, and pasted as clipboard text.
 
 #include <cmath>
 #include <string_view>
 
+#include "engine/clipboard.h"
 #include "engine/records.h"
 #include "format/format.h"
 #include "fuzz_input.h"
@@ -18,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double value = ParseEntryText(text, wordType);
     (void)FormatValue(value, wordType, false);
     (void)DecorateNumberText(text.substr(0, 64), wordType, (choice & 0x80) != 0);
+    PasteText(text);
+    (void)FormatValue(X(), XTag(), false);
     return 0;
 }

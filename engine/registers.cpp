@@ -17,6 +17,13 @@ bool IsRegister(int n) { return n >= 0 && n < kRegisterCount; }
 
 double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 
+// A cash flow brought into X from register n is labelled with its number.
+void PlaceInX(TaggedValue v, int n) {
+    SetX(v.value);
+    SetXTag(v.tag);
+    if (v.tag == tag::kCFj) g_calc.stackIndex[0] = static_cast<uint16_t>(n);
+}
+
 }  // namespace
 
 ValueTag RegisterTag(int n) { return HasTag(n) ? g_regs.regTag[static_cast<size_t>(n)] : kPlainNumber; }
@@ -45,9 +52,7 @@ void RecallRegister(FunctionCode op, int n) {
     } else {
         LiftForNewValue();
     }
-    SetX(result.value);
-    SetXTag(result.tag);
-    if (result.tag == tag::kCFj) g_calc.stackIndex[0] = static_cast<uint16_t>(n);
+    PlaceInX(result, n);
 }
 
 void SwapRegister(int n) {
@@ -55,8 +60,7 @@ void SwapRegister(int n) {
     const TaggedValue stored{Register(n), RegisterTag(n)};
     Register(n) = X();
     if (HasTag(n)) g_regs.regTag[static_cast<size_t>(n)] = XTag();
-    SetX(stored.value);
-    SetXTag(stored.tag);
+    PlaceInX(stored, n);
     g_regDirty = true;
 }
 

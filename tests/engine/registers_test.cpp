@@ -151,6 +151,10 @@ TEST_F(Registers, CashFlowKeepsItsLabelUnderAPlainValue) {
     ASSERT_TRUE(Keys({code::kRecall, code::kDigit0, code::kDigit3}));
     EXPECT_EQ(XTag(), tag::kCFj);
     EXPECT_EQ(g_calc.stackIndex[0], 3) << "a recalled cash flow shows its number";
+    PlaceX(7);
+    ASSERT_TRUE(Keys({code::kExchange, code::kDigit0, code::kDigit3}));
+    EXPECT_EQ(XTag(), tag::kCFj);
+    EXPECT_EQ(g_calc.stackIndex[0], 3) << "so does one exchanged into X";
     PlaceX(2, 1901);
     ASSERT_TRUE(Keys({code::kStore, code::kDigit0, code::kDigit3}));
     EXPECT_EQ(RegTag(3), 1901) << "a tagged value does replace the label";

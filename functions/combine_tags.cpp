@@ -3,6 +3,8 @@
 
 #include "functions/units.h"
 
+#include "functions/dates.h"
+
 namespace tallix {
 
 namespace {
@@ -91,9 +93,19 @@ ValueTag CombineQuotient(ValueTag yTag, ValueTag xTag, double& x) {
     return kPlainNumber;
 }
 
+// Arithmetic reads a sexagesimal h.mmss value as the hours it stands for: its
+// digits are no decimal fraction, so 0.59 + 0.59 must not make 1.18.
+void InHours(ValueTag& tag, double& value) {
+    if (tag != tag::kHms) return;
+    value = HmsToHours(value);
+    tag = tag::kHours;
+}
+
 }  // namespace
 
 ValueTag CombineTags(FunctionCode op, ValueTag yTag, double& y, ValueTag xTag, double& x) {
+    InHours(yTag, y);
+    InHours(xTag, x);
     const bool yUnit = TagKind(yTag) != UnitKind::None;
     const bool xUnit = TagKind(xTag) != UnitKind::None;
     if (yUnit && !xUnit) return yTag;

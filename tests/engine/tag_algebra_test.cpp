@@ -50,6 +50,8 @@ TEST_F(TagAlgebra, CombineTagsGivesTheResultUnitAndConvertsAnOperand) {
         {"59 min + 59 min in h.mmss", 0.59, tag::kHms, add, 0.59, tag::kHms, 59.0 / 30, tag::kHours},
         {"2 h.mmss - 30 minutes", 2, tag::kHms, sub, 30, tag::kMinutes, 1.5, tag::kHours},
         {"0.59 h.mmss × 2", 0.59, tag::kHms, mul, 2, kPlainNumber, 59.0 / 30, tag::kHours},
+        {"a sum of bytes is no byte", 200, tag::kU8, add, 100, tag::kU8, 300, kPlainNumber},
+        {"a byte times a number is no byte", 200, tag::kU8, mul, 2, kPlainNumber, 400, kPlainNumber},
         {"unlike kinds drop the tag", 5, kKg, add, 2, kMeters, 7, kPlainNumber},
         {"temperatures drop the tag", 20, kDegC, add, 5, kDegC, 25, kPlainNumber},
         {"untagged sum", 2, kPlainNumber, add, 3, kPlainNumber, 5, kPlainNumber},

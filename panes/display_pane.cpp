@@ -22,15 +22,13 @@ CDisplayPane::CDisplayPane(QWidget* owner, uint32_t index) : QWidget(owner), m_i
     setWindowTitle(QStringLiteral("Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_clearType = HasBit(g_config.config5, config5_field::kClearType);
-    CreateFonts();
     ApplyTheme(CurrentTheme());
 }
 
-void CDisplayPane::CreateFonts() {
-    for (int i = 0; i < kFontCount; ++i) {
-        const bool bold = i <= kSmallNumber;
-        m_fonts[static_cast<size_t>(i)] = PaneFont(kFontHeights[static_cast<size_t>(i)], bold, m_clearType);
-    }
+const QFont& CDisplayPane::Font(FontId id) const {
+    std::optional<QFont>& font = m_fonts[static_cast<size_t>(id)];
+    if (!font) font = PaneFont(kFontHeights[static_cast<size_t>(id)], id <= kSmallNumber, m_clearType);
+    return *font;
 }
 
 void CDisplayPane::ApplyTheme(CTheme* theme) {
@@ -44,7 +42,7 @@ void CDisplayPane::ApplyTheme(CTheme* theme) {
 void CDisplayPane::SetClearType(bool on) {
     if (on == m_clearType) return;
     m_clearType = on;
-    CreateFonts();
+    m_fonts.fill(std::nullopt);
     update();
 }
 

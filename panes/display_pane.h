@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/value_tags.h"
 #include "format/display_text.h"
@@ -50,7 +51,9 @@ protected:
     void DrawMessage(QPainter& p, const QRect& rect, const QString& text);
     QColor Color(int slot) const;
     QSize LogicalSize() const;
-    const QFont& Font(FontId id) const { return m_fonts[id]; }
+    // Made on first use: finding a font's size loads the typeface at several
+    // sizes, and most panes show only one or two of their fonts.
+    const QFont& Font(FontId id) const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,14 +70,13 @@ protected:
     bool m_commaRadix = false;
     bool m_alternateFont = false;
     bool m_listColors = true;
-    std::array<QFont, kFontCount> m_fonts;
+    mutable std::array<std::optional<QFont>, kFontCount> m_fonts;
     FontId m_numberFont = kLargeNumber;
     FontId m_alternateNumberFont = kMediumNumber;
     bool m_tracking = false;
     QString m_fixedLabel;
 
 private:
-    void CreateFonts();
     void SetHighlight(bool on);
     bool InsideClient(QPointF logical) const;
 

@@ -1,12 +1,16 @@
 // Starts the calculator as the program does and ends it right after the
-// display and the keypad have painted once; prints the resident memory then.
+// display and the keypad have painted once; prints the resident memory then,
+// and, when the launcher put its clock reading (nanoseconds since the epoch)
+// into TALLIX_LAUNCH_NS, the time from launch to the end of that first paint.
 // scripts/bench-startup times it against a bare Qt window.
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
@@ -14,6 +18,14 @@
 #include "panes/main_display.h"
 
 namespace {
+
+void PrintPaintTime() {
+    const char* launch = std::getenv("TALLIX_LAUNCH_NS");
+    if (!launch) return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::printf("paint_us %lld\n", static_cast<long long>((now.count() - std::atoll(launch)) / 1000));
+}
 
 class FirstPaint : public QObject {
 public:
@@ -24,7 +36,14 @@ protected:
         if (event->type() == QEvent::Paint) {
             displayPainted_ = displayPainted_ || watched == display_;
             keypadPainted_ = keypadPainted_ || watched == keypad_;
-            if (displayPainted_ && keypadPainted_) QTimer::singleShot(0, qApp, &QApplication::quit);
+            // Runs once the paint that is starting now has been flushed.
+            if (displayPainted_ && keypadPainted_ && !done_) {
+                done_ = true;
+                QTimer::singleShot(0, qApp, [] {
+                    PrintPaintTime();
+                    QApplication::quit();
+                });
+            }
         }
         return false;
     }
@@ -34,6 +53,7 @@ private:
     QWidget* keypad_;
     bool displayPainted_ = false;
     bool keypadPainted_ = false;
+    bool done_ = false;
 };
 
 long ResidentKilobytes() {

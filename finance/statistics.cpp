@@ -30,17 +30,28 @@ void SetTaggedY(double value, ValueTag tag) {
     SetYTag(tag);
 }
 
-// Adds (op +) or removes (op -) the point (X, Y) with the register
-// arithmetic, whose subtraction rounds away the residue of a removal.
+// One term into a sum with the register arithmetic, whose subtraction rounds
+// the difference to 14 digits. That rounding is relative to the difference, so
+// a removal that cancels the sum would keep the residue of the squares and
+// products (1.3 · 1.3 is not 1.69 in binary); anything smaller than the sum's
+// own 14th digit is that residue, never data.
+void Accumulate(FunctionCode op, double term, int r) {
+    const double before = R(r);
+    StoreRegister(term, kPlainNumber, op, r);
+    double& sum = g_regs.reg[static_cast<size_t>(r)];
+    if (op == code::kSubtract && std::fabs(sum) < std::fabs(before) * 1e-13) sum = 0.0;
+}
+
+// Adds (op +) or removes (op -) the point (X, Y).
 void AccumulatePoint(FunctionCode op) {
     const double x = X();
     const double y = Y();
-    StoreRegister(x, kPlainNumber, op, reg::kSumX);
-    StoreRegister(x * x, kPlainNumber, op, reg::kSumX2);
-    StoreRegister(y, kPlainNumber, op, reg::kSumY);
-    StoreRegister(y * y, kPlainNumber, op, reg::kSumY2);
-    StoreRegister(y * x, kPlainNumber, op, reg::kSumXY);
-    StoreRegister(1.0, kPlainNumber, op, reg::kStatN);
+    Accumulate(op, x, reg::kSumX);
+    Accumulate(op, x * x, reg::kSumX2);
+    Accumulate(op, y, reg::kSumY);
+    Accumulate(op, y * y, reg::kSumY2);
+    Accumulate(op, y * x, reg::kSumXY);
+    Accumulate(op, 1.0, reg::kStatN);
     SetTaggedX(R(reg::kStatN), stat_tag::kN);
     SetEntryFlag(entry_flag::kNoLift, true);
     if (TopOp() == code::kEnter) PopOp();

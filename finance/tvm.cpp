@@ -60,6 +60,17 @@ double SolveFV(const Loan& loan, double i) {
     return (-loan.pv - AnnuityFactor(loan, i, v) * loan.pmt) / v;
 }
 
+// Steps over a point where the function is undefined, such as rate 0: a
+// starting point as much as a new one, or the secant through it is lost.
+double ValueBeside(RateFunction f, double& x) {
+    double fx = f(x);
+    if (!std::isfinite(fx)) {
+        x += 1e-15;
+        fx = f(x);
+    }
+    return fx;
+}
+
 }  // namespace
 
 double ComputeTvm(int k) {
@@ -91,27 +102,23 @@ double SolveInterestRate() {
 }
 
 SolveResult SecantSolve(RateFunction f, double a, double b, double tol) {
-    double fa = f(a);
-    double fb = f(b);
+    double fa = ValueBeside(f, a);
+    double fb = ValueBeside(f, b);
     if (std::fabs(fb) > std::fabs(fa)) {
         std::swap(a, b);
         std::swap(fa, fb);
     }
     for (int round = 0; round < 50; ++round) {
-        // Written as a negation so that a NaN residual also ends the search.
-        if (!(std::fabs(fb) >= 1e-15)) return {true, b};
+        // A residual that is not a number marks no root: a rate there would
+        // be shown as the answer of a calculation that has none.
+        if (std::fabs(fb) < 1e-15) return {true, b};
         if (std::fabs(fb) < tol && std::fabs(b - a) < tol) return {true, b};
         const double s = fb / fa;
         double x = b - (a - b) * s / (1.0 - s);
         // A nearly flat secant would throw the next point far away.
         const double maxStep = 10.0 * std::fabs(b - a);
         if (std::fabs(x - b) > maxStep) x = x > b ? b + maxStep : b - maxStep;
-        double fx = f(x);
-        if (!std::isfinite(fx)) {
-            // Steps over a point where the function is undefined, such as rate 0.
-            x += 1e-15;
-            fx = f(x);
-        }
+        const double fx = ValueBeside(f, x);
         if (std::fabs(b - x) < 1e-30 * std::fabs(x)) return {true, std::fabs(fx) < 1e-5 ? x : ErrorValue()};
         if (std::fabs(fx) > std::fabs(fb)) {
             a = x;

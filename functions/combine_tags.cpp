@@ -3,6 +3,9 @@
 
 #include "functions/units.h"
 
+#include "functions/dates.h"
+#include "functions/word_type.h"
+
 namespace tallix {
 
 namespace {
@@ -91,9 +94,15 @@ ValueTag CombineQuotient(ValueTag yTag, ValueTag xTag, double& x) {
     return kPlainNumber;
 }
 
-}  // namespace
+// Arithmetic reads a sexagesimal h.mmss value as the hours it stands for: its
+// digits are no decimal fraction, so 0.59 + 0.59 must not make 1.18.
+void InHours(ValueTag& tag, double& value) {
+    if (tag != tag::kHms) return;
+    value = HmsToHours(value);
+    tag = tag::kHours;
+}
 
-ValueTag CombineTags(FunctionCode op, ValueTag yTag, double& y, ValueTag xTag, double& x) {
+ValueTag ResultUnit(FunctionCode op, ValueTag yTag, double& y, ValueTag xTag, double& x) {
     const bool yUnit = TagKind(yTag) != UnitKind::None;
     const bool xUnit = TagKind(xTag) != UnitKind::None;
     if (yUnit && !xUnit) return yTag;
@@ -105,6 +114,16 @@ ValueTag CombineTags(FunctionCode op, ValueTag yTag, double& y, ValueTag xTag, d
     case code::kDivide: return CombineQuotient(yTag, xTag, x);
     default: return kPlainNumber;
     }
+}
+
+}  // namespace
+
+// Plain arithmetic has no width (200 u8 + 100 u8 is 300, no byte), in a
+// register or in M as much as on the stack; the integer twins keep one.
+ValueTag CombineTags(FunctionCode op, ValueTag yTag, double& y, ValueTag xTag, double& x) {
+    InHours(yTag, y);
+    InHours(xTag, x);
+    return DropWordType(ResultUnit(op, yTag, y, xTag, x));
 }
 
 }  // namespace tallix

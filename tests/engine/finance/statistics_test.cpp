@@ -144,6 +144,20 @@ TEST_F(Statistics, AddingAndRemovingAPointRestoresTheSums) {
     for (int r = reg::kSumX; r <= reg::kStatN; ++r) EXPECT_EQ(g_regs.reg[r], before[r]) << r;
 }
 
+TEST_F(Statistics, RemovingPointsThatCancelASumLeavesNoResidue) {
+    AddPoints({{1.3, 2.7}, {0.7, 5.1}, {0, 4}, {0, 6}});
+    for (const Point& p : {Point{0.7, 5.1}, Point{1.3, 2.7}}) {
+        Type(p.y);
+        Run(code::kEnter);
+        Type(p.x);
+        Run(code::kSigmaMinus);
+    }
+    const double sums[] = {0, 0, 10, 52, 0, 2};
+    for (int r = reg::kSumX; r <= reg::kStatN; ++r) EXPECT_EQ(Reg(r), sums[r - reg::kSumX]) << r;
+    Run(code::kStdDev);
+    EXPECT_EQ(X(), 0.0) << "two zeros deviate by nothing";
+}
+
 TEST_F(Statistics, RemovingFromNoPointsIsAnErrorAndChangesNothing) {
     const auto before = g_regs.reg;
     Type("3");

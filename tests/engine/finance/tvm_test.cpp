@@ -132,6 +132,20 @@ TEST_F(Tvm, SecantStepsOverAnUndefinedPoint) {
     EXPECT_NE(result.root, 1.0);
 }
 
+// A previous rate of ±0.1 puts one starting point on rate 0.
+TEST_F(Tvm, RateSolvesFromAStartOnRateZero) {
+    for (double previous : {0.1, -0.1}) {
+        SetTvm({1, false, 10, previous, -1000, 0, 1628.89});
+        EXPECT_TRUE(CloseTo(SolveInterestRate(), 4.99997017534, 1e-10)) << previous;
+    }
+}
+
+double Undefined(double) { return NAN; }
+
+TEST_F(Tvm, FunctionUndefinedEverywhereHasNoRoot) {
+    EXPECT_EQ(SolveWithRetry(Undefined, 0.25, 0.5), ErrorValue());
+}
+
 TEST_F(Tvm, RetryLoosensTheToleranceUpToAbout1e7) {
     g_floor = 5e-8;
     EXPECT_FALSE(SecantSolve(FlooredLine, 0, 2, 1e-8).ok);

@@ -34,7 +34,6 @@ constexpr const char* kPageTips[kPageCount] = {"General",    "Financial",    "Sc
                                                "Statistical", "Programmer",  "Conversion",
                                                "Conversion 2", "Date && Time", "User"};
 constexpr int kPageListWidth = 90;
-constexpr int kPageToolbarHeight = 26;
 constexpr double kZoomStep = 0.25;
 // The handheld's client area that the panes' logical pixels were drawn for.
 constexpr int kLogicalClientWidth = 240;

@@ -28,7 +28,8 @@ std::string TagLabel(ValueTag tag, uint16_t secondTag) {
     const std::optional<std::string_view> name = TagName(tag);
     if (!name) return {};
     std::string label(*name);
-    if ((tag == tag::kCFj || tag == tag::kNj) && g_regs.cfLast >= 0) {
+    // "No index" is a sentinel, not a flow number: it adds nothing to the label.
+    if ((tag == tag::kCFj || tag == tag::kNj) && g_regs.cfLast >= 0 && secondTag != kNoIndex) {
         label += ' ';
         label += std::to_string(secondTag);
         // The index of a cash flow's value is its flow number; any other index

@@ -30,7 +30,8 @@ const LabelCase kLabelCases[] = {
     {"flow counted five times", tag::kCFj, 3, 3, 5, "CFj 3 x5"},
     {"count label has no x", tag::kNj, 3, 3, 5, "Nj 3"},
     {"no cash flows", tag::kCFj, 3, -1, 5, "CFj"},
-    {"index past the flows", tag::kCFj, kNoIndex, 3, 5, "CFj 65535"},
+    {"no index names no flow", tag::kCFj, kNoIndex, 3, 5, "CFj"},
+    {"index past the flows", tag::kCFj, 250, 3, 5, "CFj 250"},
     {"index is not a flow of another tag", tag::kPV, 3, 3, 5, "PV"},
 };
 

@@ -7,7 +7,6 @@
 #include "engine/records.h"
 #include "engine/register_arithmetic.h"
 #include "format/format.h"
-#include "functions/dates.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
@@ -25,21 +24,10 @@ struct Operands {
 
 using IntegerOp = double (*)(double, ValueTag, double, ValueTag);
 
-// Arithmetic reads a sexagesimal h.mmss value as the hours it stands for.
-TaggedValue InHours(TaggedValue v) { return v.tag == tag::kHms ? TaggedValue{HmsToHours(v.value), tag::kHours} : v; }
-
-// + - × ÷ and their integer twins: the same arithmetic as the register keys,
-// except that a plain operator's result is no longer an integer.
+// + - × ÷ and their integer twins: the same arithmetic as the register keys
+// (h.mmss read as hours, plain results untyped).
 TaggedValue Arithmetic(FunctionCode code, const Operands& o) {
-    const TaggedValue left{o.y, o.yTag};
-    const TaggedValue right{o.x, o.xTag};
-    const bool plain = code >= code::kAdd && code <= code::kDivide;
-    if (!plain || IsDateOperation(left.tag, right.tag)) {
-        return RegisterArithmetic(code, left, right, Difference::Rounded);
-    }
-    TaggedValue result = RegisterArithmetic(code, InHours(left), InHours(right), Difference::Rounded);
-    result.tag = DropWordType(result.tag);
-    return result;
+    return RegisterArithmetic(code, {o.y, o.yTag}, {o.x, o.xTag}, Difference::Rounded);
 }
 
 TaggedValue Bitwise(IntegerOp op, const Operands& o) { return {op(o.y, o.yTag, o.x, o.xTag), DefaultWordType()}; }

@@ -20,10 +20,6 @@ constexpr StageFn kStages[] = {
     RegisterStage, FormatStage, ModeStage, FinancialRegisterStage, ExecuteFunction, ProcessUnitKey,
 };
 
-bool IsShiftKey(FunctionCode code) {
-    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-}
-
 bool IsMacroKey(FunctionCode code) { return code >= code::kRecord && code <= code::kStop; }
 
 bool TypingDecimal() { return Entering() && CurrentBase() == NumberBase::Decimal; }

@@ -16,34 +16,32 @@ namespace tallix {
 
 namespace {
 
-double& R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
 bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
 
 double NominalFromEffective() {
-    const double p = R(reg::kPYR);
-    return SubtractRounded(std::pow(R(reg::kEffPercent) * 0.01 + 1.0, 1.0 / p), 1.0) * p * 100.0;
+    const double p = RegisterValue(reg::kPYR);
+    return SubtractRounded(std::pow(RegisterValue(reg::kEffPercent) * 0.01 + 1.0, 1.0 / p), 1.0) * p * 100.0;
 }
 
 double EffectiveFromNominal() {
-    const double p = R(reg::kPYR);
-    return SubtractRounded(std::pow(R(reg::kIYR) / p * 0.01 + 1.0, p), 1.0) * 100.0;
+    const double p = RegisterValue(reg::kPYR);
+    return SubtractRounded(std::pow(RegisterValue(reg::kIYR) / p * 0.01 + 1.0, p), 1.0) * 100.0;
 }
 
 double Cost() {
-    const double rate = R(reg::kMarginOrMarkup);
-    const double price = R(reg::kPrice);
+    const double rate = RegisterValue(reg::kMarginOrMarkup);
+    const double price = RegisterValue(reg::kPrice);
     return Markup() ? price * 100.0 / (rate + 100.0) : SubtractRounded(100.0, rate) * price * 0.01;
 }
 
 double Price() {
-    const double rate = R(reg::kMarginOrMarkup);
-    const double cost = R(reg::kCost);
+    const double rate = RegisterValue(reg::kMarginOrMarkup);
+    const double cost = RegisterValue(reg::kCost);
     return Markup() ? (rate + 100.0) * cost * 0.01 : 100.0 / SubtractRounded(100.0, rate) * cost;
 }
 
-double Margin() { return SubtractRounded(R(reg::kPrice), R(reg::kCost)) / R(reg::kPrice) * 100.0; }
-double MarkupPercent() { return SubtractRounded(R(reg::kPrice), R(reg::kCost)) / R(reg::kCost) * 100.0; }
+double Margin() { return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kPrice) * 100.0; }
+double MarkupPercent() { return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kCost) * 100.0; }
 
 struct StoreOrComputeKey {
     FunctionCode code;
@@ -59,18 +57,18 @@ const StoreOrComputeKey kKeys[] = {
     {code::kPV, reg::kPV, tag::kPV, [] { return ComputeTvm(reg::kPV); }, true},
     {code::kPMT, reg::kPMT, tag::kPMT, [] { return ComputeTvm(reg::kPMT); }, true},
     {code::kFV, reg::kFV, tag::kFV, [] { return ComputeTvm(reg::kFV); }, false},
-    {code::kPYR, reg::kPYR, tag::kPYR, [] { return R(reg::kPYR); }, true},
+    {code::kPYR, reg::kPYR, tag::kPYR, [] { return RegisterValue(reg::kPYR); }, true},
     {code::kNomPercent, reg::kIYR, tag::kNomPercent, NominalFromEffective, true},
     {code::kEffPercent, reg::kEffPercent, tag::kEffPercent, EffectiveFromNominal, false},
     {code::kCost, reg::kCost, tag::kCost, Cost, false},
     {code::kPrice, reg::kPrice, tag::kPrice, Price, false},
     {code::kMar, reg::kMarginOrMarkup, tag::kMargin, Margin, false},
     {code::kMu, reg::kMarginOrMarkup, tag::kMarkup, MarkupPercent, false},
-    {code::kFps, reg::kFps, tag::kFps, [] { return R(reg::kFps); }, false},
-    {code::kDpy, reg::kDpy, tag::kDpy, [] { return R(reg::kDpy); }, false},
-    {code::kDpm, reg::kDpm, tag::kDpm, [] { return R(reg::kDpm); }, false},
-    {code::kDpw, reg::kDpw, tag::kDpw, [] { return R(reg::kDpw); }, false},
-    {code::kHpd, reg::kHpd, tag::kHpd, [] { return R(reg::kHpd); }, false},
+    {code::kFps, reg::kFps, tag::kFps, [] { return RegisterValue(reg::kFps); }, false},
+    {code::kDpy, reg::kDpy, tag::kDpy, [] { return RegisterValue(reg::kDpy); }, false},
+    {code::kDpm, reg::kDpm, tag::kDpm, [] { return RegisterValue(reg::kDpm); }, false},
+    {code::kDpw, reg::kDpw, tag::kDpw, [] { return RegisterValue(reg::kDpw); }, false},
+    {code::kHpd, reg::kHpd, tag::kHpd, [] { return RegisterValue(reg::kHpd); }, false},
 };
 
 // While a number is typed, the most recent pending operation completes it
@@ -87,7 +85,7 @@ void StoreOrCompute(const StoreOrComputeKey& key) {
         if (EntryFlag(entry_flag::kLiftEnabled)) Lift();
         SetX(key.compute());
     }
-    R(key.reg) = X();
+    RegisterValue(key.reg) = X();
     SetXTag(key.tag != 0 ? key.tag : PeriodsTag());
     if (key.code == code::kMar) SetEntryFlag(entry_flag::kMarkupMode, false);
     if (key.code == code::kMu) SetEntryFlag(entry_flag::kMarkupMode, true);
@@ -96,8 +94,8 @@ void StoreOrCompute(const StoreOrComputeKey& key) {
 }
 
 void TimesP() {
-    SetX(X() * R(reg::kPYR));
-    R(reg::kN) = X();
+    SetX(X() * RegisterValue(reg::kPYR));
+    RegisterValue(reg::kN) = X();
     SetXTag(PeriodsTag());
     SetEntryFlag(entry_flag::kNoLift, true);
     g_regDirty = true;
@@ -105,7 +103,7 @@ void TimesP() {
 
 void DivideP() {
     const ValueTag before = XTag();
-    const double p = R(reg::kPYR);
+    const double p = RegisterValue(reg::kPYR);
     SetX(X() / p);
     const bool years = before == kPlainNumber || (before == tag::kMonths && p == 12.0) ||
                        (before == tag::kYears && p == 1.0);
@@ -116,7 +114,7 @@ bool CashFlowKey() {
     if (g_regs.cfLast + 1 >= kUserRegisters) return false;
     if (Entering()) CompleteTypedValue();
     const int j = ++g_regs.cfLast;
-    R(j) = X();
+    RegisterValue(j) = X();
     g_regs.regTag[static_cast<size_t>(j)] = tag::kCFj;
     g_regs.cfCount[static_cast<size_t>(j)] = 1;
     SetXTag(tag::kCFj);

@@ -25,8 +25,7 @@ DisplayFormat FormatOfKey(FunctionCode code) {
 }  // namespace
 
 bool FormatStage(FunctionCode code) {
-    const bool shiftKey = code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-    if (g_calc.pendingFormat != kNone && !shiftKey) {
+    if (g_calc.pendingFormat != kNone && !IsShiftKey(code)) {
         const FunctionCode pending = g_calc.pendingFormat;
         g_calc.pendingFormat = kNone;
         const bool digit = code >= code::kDigit0 && code <= code::kDigit9;

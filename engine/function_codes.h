@@ -322,4 +322,9 @@ inline constexpr FunctionCode kExchangeTwo = 249;
 inline constexpr FunctionCode kLeftShift = 250;
 inline constexpr FunctionCode kRightShift = 251;}  // namespace code
 
+// The three keys that change the shift plane rather than run a function.
+constexpr bool IsShiftKey(FunctionCode c) {
+    return c == code::kShift || c == code::kLeftShift || c == code::kRightShift;
+}
+
 }  // namespace tallix

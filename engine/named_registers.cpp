@@ -17,8 +17,6 @@ namespace {
 constexpr ValueTag kSumXLabel = 1301;
 constexpr ValueTag kSumYLabel = 1303;
 
-double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
 // A changed loan restarts the amortization; only looking at a value does not.
 void ResetAmortBalance() {
     if (PendingOperation() != code::kRecall) g_calc.amortBalance = 0.0;
@@ -132,9 +130,9 @@ bool RecallFlowCount() {
 
 bool RecallSums() {
     LiftForNewValue();
-    PlaceInX(Register(reg::kSumY), kSumYLabel);
+    PlaceInX(RegisterValue(reg::kSumY), kSumYLabel);
     Lift();
-    PlaceInX(Register(reg::kSumX), kSumXLabel);
+    PlaceInX(RegisterValue(reg::kSumX), kSumXLabel);
     return true;
 }
 
@@ -158,8 +156,8 @@ const OneOperationKeyInfo kOneOperationKeys[] = {
 }  // namespace
 
 ValueTag PeriodsTag() {
-    if (Register(reg::kPYR) == 1.0) return tag::kYears;
-    if (Register(reg::kPYR) == 12.0) return tag::kMonths;
+    if (RegisterValue(reg::kPYR) == 1.0) return tag::kYears;
+    if (RegisterValue(reg::kPYR) == 12.0) return tag::kMonths;
     return tag::kN;
 }
 

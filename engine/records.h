@@ -375,6 +375,8 @@ void SetYTag(ValueTag tag);
 void SaveLastX();
 void RecallLastX();
 int StackDepth();
+// Register n's value (n in 0..123).
+inline double& RegisterValue(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 inline double X() { return g_calc.stackValue[0]; }
 inline double Y() { return g_calc.stackValue[1]; }
 inline ValueTag XTag() { return g_calc.stackTag[0]; }

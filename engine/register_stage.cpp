@@ -68,10 +68,6 @@ bool CashFlowKey() {
     return true;
 }
 
-bool IsShiftKey(FunctionCode code) {
-    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-}
-
 // Returns whether a pending prefix claimed the key. A key that neither
 // completes nor extends the prefix cancels it; backspace is used up by the
 // cancelling, the shift keys keep the prefix waiting, any other key then runs.

@@ -15,8 +15,6 @@ bool HasTag(int n) { return n >= 0 && n < kUserRegisters; }
 // A number outside 0..123 names no register; the operations then change nothing.
 bool IsRegister(int n) { return n >= 0 && n < kRegisterCount; }
 
-double& Register(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
 // A cash flow brought into X from register n is labelled with its number.
 void PlaceInX(TaggedValue v, int n) {
     SetX(v.value);
@@ -32,9 +30,9 @@ void StoreRegister(double value, ValueTag tag, FunctionCode op, int n) {
     if (!IsRegister(n)) return;
     TaggedValue result{value, tag};
     if (IsRegisterArithmeticKey(op)) {
-        result = RegisterArithmetic(op, {Register(n), RegisterTag(n)}, result, Difference::Rounded);
+        result = RegisterArithmetic(op, {RegisterValue(n), RegisterTag(n)}, result, Difference::Rounded);
     }
-    Register(n) = result.value;
+    RegisterValue(n) = result.value;
     if (HasTag(n)) {
         ValueTag& registerTag = g_regs.regTag[static_cast<size_t>(n)];
         // A cash flow stays a cash flow when a plain amount is stored over it.
@@ -45,7 +43,7 @@ void StoreRegister(double value, ValueTag tag, FunctionCode op, int n) {
 
 void RecallRegister(FunctionCode op, int n) {
     if (!IsRegister(n)) return;
-    const TaggedValue stored{Register(n), RegisterTag(n)};
+    const TaggedValue stored{RegisterValue(n), RegisterTag(n)};
     TaggedValue result = stored;
     if (IsRegisterArithmeticKey(op)) {
         result = RegisterArithmetic(op, {X(), XTag()}, stored, Difference::Exact);
@@ -57,8 +55,8 @@ void RecallRegister(FunctionCode op, int n) {
 
 void SwapRegister(int n) {
     if (!IsRegister(n)) return;
-    const TaggedValue stored{Register(n), RegisterTag(n)};
-    Register(n) = X();
+    const TaggedValue stored{RegisterValue(n), RegisterTag(n)};
+    RegisterValue(n) = X();
     if (HasTag(n)) g_regs.regTag[static_cast<size_t>(n)] = XTag();
     PlaceInX(stored, n);
     g_regDirty = true;

@@ -13,20 +13,18 @@ namespace tallix {
 
 namespace {
 
-double& R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
-
 // A changed rate makes the next amortization start again from PV.
 void StoreRate(double rate) {
-    R(reg::kIYR) = rate;
+    RegisterValue(reg::kIYR) = rate;
     g_calc.amortBalance = 0.0;
     g_regDirty = true;
 }
 
 void NetPresentValueKey() {
     LiftForNewValue();
-    SetX(NpvAtRate(R(reg::kIYR)));
+    SetX(NpvAtRate(RegisterValue(reg::kIYR)));
     SetXTag(tag::kNPV);
-    R(reg::kPV) = X();
+    RegisterValue(reg::kPV) = X();
     g_calc.amortBalance = 0.0;
     g_regDirty = true;
 }
@@ -41,7 +39,7 @@ void InternalRateKey() {
     } else if (EntryFlag(entry_flag::kLiftEnabled)) {
         Lift();
     }
-    const double guess = R(reg::kIYR);
+    const double guess = RegisterValue(reg::kIYR);
     SetX(SolveWithRetry(NpvAtRate, SubtractRounded(guess, 0.1), guess + 0.1));
     SetXTag(tag::kIrrPerYear);
     StoreRate(X());
@@ -50,15 +48,15 @@ void InternalRateKey() {
 }  // namespace
 
 double NpvAtRate(double annualRate) {
-    const double i = annualRate / R(reg::kPYR) * 0.01;
-    double npv = R(0);
+    const double i = annualRate / RegisterValue(reg::kPYR) * 0.01;
+    double npv = RegisterValue(0);
     // Periods already taken by the earlier flows; a double, as the counts may
     // add up beyond any integer type.
     double done = 0.0;
     for (int j = 1; j < kUserRegisters; ++j) {
         const int32_t count = g_regs.cfCount[static_cast<size_t>(j)];
         if (count < 1) break;
-        npv += R(j) * (1.0 - std::pow(1.0 + i, -static_cast<double>(count))) / i * std::pow(1.0 + i, -done);
+        npv += RegisterValue(j) * (1.0 - std::pow(1.0 + i, -static_cast<double>(count))) / i * std::pow(1.0 + i, -done);
         done += count;
     }
     return npv;

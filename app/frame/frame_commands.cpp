@@ -18,10 +18,6 @@ constexpr const char* kClearAllTitle = "Clear All";
 constexpr const char* kClearAllText =
     "This operation will clear the operating stack and all user, financial, statistical, and date "
     "registers, and the keyboard macro.";
-bool IsShiftKey(FunctionCode code) {
-    return code == code::kShift || code == code::kLeftShift || code == code::kRightShift;
-}
-
 bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
 
 int ShiftLevel() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/calc_frame.h"
+#include "app/deferred_icon_style.h"
 #include "engine/undo.h"
 #include "panes/theme.h"
 #include "prefs/input_method_dialog.h"
@@ -23,6 +24,7 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
     started.firstStart = !LoadState();
     BuildThemes();
     ResetUndo();
+    UseDeferredIconStyle();
     started.frame = std::make_unique<CCalcFrame>();
     started.frame->show();
     return started;

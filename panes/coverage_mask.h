@@ -8,17 +8,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <functional>
 
 namespace tallix {
 
-// A transparent mask of the logical size at the scale, with `draw` painting
-// the shape in logical coordinates (any opaque colour marks coverage).
-QImage RenderMask(QSizeF logicalSize, qreal scale, const std::function<void(QPainter&)>& draw);
+// An empty mask (Format_Alpha8) of the logical size at the scale.
+QImage BlankMask(QSizeF logicalSize, qreal scale);
+// Covers the rectangle, given in logical coordinates, with its edges
+// antialiased.
+void FillMaskRect(QImage& mask, const QRectF& rect);
 // Draws the mask's coverage in the colour with its top-left at `at` (logical).
 void DrawMask(QPainter& painter, QPointF at, const QImage& mask, const QColor& color);
-// Text centred in the box, its height set by the font and narrowed to the
-// box's width when it would not fit.
-void DrawFittedText(QPainter& painter, const QString& text, const QRectF& box, const QFont& font);
 
 }  // namespace tallix

@@ -1,38 +1,33 @@
 #include "panes/glyph_sheets.h"
 
-#include <QHash>
 #include <map>
 #include <tuple>
 
 #include "panes/coverage_mask.h"
 #include "panes/key_labels.h"
-#include "panes/pane_fonts.h"
+#include "panes/label_face.h"
 
 namespace tallix {
 namespace {
 
-QFont SheetFont(GlyphSheet sheet) {
+LabelFace SheetFace(GlyphSheet sheet) {
     switch (sheet) {
-    case GlyphSheet::Large: return PaneFont(19, true, true);
-    case GlyphSheet::Medium: return PaneFont(14, true, true);
+    case GlyphSheet::Large: return LabelFaceFor(19, true);
+    case GlyphSheet::Medium: return LabelFaceFor(14, true);
     case GlyphSheet::Small: break;
     }
-    return PaneFont(11, false, true);
+    return LabelFaceFor(11, false);
 }
 
 }  // namespace
 
-void DrawGlyph(QPainter& p, FunctionCode code, const QRectF& cell, GlyphSheet sheet) {
+void DrawGlyph(QImage& mask, FunctionCode code, const QRectF& cell, GlyphSheet sheet) {
     const KeyLabel label = KeyLabelOf(code);
     if (label.text.isEmpty()) return;
-    static QHash<int, QFont> fonts;
-    const int key = static_cast<int>(sheet);
-    if (!fonts.contains(key)) fonts.insert(key, SheetFont(sheet));
     // The integer mark takes the upper right corner; the text keeps clear of it.
     const qreal mark = label.integerMark ? std::max<qreal>(2, cell.height() / 5) : 0;
-    const QRectF box = cell.adjusted(1, 1, -1 - mark, -1);
-    DrawFittedText(p, label.text, box, fonts.value(key));
-    if (label.integerMark) p.fillRect(QRectF(cell.right() - mark - 1, cell.top() + 1, mark, mark), p.brush());
+    DrawFittedText(mask, label.text, cell.adjusted(1, 1, -1 - mark, -1), SheetFace(sheet));
+    if (label.integerMark) FillMaskRect(mask, QRectF(cell.right() - mark - 1, cell.top() + 1, mark, mark));
 }
 
 const QImage& GlyphMask(GlyphSheet sheet, FunctionCode code, qreal scale) {
@@ -42,9 +37,9 @@ const QImage& GlyphMask(GlyphSheet sheet, FunctionCode code, qreal scale) {
     auto it = masks.find(key);
     if (it == masks.end()) {
         const GlyphCell cell = SheetCell(sheet);
-        it = masks.emplace(key, RenderMask(QSizeF(cell.width, cell.height), scale, [&](QPainter& p) {
-                               DrawGlyph(p, code, QRectF(0, 0, cell.width, cell.height), sheet);
-                           })).first;
+        QImage mask = BlankMask(QSizeF(cell.width, cell.height), scale);
+        DrawGlyph(mask, code, QRectF(0, 0, cell.width, cell.height), sheet);
+        it = masks.emplace(key, std::move(mask)).first;
     }
     return it->second;
 }

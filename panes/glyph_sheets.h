@@ -15,8 +15,8 @@ namespace tallix {
 inline constexpr int kSheetColumns = 10;
 inline constexpr int kSheetRows = 27;
 
-// Draws the glyph of the code in the cell with the painter's brush.
-void DrawGlyph(QPainter& p, FunctionCode code, const QRectF& cell, GlyphSheet sheet);
+// Adds the glyph of the code in the cell (logical coordinates) to the mask.
+void DrawGlyph(QImage& mask, FunctionCode code, const QRectF& cell, GlyphSheet sheet);
 // The glyph as a mask of the sheet's cell size at the scale (cached).
 const QImage& GlyphMask(GlyphSheet sheet, FunctionCode code, qreal scale);
 // A whole sheet, glyph c at cell (c mod 10, c div 10), black on white.

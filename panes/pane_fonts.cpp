@@ -1,5 +1,7 @@
 #include "panes/pane_fonts.h"
 
+#include "panes/label_face.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QResource>
@@ -12,22 +14,52 @@ static void InitFontResources() { Q_INIT_RESOURCE(tallix_fonts); }
 namespace tallix {
 namespace {
 
+constexpr int kDesignSize = 1000;
+
+const QString kBundledFamily = QStringLiteral("DejaVu Sans");
+
 QString& BundledFamily() {
     static QString family;
     return family;
 }
 
+// Whether the system's fonts include the bundled family's upright regular
+// and bold styles.
+bool SystemHasBundledFamily() {
+    bool regular = false;
+    bool bold = false;
+    for (const QString& style : QFontDatabase::styles(kBundledFamily)) {
+        if (QFontDatabase::italic(kBundledFamily, style)) continue;
+        const int weight = QFontDatabase::weight(kBundledFamily, style);
+        regular = regular || weight == QFont::Normal;
+        bold = bold || weight == QFont::Bold;
+    }
+    return regular && bold;
+}
+
 }  // namespace
+
+QByteArray BundledFontData(bool bold) {
+    static const bool initialised = (InitFontResources(), true);
+    (void)initialised;
+    // The font is stored uncompressed, so this is the resource's own memory:
+    // registering and every later face load read it in place rather than
+    // copying its megabyte afresh.
+    return QResource(bold ? QStringLiteral(":/fonts/DejaVuSans-Bold.ttf") : QStringLiteral(":/fonts/DejaVuSans.ttf"))
+        .uncompressedData();
+}
 
 void RegisterBundledFonts() {
     if (!BundledFamily().isEmpty()) return;
-    InitFontResources();
-    for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
-        // The font is stored uncompressed, so this is the resource's own
-        // memory: registering and every later face load read it in place
-        // rather than copying its megabyte afresh.
-        const QByteArray data = QResource(QString::fromLatin1(file)).uncompressedData();
-        const int id = QFontDatabase::addApplicationFontFromData(data);
+    // Where the system has the family itself, the font matcher picks the
+    // system's files even over a registered copy, so registering would only
+    // cost the start-up a scan of both files.
+    if (SystemHasBundledFamily()) {
+        BundledFamily() = kBundledFamily;
+        return;
+    }
+    for (const bool bold : {false, true}) {
+        const int id = QFontDatabase::addApplicationFontFromData(BundledFontData(bold));
         if (id >= 0 && BundledFamily().isEmpty()) {
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (!families.isEmpty()) BundledFamily() = families.front();
@@ -44,9 +76,10 @@ QFont PaneFont(int cellHeight, bool bold, bool clearType) {
     // A cell height counts the whole line box: the size is the largest pixel
     // size whose box fits, or 1. Each size tried loads the typeface at that
     // size, so the search starts where the last measured box height per pixel
-    // predicts and walks from there; line boxes never shrink as the size
-    // grows, so the walk ends on the same size a full search would.
-    static double boxPerPixel = 0;
+    // predicts (at first, the face's design proportions) and walks from
+    // there; line boxes never shrink as the size grows, so the walk ends on
+    // the same size a full search would.
+    static double boxPerPixel = LineBox(LabelFace{bold, kDesignSize}) / kDesignSize;
     auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
         const qreal box = QFontMetricsF(font).height();
@@ -54,7 +87,6 @@ QFont PaneFont(int cellHeight, bool bold, bool clearType) {
         return box <= cellHeight + 0.5;
     };
     const int limit = std::max(cellHeight, 1);
-    if (boxPerPixel == 0 && fits(limit)) return font;
     int pixels = std::clamp(static_cast<int>((cellHeight + 0.5) / boxPerPixel), 1, limit);
     if (pixels > 1 && !fits(pixels)) {
         do --pixels;

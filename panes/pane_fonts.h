@@ -6,6 +6,8 @@
 
 namespace tallix {
 
+// The bundled typeface's font file, regular or bold.
+QByteArray BundledFontData(bool bold);
 // Registers the bundled typeface with the application; safe to call again.
 void RegisterBundledFonts();
 // A font whose cell (ascent plus descent) is at most cellHeight logical pixels.

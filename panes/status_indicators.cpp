@@ -5,7 +5,7 @@
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
 #include "panes/coverage_mask.h"
-#include "panes/pane_fonts.h"
+#include "panes/label_face.h"
 
 namespace tallix {
 namespace {
@@ -70,9 +70,9 @@ int IndicatorCellWidth(int group) {
 
 namespace {
 
-void DrawIndicatorCell(QPainter& p, int code, qreal left, int cellWidth) {
-    static const QFont font = PaneFont(kIndicatorHeight + 1, true, true);
-    DrawFittedText(p, IndicatorText(code), QRectF(left + 1, 1, cellWidth - 2, kIndicatorHeight - 2), font);
+void DrawIndicatorCell(QImage& mask, int code, qreal left, int cellWidth) {
+    DrawFittedText(mask, IndicatorText(code), QRectF(left + 1, 1, cellWidth - 2, kIndicatorHeight - 2),
+                   LabelFaceFor(kIndicatorHeight + 1, true));
 }
 
 }  // namespace
@@ -80,11 +80,11 @@ void DrawIndicatorCell(QPainter& p, int code, qreal left, int cellWidth) {
 QImage RenderIndicatorGroup(int group, qreal scale) {
     const IndicatorGroup& g = kIndicatorGroupTable[static_cast<size_t>(group)];
     const int cellWidth = IndicatorCellWidth(group);
-    return RenderMask(QSizeF(g.imageWidth, kIndicatorHeight), scale, [&](QPainter& p) {
-        for (size_t i = 0; i < g.codes.size(); ++i) {
-            DrawIndicatorCell(p, g.codes[i], static_cast<qreal>(i) * cellWidth, cellWidth);
-        }
-    });
+    QImage mask = BlankMask(QSizeF(g.imageWidth, kIndicatorHeight), scale);
+    for (size_t i = 0; i < g.codes.size(); ++i) {
+        DrawIndicatorCell(mask, g.codes[i], static_cast<qreal>(i) * cellWidth, cellWidth);
+    }
+    return mask;
 }
 
 QImage RenderIndicatorCell(int code, qreal scale) {
@@ -92,8 +92,9 @@ QImage RenderIndicatorCell(int code, qreal scale) {
     int cell = 0;
     if (!FindIndicator(code, group, cell)) return {};
     const int cellWidth = IndicatorCellWidth(group);
-    return RenderMask(QSizeF(cellWidth, kIndicatorHeight), scale,
-                      [&](QPainter& p) { DrawIndicatorCell(p, code, 0, cellWidth); });
+    QImage mask = BlankMask(QSizeF(cellWidth, kIndicatorHeight), scale);
+    DrawIndicatorCell(mask, code, 0, cellWidth);
+    return mask;
 }
 
 }  // namespace tallix

@@ -7,16 +7,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QToolBar>
 #include <QUrl>
 
 #include "app/key_events.h"
 #include "app/message_boxes.h"
+#include "app/page_toolbar.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -30,9 +31,6 @@ namespace {
 constexpr const char* kPageNames[kPageCount] = {"General",      "Financial",    "Scientific",
                                                 "Statistical",  "Programmer",   "Conversion 1",
                                                 "Conversion 2", "Date & Time", "User"};
-constexpr const char* kPageTips[kPageCount] = {"General",    "Financial",    "Scientific",
-                                               "Statistical", "Programmer",  "Conversion",
-                                               "Conversion 2", "Date && Time", "User"};
 constexpr int kPageListWidth = 90;
 constexpr double kZoomStep = 0.25;
 // The handheld's client area that the panes' logical pixels were drawn for.
@@ -48,7 +46,7 @@ bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch
 bool FormExists(int) { return false; }
 
 QString HelpFile() {
-    const QString installed = QStringLiteral(TALLIX_INSTALLED_HELP);
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_SOURCE_HELP);
 }
@@ -114,9 +112,9 @@ void CCalcFrame::createMenus() {
         a->setEnabled(FormExists(item.form));
     }
     view->addSeparator();
-    view->addAction("Zoom In", QKeySequence::ZoomIn, this, [this] { setZoom(zoom_ + kZoomStep); });
-    view->addAction("Zoom Out", QKeySequence::ZoomOut, this, [this] { setZoom(zoom_ - kZoomStep); });
-    view->addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { setZoom(kMinZoom); });
+    view->addAction("Zoom In", QKeySequence::ZoomIn, this, [this] { zoomWindow(zoom_ + kZoomStep); });
+    view->addAction("Zoom Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
+    view->addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
 
     QMenu* edit = menuBar()->addMenu("Edit");
     edit->addAction("Undo", this, [this] { commands_.UndoCommand(); });
@@ -151,17 +149,8 @@ void CCalcFrame::createPageSelector() {
 
 // The toolbar exists only once "Quick Switch" asks for it.
 void CCalcFrame::createPageToolbar() {
-    pageToolbar_ = new QToolBar(this);
-    pageToolbar_->setMovable(false);
-    pageButtons_ = new QActionGroup(this);
-    for (int page = 0; page < kPageCount; ++page) {
-        QAction* button = pageToolbar_->addAction(QString::number(page + 1));
-        button->setCheckable(true);
-        button->setToolTip(QString(kPageTips[page]).replace("&&", "&"));
-        pageButtons_->addAction(button);
-        connect(button, &QAction::triggered, this, [this, page] { commands_.SelectPage(page); });
-    }
-    addToolBar(Qt::BottomToolBarArea, pageToolbar_);
+    pageToolbar_ = new CPageToolbar(client_, [this](int page) { commands_.SelectPage(page); });
+    pageToolbar_->SetZoom(zoom_);
 }
 
 void CCalcFrame::updatePageSelector() {
@@ -172,7 +161,7 @@ void CCalcFrame::updatePageSelector() {
     pageList_->setCurrentIndex(page);
     if (pageToolbar_) {
         pageToolbar_->setVisible(advanced && QuickSwitch());
-        pageButtons_->actions().at(page)->setChecked(true);
+        pageToolbar_->ShowPage(page);
     }
 }
 
@@ -262,15 +251,32 @@ void CCalcFrame::layoutPanes() {
     display_->resize(width, display_->height());
     const int displayHeight = display_->sizeHint().height();
     display_->setGeometry(0, 0, width, displayHeight);
-    const int keypadHeight = std::max(0, client_->height() - displayHeight);
+    // The page toolbar, when shown, takes its height at the bottom and
+    // reaches one pixel past the client area on each side.
+    const int toolbarHeight = pageToolbar_ && !pageToolbar_->isHidden() ? pageToolbar_->BarHeight() : 0;
+    const int keypadHeight = std::max(0, client_->height() - displayHeight - toolbarHeight);
     for (CKeyboardWnd* keypad : keypads()) keypad->setGeometry(0, displayHeight, width, keypadHeight);
+    if (toolbarHeight > 0) pageToolbar_->setGeometry(-1, displayHeight + keypadHeight, width + 2, toolbarHeight);
 }
 
 void CCalcFrame::setZoom(double zoom) {
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     display_->SetZoom(zoom_);
     for (CKeyboardWnd* keypad : keypads()) keypad->SetZoom(zoom_);
+    if (pageToolbar_) pageToolbar_->SetZoom(zoom_);
     layoutPanes();
+}
+
+// The zoom commands scale the whole calculator: the window grows or shrinks
+// with it and keeps its proportions, unless it fills the screen.
+void CCalcFrame::zoomWindow(double zoom) {
+    const double before = zoom_;
+    setZoom(zoom);
+    if (zoom_ == before || isMaximized() || isFullScreen()) return;
+    const QSize client = client_->size();
+    const QSize scaled(static_cast<int>(std::lround(client.width() * zoom_ / before)),
+                       static_cast<int>(std::lround(client.height() * zoom_ / before)));
+    resize(size() - client + scaled);
 }
 
 void CCalcFrame::resizeEvent(QResizeEvent* event) {

@@ -12,9 +12,10 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
-class QToolBar;
 
 namespace tallix {
+
+class CPageToolbar;
 
 class CMainDisplay;
 class CKeyboardWnd;
@@ -43,7 +44,10 @@ public:
     void saveWindowSettings();
 
     double zoom() const { return zoom_; }
+    // Scales the panes within the window as it is.
     void setZoom(double zoom);
+    // Scales the panes and the window with them (the zoom commands).
+    void zoomWindow(double zoom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,8 +88,7 @@ private:
     CAdvancedKeypad* advanced_ = nullptr;
     CBasicKeypad* basic_ = nullptr;
     QComboBox* pageList_ = nullptr;
-    QToolBar* pageToolbar_ = nullptr;
-    QActionGroup* pageButtons_ = nullptr;
+    CPageToolbar* pageToolbar_ = nullptr;
     QAction* basicAction_ = nullptr;
     QAction* advancedAction_ = nullptr;
     double zoom_ = 1.0;

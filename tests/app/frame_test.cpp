@@ -12,12 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/calc_frame.h"
 #include "app/message_boxes.h"
+#include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
+#include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
 
@@ -181,6 +184,75 @@ private slots:
         restart();
         QCOMPARE(ViewMode(), 1);
         QCOMPARE(run_.frame->currentKeypad(), static_cast<CKeyboardWnd*>(run_.frame->basicKeypad()));
+    }
+
+    // With "Quick Switch" the pages are chosen by nine picture buttons at the
+    // bottom, sized with the zoom, and the page list is hidden.
+    void quickSwitchShowsThePageToolbar() {
+        g_config.config3 |= config3_field::kQuickSwitch;
+        run_.frame->refreshAfterSettings();
+        auto* bar = run_.frame->findChild<CPageToolbar*>();
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(!run_.frame->findChild<QComboBox*>()->isVisible());
+        const QList<QToolButton*> pages = bar->findChildren<QToolButton*>();
+        QCOMPARE(pages.size(), kPageCount);
+        QCOMPARE(pages.at(7)->toolTip(), QStringLiteral("Date & Time"));
+        QVERIFY(pages.at(0)->isChecked());
+
+        run_.frame->setZoom(2.0);
+        QCOMPARE(pages.at(3)->size(), QSize(2 * CPageToolbar::kButtonWidth, 2 * CPageToolbar::kButtonHeight));
+        QCOMPARE(bar->height(), 2 * CPageToolbar::kBarHeight);
+        QCOMPARE(bar->geometry().bottom(), bar->parentWidget()->height() - 1);
+        QCOMPARE(run_.frame->currentKeypad()->geometry().bottom() + 1, bar->y());
+        QCOMPARE(bar->width(), bar->parentWidget()->width() + 2);
+        const QPixmap picture = pages.at(3)->icon().pixmap(pages.at(3)->iconSize());
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(2 * CPageToolbar::kPictureWidth, 2 * CPageToolbar::kPictureHeight));
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) {
+            for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 0;
+        }
+        QVERIFY(ink);
+        run_.frame->setZoom(1.0);
+
+        QTest::mouseClick(pages.at(2), Qt::LeftButton);
+        QCOMPARE(KeyboardPage(), 2);
+        QVERIFY(pages.at(2)->isChecked());
+        QVERIFY(!pages.at(0)->isChecked());
+        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        QVERIFY(pages.at(3)->isChecked());
+
+        QTest::keyClick(run_.frame.get(), Qt::Key_Left);  // the Basic view has no page selector
+        QVERIFY(!bar->isVisible());
+    }
+
+    // The zoom commands scale the window with the calculator.
+    void zoomCommandsScaleTheWindow() {
+        auto command = [this](const QString& text) {
+            for (QAction* a : run_.frame->findChildren<QAction*>()) {
+                if (a->text() == text) return a;
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        QWidget* client = run_.frame->centralWidget();
+        const QSize before = client->size();
+        const double zoom = run_.frame->currentKeypad()->Zoom();
+        command("Zoom In")->trigger();
+        QCOMPARE(run_.frame->currentKeypad()->Zoom(), zoom + 0.25);
+        QVERIFY(std::abs(client->width() - before.width() * (zoom + 0.25) / zoom) <= 1);
+        QVERIFY(std::abs(client->height() - before.height() * (zoom + 0.25) / zoom) <= 1);
+        command("Actual Size")->trigger();
+        QCOMPARE(run_.frame->currentKeypad()->Zoom(), 1.0);
+        QVERIFY(std::abs(client->width() - before.width() / zoom) <= 1);
+        command("Zoom Out")->trigger();  // already the smallest
+        QCOMPARE(run_.frame->currentKeypad()->Zoom(), 1.0);
+    }
+
+    void everyPagePictureIsInTheTypeface() {
+        for (int page = 0; page < kPageCount; ++page) {
+            QVERIFY2(HasAllGlyphs(CPageToolbar::PictureText(page), true), qPrintable(CPageToolbar::PictureText(page)));
+        }
     }
 };
 

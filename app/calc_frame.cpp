@@ -17,6 +17,7 @@
 
 #include "app/key_events.h"
 #include "app/message_boxes.h"
+#include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
@@ -28,10 +29,6 @@ namespace tallix {
 
 namespace {
 
-constexpr const char* kPageNames[kPageCount] = {"General",      "Financial",    "Scientific",
-                                                "Statistical",  "Programmer",   "Conversion 1",
-                                                "Conversion 2", "Date & Time", "User"};
-constexpr int kPageListWidth = 90;
 constexpr double kZoomStep = 0.25;
 // The handheld's client area that the panes' logical pixels were drawn for.
 constexpr int kLogicalClientWidth = 240;
@@ -139,10 +136,7 @@ void CCalcFrame::createMenus() {
 }
 
 void CCalcFrame::createPageSelector() {
-    pageList_ = new QComboBox(this);
-    pageList_->setFixedWidth(kPageListWidth);
-    pageList_->setAccessibleName("Keyboard page");
-    for (const char* name : kPageNames) pageList_->addItem(name);
+    pageList_ = new CPageList(this);
     connect(pageList_, &QComboBox::activated, this, [this](int page) { commands_.SelectPage(page); });
     menuBar()->setCornerWidget(pageList_);
 }

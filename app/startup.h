@@ -15,8 +15,8 @@ struct StartedCalculator {
 };
 
 // Opens the store (the defaults if it cannot be opened), removes the obsolete
-// registry key, loads the state, builds the themes, empties the undo lists and
-// shows the frame.
+// registry key and loads the state, while the fonts are set up; then builds
+// the themes, empties the undo lists and shows the frame.
 StartedCalculator StartCalculator(const std::filesystem::path& storePath);
 // The first start's Input Method dialog, and the Preferences after it when chosen.
 void RunFirstStartDialog(CCalcFrame& frame);

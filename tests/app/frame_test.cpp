@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "app/calc_frame.h"
 #include "app/message_boxes.h"
+#include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "engine/records.h"
@@ -225,6 +227,30 @@ private slots:
 
         QTest::keyClick(run_.frame.get(), Qt::Key_Left);  // the Basic view has no page selector
         QVERIFY(!bar->isVisible());
+    }
+
+    // At 100 % the window is the handheld's width, and the menus and the
+    // page list still fit the menu bar without an overflow button.
+    void menusAndPageListFitTheNarrowestWindow() {
+        run_.frame->zoomWindow(1.0);
+        QCOMPARE(run_.frame->centralWidget()->width(), 240);
+        QMenuBar* bar = run_.frame->menuBar();
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        QVERIFY(!overflow->isVisible());
+        for (QAction* menu : bar->actions()) QVERIFY2(!bar->actionGeometry(menu).isEmpty(), qPrintable(menu->text()));
+        QVERIFY(run_.frame->findChild<QComboBox*>()->isVisible());
+    }
+
+    // The page list gives its fixed width as its size, with the height the
+    // toolkit gives a list of the same entries.
+    void pageListIsAsHighAsAnOrdinaryList() {
+        CPageList pages(nullptr);
+        QComboBox plain;
+        for (int i = 0; i < pages.count(); ++i) plain.addItem(pages.itemText(i));
+        QCOMPARE(pages.count(), kPageCount);
+        QCOMPARE(pages.sizeHint(), QSize(CPageList::kWidth, plain.sizeHint().height()));
+        QCOMPARE(pages.minimumSizeHint(), pages.sizeHint());
     }
 
     // The zoom commands scale the window with the calculator.

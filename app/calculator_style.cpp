@@ -1,4 +1,4 @@
-#include "app/deferred_icon_style.h"
+#include "app/calculator_style.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -54,14 +54,14 @@ private:
 
 }  // namespace
 
-QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+QIcon CalculatorStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     if (IsDeferred(icon)) return QIcon(new DeferredIconEngine(icon));
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-void UseDeferredIconStyle() {
-    if (qobject_cast<DeferredIconStyle*>(QApplication::style())) return;
-    QApplication::setStyle(new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
+void UseCalculatorStyle() {
+    if (qobject_cast<CalculatorStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new CalculatorStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 }  // namespace tallix

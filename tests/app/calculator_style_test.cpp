@@ -3,7 +3,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "app/deferred_icon_style.h"
+#include "app/calculator_style.h"
 
 namespace tallix {
 namespace {
@@ -21,13 +21,13 @@ public:
 
 }  // namespace
 
-class DeferredIconStyleTest : public QObject {
+class CalculatorStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
     void overflowIconIsLoadedWhenFirstDrawn() {
         auto* counting = new CountingStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setStyle(new DeferredIconStyle(counting));
+        QApplication::setStyle(new CalculatorStyle(counting));
         QMenuBar bar;
         bar.addMenu(QStringLiteral("View"));
         bar.show();
@@ -45,9 +45,9 @@ private slots:
     }
 
     void otherIconsAndSettingAgainAreLeftAlone() {
-        UseDeferredIconStyle();
+        UseCalculatorStyle();
         QStyle* style = QApplication::style();
-        UseDeferredIconStyle();
+        UseCalculatorStyle();
         QCOMPARE(QApplication::style(), style);
         QVERIFY(!style->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
     }
@@ -55,5 +55,5 @@ private slots:
 
 }  // namespace tallix
 
-QTEST_MAIN(tallix::DeferredIconStyleTest)
-#include "deferred_icon_style_test.moc"
+QTEST_MAIN(tallix::CalculatorStyleTest)
+#include "calculator_style_test.moc"

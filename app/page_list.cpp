@@ -1,0 +1,32 @@
+#include "app/page_list.h"
+
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
+
+namespace tallix {
+namespace {
+
+constexpr const char* kPageNames[] = {"General",      "Financial",    "Scientific", "Statistical", "Programmer",
+                                      "Conversion 1", "Conversion 2", "Date & Time", "User"};
+
+}  // namespace
+
+CPageList::CPageList(QWidget* parent) : QComboBox(parent) {
+    setFixedWidth(kWidth);
+    setAccessibleName(QStringLiteral("Keyboard page"));
+    for (const char* name : kPageNames) addItem(QString::fromUtf8(name));
+}
+
+// The height follows the toolkit's rule for a list of text entries: one
+// line of the font, at least 14 pixels, plus 2, then the style's frame.
+QSize CPageList::sizeHint() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(kWidth, std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())), 14) + 2);
+    return QSize(kWidth, style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).height());
+}
+
+QSize CPageList::minimumSizeHint() const { return sizeHint(); }
+
+}  // namespace tallix

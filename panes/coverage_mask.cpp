@@ -21,15 +21,38 @@ void FillMaskRect(QImage& mask, const QRectF& rect) {
     p.fillRect(rect, Qt::black);
 }
 
-void DrawMask(QPainter& painter, QPointF at, const QImage& shape, const QColor& color) {
-    const QImage mask = shape.format() == QImage::Format_Alpha8 ? shape : shape.convertToFormat(QImage::Format_Alpha8);
-    // The colour at each of the 256 coverages, premultiplied as drawn.
-    std::array<QRgb, 256> shade;
-    const QRgb rgba = color.rgba();
+namespace {
+
+// The colour at each of the 256 coverages, premultiplied as drawn. A keypad
+// draws all its labels in a handful of colours, so the last few tables are
+// kept (the window's thread is the only one drawing).
+const std::array<QRgb, 256>& Shades(QRgb rgba) {
+    struct Table {
+        QRgb color;
+        std::array<QRgb, 256> shades;
+    };
+    static std::array<Table, 8> tables;
+    static size_t used = 0;
+    static size_t next = 0;
+    for (size_t i = 0; i < used; ++i) {
+        if (tables[i].color == rgba) return tables[i].shades;
+    }
+    Table& table = tables[next];
+    next = (next + 1) % tables.size();
+    used = std::max(used, next == 0 ? tables.size() : next);
+    table.color = rgba;
     for (int coverage = 0; coverage < 256; ++coverage) {
-        shade[static_cast<size_t>(coverage)] =
+        table.shades[static_cast<size_t>(coverage)] =
             qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), qAlpha(rgba) * coverage / 255));
     }
+    return table.shades;
+}
+
+}  // namespace
+
+void DrawMask(QPainter& painter, QPointF at, const QImage& shape, const QColor& color) {
+    const QImage mask = shape.format() == QImage::Format_Alpha8 ? shape : shape.convertToFormat(QImage::Format_Alpha8);
+    const std::array<QRgb, 256>& shade = Shades(color.rgba());
     QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
     tinted.setDevicePixelRatio(mask.devicePixelRatio());
     const int width = mask.width();

@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 // Resource initialisers live at global scope.
 static void InitFontResources() { Q_INIT_RESOURCE(tallix_fonts); }
@@ -79,20 +80,36 @@ QFont PaneFont(int cellHeight, bool bold, bool clearType) {
     // predicts (at first, the face's design proportions) and walks from
     // there; line boxes never shrink as the size grows, so the walk ends on
     // the same size a full search would.
-    static double boxPerPixel = LineBox(LabelFace{bold, kDesignSize}) / kDesignSize;
+    const double designPerPixel = LineBox(LabelFace{bold, kDesignSize}) / kDesignSize;
+    static double boxPerPixel = designPerPixel;
+    const qreal limitBox = cellHeight + 0.5;
+    int measuredAt = 0;
+    qreal box = 0;
     auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
-        const qreal box = QFontMetricsF(font).height();
+        box = QFontMetricsF(font).height();
+        measuredAt = pixels;
         boxPerPixel = box / pixels;
-        return box <= cellHeight + 0.5;
+        return box <= limitBox;
+    };
+    // The size above the one just measured cannot fit when the toolkit keeps
+    // this face's metrics as designed: the box just measured is the design's,
+    // and not a whole number that rounding could have made, so the next box
+    // is the design's too. Knowing that spares loading the face once more.
+    auto nextCannotFit = [&](int pixels) {
+        if (measuredAt != pixels) return false;
+        const qreal design = designPerPixel * pixels;
+        const qreal fraction = design - std::floor(design);
+        return std::abs(box - design) < 1.0 / 32 && fraction > 0.1 && fraction < 0.9 &&
+               designPerPixel * (pixels + 1) > limitBox + 1.0 / 32;
     };
     const int limit = std::max(cellHeight, 1);
-    int pixels = std::clamp(static_cast<int>((cellHeight + 0.5) / boxPerPixel), 1, limit);
+    int pixels = std::clamp(static_cast<int>(limitBox / boxPerPixel), 1, limit);
     if (pixels > 1 && !fits(pixels)) {
         do --pixels;
         while (pixels > 1 && !fits(pixels));
     } else {
-        while (pixels < limit && fits(pixels + 1)) ++pixels;
+        while (pixels < limit && !nextCannotFit(pixels) && fits(pixels + 1)) ++pixels;
     }
     font.setPixelSize(pixels);
     return font;

@@ -107,6 +107,19 @@ private slots:
         QVERIFY(std::abs(target.pixelColor(1, 0).red() - 228) <= 2);
         QVERIFY(std::abs(target.pixelColor(1, 0).green() - 127) <= 2);
         QCOMPARE(target.pixelColor(2, 0), QColor(Qt::white));
+
+        // Colours taking turns, more of them than are remembered at once.
+        for (int round = 0; round < 2; ++round) {
+            for (int hue = 0; hue < 12; ++hue) {
+                const QColor color = QColor::fromHsv(hue * 30, 255, 200);
+                target.fill(Qt::white);
+                {
+                    QPainter p(&target);
+                    DrawMask(p, QPointF(0, 0), mask, color);
+                }
+                QCOMPARE(target.pixel(0, 0), color.rgb());
+            }
+        }
     }
 };
 

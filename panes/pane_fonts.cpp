@@ -74,6 +74,10 @@ QFont PaneFont(int cellHeight, bool bold, bool clearType) {
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(clearType ? QFont::PreferAntialias : QFont::PreferDefault);
+    // Drawn as designed, like the key labels: hinting would run the face's
+    // hinting programs at every size, for edges that differ by a fraction of
+    // a pixel at the display's sizes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     // A cell height counts the whole line box: the size is the largest pixel
     // size whose box fits, or 1. Each size tried loads the typeface at that
     // size, so the search starts where the last measured box height per pixel

@@ -18,6 +18,12 @@ public:
     explicit CPageList(QWidget* parent);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    mutable QSize hint_;  // measured once; the layouts ask for it often
 };
 
 }  // namespace tallix

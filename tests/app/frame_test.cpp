@@ -251,6 +251,11 @@ private slots:
         QCOMPARE(pages.count(), kPageCount);
         QCOMPARE(pages.sizeHint(), QSize(CPageList::kWidth, plain.sizeHint().height()));
         QCOMPARE(pages.minimumSizeHint(), pages.sizeHint());
+        QFont larger = pages.font();
+        larger.setPixelSize(3 * QFontMetrics(larger).height());
+        pages.setFont(larger);
+        plain.setFont(larger);
+        QCOMPARE(pages.sizeHint(), QSize(CPageList::kWidth, plain.sizeHint().height()));
     }
 
     // The zoom commands scale the window with the calculator.

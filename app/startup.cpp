@@ -6,6 +6,7 @@
 #include "app/calc_frame.h"
 #include "app/calculator_style.h"
 #include "engine/undo.h"
+#include "panes/mask_cache.h"
 #include "panes/pane_fonts.h"
 #include "panes/theme.h"
 #include "prefs/input_method_dialog.h"
@@ -50,6 +51,7 @@ void RunFirstStartDialog(CCalcFrame& frame) {
 void EndCalculator(std::unique_ptr<CCalcFrame> frame) {
     if (frame) frame->saveWindowSettings();
     SaveState();
+    LabelMaskCache().Save();  // only a cache: a failure costs the next start a little time
     frame.reset();
     CloseStore();
     DestroyThemes();

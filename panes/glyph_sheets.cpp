@@ -1,11 +1,13 @@
 #include "panes/glyph_sheets.h"
 
+#include <bit>
 #include <map>
 #include <tuple>
 
 #include "panes/coverage_mask.h"
 #include "panes/key_labels.h"
 #include "panes/label_face.h"
+#include "panes/mask_cache.h"
 
 namespace tallix {
 namespace {
@@ -36,9 +38,19 @@ const QImage& GlyphMask(GlyphSheet sheet, FunctionCode code, qreal scale) {
     const Key key{static_cast<int>(sheet), code, scale};
     auto it = masks.find(key);
     if (it == masks.end()) {
-        const GlyphCell cell = SheetCell(sheet);
-        QImage mask = BlankMask(QSizeF(cell.width, cell.height), scale);
-        DrawGlyph(mask, code, QRectF(0, 0, cell.width, cell.height), sheet);
+        // What the mask shows is part of its key on disk, so a changed label
+        // is drawn anew.
+        const KeyLabel label = KeyLabelOf(code);
+        const QByteArray stored = QByteArray::number(static_cast<int>(sheet)) + '/' + QByteArray::number(code) + '/' +
+                                  QByteArray::number(std::bit_cast<quint64>(scale), 16) + '/' + (label.integerMark ? "i/" : "-/") +
+                                  label.text.toUtf8();
+        QImage mask = LabelMaskCache().Find(stored);
+        if (mask.isNull()) {
+            const GlyphCell cell = SheetCell(sheet);
+            mask = BlankMask(QSizeF(cell.width, cell.height), scale);
+            DrawGlyph(mask, code, QRectF(0, 0, cell.width, cell.height), sheet);
+            LabelMaskCache().Add(stored, mask);
+        }
         it = masks.emplace(key, std::move(mask)).first;
     }
     return it->second;

@@ -165,6 +165,20 @@ qreal LineBox(LabelFace face) { return TypefaceOf(face.bold).LineBox(face.pixelS
 
 bool HasAllGlyphs(const QString& text, bool bold) { return TypefaceOf(bold).HasAllGlyphs(text); }
 
+QByteArray LabelRasteriserVersion() {
+    FT_Library library = nullptr;
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    if (FT_Init_FreeType(&library) == 0) {
+        FT_Library_Version(library, &major, &minor, &patch);
+        FT_Done_FreeType(library);
+    }
+    return "FreeType " + QByteArray::number(major) + '.' + QByteArray::number(minor) + '.' + QByteArray::number(patch) +
+           ", face " + QByteArray::number(BundledFontData(false).size()) + '/' +
+           QByteArray::number(BundledFontData(true).size());
+}
+
 void DrawFittedText(QImage& mask, const QString& text, const QRectF& box, LabelFace face) {
     const Typeface& typeface = TypefaceOf(face.bold);
     const QRectF ink = typeface.InkBox(text, face.pixelSize);

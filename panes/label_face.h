@@ -8,6 +8,7 @@
 // toolkit's outline calls run on every glyph, which keeps them all off the
 // first paint.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -24,6 +25,8 @@ struct LabelFace {
 LabelFace LabelFaceFor(int cellHeight, bool bold);
 // The face's line box at the size, in pixels.
 qreal LineBox(LabelFace face);
+// The rasteriser's version and the face's size, which name what drew a mask.
+QByteArray LabelRasteriserVersion();
 // Whether the face has a glyph of its own for every character of the text.
 bool HasAllGlyphs(const QString& text, bool bold);
 // Adds the text to the coverage mask (see coverage_mask.h), centred in the

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +87,7 @@ private slots:
         QVERIFY(dir_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
     }
 
     void init() {
@@ -181,6 +183,8 @@ private slots:
         QCOMPARE(g_calc.pendingPrefix, before.pendingPrefix);
         QCOMPARE(KeyboardPage(), 2);
         QCOMPARE(g_calc.stackValue, before.stackValue);
+        // The end of a run keeps the label masks it drew for the next start.
+        QVERIFY(QFileInfo(dir_.filePath("cache/tallix/label-masks")).size() > 0);
         QTest::keyClick(run_.frame.get(), Qt::Key_Left);
         QCOMPARE(ViewMode(), 1);
         restart();

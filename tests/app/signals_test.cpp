@@ -26,6 +26,7 @@ private:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_DATA_HOME", dir.filePath("data"));
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
         program.setProcessEnvironment(env);
         program.start(TALLIX_PROGRAM, {});
         if (!program.waitForStarted()) return false;

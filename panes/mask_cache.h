@@ -1,0 +1,40 @@
+#pragma once
+// Coverage masks kept on disk between runs, so that a start draws its keypad
+// from label masks an earlier run has drawn. A file belongs to one "build":
+// the program file, the toolkit and the rasteriser that drew its masks; a
+// file written by another build, or one that does not read back whole, is
+// ignored and written afresh.
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace tallix {
+
+class MaskCache {
+public:
+    MaskCache(QString path, QByteArray build);
+
+    // The mask stored under the key, or a null image. The file is read at the
+    // first call.
+    QImage Find(const QByteArray& key);
+    void Add(const QByteArray& key, const QImage& mask);
+    // Writes the file (atomically) when masks were added since it was read;
+    // false when it cannot be written.
+    bool Save();
+
+private:
+    void Load();
+
+    QString path_;
+    QByteArray build_;
+    QHash<QByteArray, QImage> masks_;
+    bool loaded_ = false;
+    bool changed_ = false;
+};
+
+// The cache of the key-label masks, in the user's cache folder.
+MaskCache& LabelMaskCache();
+
+}  // namespace tallix

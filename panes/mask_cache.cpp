@@ -40,6 +40,7 @@ void MaskCache::Add(const QByteArray& key, const QImage& mask) {
 
 void MaskCache::Load() {
     loaded_ = true;
+    if (path_.isEmpty()) return;
     QFile file(path_);
     if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) return;
     QDataStream in(&file);
@@ -74,6 +75,7 @@ void MaskCache::Load() {
 
 bool MaskCache::Save() {
     if (!changed_) return true;
+    if (path_.isEmpty()) return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -100,8 +102,9 @@ MaskCache& LabelMaskCache() {
         const QByteArray build = program.absoluteFilePath().toUtf8() + '\n' + QByteArray::number(program.size()) +
                                  '\n' + QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' +
                                  qVersion() + '\n' + LabelRasteriserVersion();
+        // Without a cache folder (no home) the masks are drawn at every start.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return MaskCache(folder + QStringLiteral("/tallix/label-masks"), build);
+        return MaskCache(folder.isEmpty() ? QString() : folder + QStringLiteral("/tallix/label-masks"), build);
     }();
     return cache;
 }

@@ -14,6 +14,7 @@ namespace tallix {
 
 class MaskCache {
 public:
+    // An empty path keeps the masks of this run only.
     MaskCache(QString path, QByteArray build);
 
     // The mask stored under the key, or a null image. The file is read at the

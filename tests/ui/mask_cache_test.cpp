@@ -86,6 +86,13 @@ private slots:
         QVERIFY(!QFile::exists(path()));
     }
 
+    void noPathKeepsMasksForThisRunOnly() {
+        MaskCache cache(QString(), "build 1");
+        cache.Add("a", Mask(2, 2, 1.0, 0));
+        QCOMPARE(cache.Find("a"), Mask(2, 2, 1.0, 0));
+        QVERIFY(!cache.Save());
+    }
+
     void anUnwritableFolderIsReported() {
         QFile blocker(dir_.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));

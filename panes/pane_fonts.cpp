@@ -1,13 +1,13 @@
 #include "panes/pane_fonts.h"
 
-#include "panes/label_face.h"
-
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QResource>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "panes/label_face.h"
 
 // Resource initialisers live at global scope.
 static void InitFontResources() { Q_INIT_RESOURCE(tallix_fonts); }

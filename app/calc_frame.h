@@ -10,17 +10,15 @@
 #include "app/frame/frame_host.h"
 
 class QAction;
-class QActionGroup;
 class QComboBox;
 
 namespace tallix {
-
-class CPageToolbar;
 
 class CMainDisplay;
 class CKeyboardWnd;
 class CAdvancedKeypad;
 class CBasicKeypad;
+class CPageToolbar;
 class MessageBoxes;
 
 class CCalcFrame : public QMainWindow, private FrameHost {

@@ -80,7 +80,7 @@ void CPageToolbar::SetZoom(double zoom) {
         button->setFixedSize(Scaled(kButtonWidth, zoom), Scaled(kButtonHeight, zoom));
     }
     drawPictures();
-    resizeEvent(nullptr);
+    placeButtons();
 }
 
 int CPageToolbar::BarHeight() const { return Scaled(kBarHeight, zoom_); }
@@ -92,12 +92,14 @@ void CPageToolbar::ShowPage(int page) {
 
 // The buttons sit side by side from the bar's left edge, one pixel in (the
 // bar reaches one pixel past the window on each side), centred in its height.
-void CPageToolbar::resizeEvent(QResizeEvent*) {
+void CPageToolbar::placeButtons() {
     const int top = (height() - Scaled(kButtonHeight, zoom_)) / 2;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->move(1 + static_cast<int>(i) * Scaled(kButtonWidth, zoom_), std::max(0, top));
     }
 }
+
+void CPageToolbar::resizeEvent(QResizeEvent*) { placeButtons(); }
 
 void CPageToolbar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

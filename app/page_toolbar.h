@@ -40,6 +40,7 @@ protected:
 
 private:
     void drawPictures();
+    void placeButtons();
     void resizeEvent(QResizeEvent* event) override;
 
     QActionGroup* pages_;

@@ -1,5 +1,6 @@
 #include "panes/glyph_sheets.h"
 
+#include <QPainter>
 #include <bit>
 #include <map>
 #include <tuple>

@@ -5,7 +5,7 @@
 // zoom 3 on a HiDPI screen as at zoom 1.
 
 #include <QImage>
-#include <QPainter>
+#include <QRectF>
 
 #include "engine/function_codes.h"
 #include "panes/keypad_geometry.h"

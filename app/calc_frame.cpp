@@ -6,15 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QUrl>
 
+#include "app/help.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -23,7 +20,11 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
+#include "prefs/about_dialog.h"
+#include "prefs/customize_keyboard_dialog.h"
 #include "store/state_io.h"
+#include "views/enter_date_dialog.h"
+#include "views/enter_time_dialog.h"
 
 namespace tallix {
 
@@ -38,15 +39,36 @@ constexpr double kMaxZoom = 4.0;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
-
-QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
-    if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+// Form 2: on OK the new user keys and the integer bit are saved at once and
+// the "User" page is drawn from them.
+void OpenCustomizeKeyboard(CCalcFrame& frame) {
+    CCustomizeKeyboardDialog dialog(&frame, frame.zoom());
+    if (dialog.exec() != QDialog::Accepted) return;
+    SaveState();
+    frame.advancedKeypad()->Rebuild();
+    frame.refreshAfterSettings();
 }
+
+// The forms by number, with the command that names each. A form not in the
+// table has its commands disabled, and the taps and keys that would open it
+// do nothing.
+struct Form {
+    int number;
+    const char* command;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr Form kForms[] = {
+    {form::kCustomizeKeyboard, "Keyboard...", OpenCustomizeKeyboard},
+};
+
+const Form* FindForm(int number) {
+    for (const Form& f : kForms) {
+        if (f.number == number) return &f;
+    }
+    return nullptr;
+}
+
+bool FormExists(int number) { return FindForm(number) != nullptr; }
 
 }  // namespace
 
@@ -127,12 +149,11 @@ void CCalcFrame::createMenus() {
     options->addAction("Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
         ->setEnabled(FormExists(form::kCustomizeKeyboard));
     options->addSeparator();
-    options->addAction("About Tallix...")->setEnabled(false);
+    options->addAction("About Tallix...", this, &CCalcFrame::openAbout);
 
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &CCalcFrame::openHelp);
-    addAction(help);
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [this] { OpenHelp(this, "Main_Contents"); });
+    help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
 }
 
 void CCalcFrame::createPageSelector() {
@@ -202,7 +223,42 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int number) {
+    const Form* form = FindForm(number);
+    if (!form) return false;
+    form->open(*this);
+    return true;
+}
+
+bool CCalcFrame::OfferForm(const FrameMessage& message, int number) {
+    const Form* form = FindForm(number);
+    if (!form) {
+        ShowMessage(message);
+        return false;
+    }
+    return boxes_->offer(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
+                         QString::fromUtf8(message.text.data(), static_cast<int>(message.text.size())), message.icon,
+                         QString::fromUtf8(form->command));
+}
+
+bool CCalcFrame::PickDate(DateTimeFields& date) {
+    CEnterDateDialog dialog(this);
+    dialog.SetInitialDate(date.year, date.month, date.day);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    date.year = dialog.Year();
+    date.month = dialog.Month();
+    date.day = dialog.Day();
+    return true;
+}
+
+bool CCalcFrame::PickTime(DateTimeFields& time) {
+    CEnterTimeDialog dialog(this);
+    dialog.SetInitialTime(time.hour, time.minute);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    time.hour = dialog.Hour();
+    time.minute = dialog.Minute();
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -295,10 +351,9 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     SaveState();
 }
 
-void CCalcFrame::openHelp() {
-    QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment("Main_Contents");
-    QDesktopServices::openUrl(url);
+void CCalcFrame::openAbout() {
+    CAboutDialog about(this);
+    about.exec();
 }
 
 void CCalcFrame::restoreWindowSettings() {

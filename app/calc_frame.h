@@ -57,12 +57,15 @@ private:
     // FrameHost
     void ShowMessage(const FrameMessage& message) override;
     bool Confirm(std::string_view title, std::string_view text) override;
+    bool OfferForm(const FrameMessage& message, int form) override;
     void Beep() override;
     void RepaintDisplay(bool showMode) override;
     int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
     void ShowPage(int page) override;
     void ShowView(int viewMode) override;
     bool OpenForm(int form) override;
+    bool PickDate(DateTimeFields& date) override;
+    bool PickTime(DateTimeFields& time) override;
     std::string ClipboardText() override;
     bool ClipboardHasText() override;
     void SetClipboardText(const std::string& text) override;
@@ -74,7 +77,7 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
-    void openHelp();
+    void openAbout();
     void restoreWindowSettings();
 
     FrameCommands commands_;

@@ -1,13 +1,29 @@
 #include "app/message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tallix {
 
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    return icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
+}
+
+}  // namespace
+
 void DesktopMessageBoxes::inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, title, text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool DesktopMessageBoxes::offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                                const QString& choice) {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
+    QPushButton* open = box.addButton(choice, QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 bool DesktopMessageBoxes::confirm(QWidget* parent, const QString& title, const QString& text) {

@@ -107,6 +107,11 @@ void CKeyboardWnd::Layout() {
 
 void CKeyboardWnd::resizeEvent(QResizeEvent*) { Layout(); }
 
+void CKeyboardWnd::Rebuild() {
+    RescanShiftLevels();
+    Layout();
+}
+
 FunctionCode CKeyboardWnd::CodeAt(int row, int column, int shiftLevel) const {
     return Translate(RawCodeAt(row, column, shiftLevel));
 }

@@ -58,8 +58,12 @@ public:
     // Redraws the previously pressed key released and this one pressed; (0, 0) only releases.
     void ShowPressed(Cell cell);
     Cell PressedCellShown() const { return m_shownPressed; }
+    // The key of the last completed tap; (0, 0) before the first.
+    Cell LastReleasedCell() const { return m_lastReleased; }
 
     virtual void DropCaches() {}
+    // After its tables changed: the shift levels found again, laid out anew.
+    void Rebuild();
 
     // The keys as assistive technology lists them: every cell, a merged key once.
     virtual std::vector<Cell> KeyCells() const;

@@ -177,6 +177,22 @@ CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::v
     ApplyTheme(CurrentTheme());
 }
 
+void CKeyPalette::SetTables(std::span<const FunctionCode> plain, std::span<const FunctionCode> shifted) {
+    m_plain.assign(plain.begin(), plain.end());
+    m_shifted.assign(shifted.begin(), shifted.end());
+    m_plain.resize(kPageKeys, kNoFunction);
+    if (m_hasShifted) m_shifted.resize(kPageKeys, kNoFunction);
+    DropCaches();
+    update();
+}
+
+void CKeyPalette::SetMarksLastKey(bool on) {
+    if (on == m_marksLastKey) return;
+    m_marksLastKey = on;
+    if (on) connect(this, &CKeyboardWnd::keyPressed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+    update();
+}
+
 FunctionCode CKeyPalette::RawCodeAt(int row, int column, int shiftLevel) const {
     if (row < 1 || row > Rows() || column < 1 || column > Columns()) return kNoFunction;
     const auto i = static_cast<size_t>((row - 1) * Columns() + (column - 1));
@@ -198,6 +214,11 @@ void CKeyPalette::PaintAreas(QPainter& p) {
         }));
     }
     p.drawImage(QPoint(0, 0), *area);
+    if (m_marksLastKey && m_lastReleased.row != 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(KeyRect(m_lastReleased)).adjusted(1, 1, -1, -1));
+    }
 }
 
 }  // namespace tallix

@@ -3,6 +3,7 @@
 // merged keys, the Basic view's 5 x 5, and the small palettes of the dialogs.
 
 #include <QHash>
+#include <span>
 #include <vector>
 
 #include "panes/keyboard_wnd.h"
@@ -66,6 +67,11 @@ public:
     // Two rows of six keys; a shifted table gives it one shift level.
     CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::vector<FunctionCode> shifted);
 
+    // New tables for a grid, drawn at once.
+    void SetTables(std::span<const FunctionCode> plain, std::span<const FunctionCode> shifted);
+    // Frames the key of the last tap, for a palette whose taps mark a key.
+    void SetMarksLastKey(bool on);
+
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
     void DropCaches() override { m_areas.clear(); }
 
@@ -74,6 +80,7 @@ protected:
     void PaintAreas(QPainter& p) override;
 
 private:
+    bool m_marksLastKey = false;
     bool m_horizontal = true;
     std::vector<FunctionCode> m_plain;
     std::vector<FunctionCode> m_shifted;

@@ -9,6 +9,7 @@
 #include "engine/records.h"
 #include "engine/undo.h"
 #include "format/format.h"
+#include "functions/date_time_entry.h"
 
 namespace tallix {
 
@@ -37,10 +38,26 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
         OpenForm(form::kUserRegisters);
         return true;
     }
+    if (OpensEntryDialog(code) && !EnterFromDialog(code)) return true;
     const bool recordingBefore = Recording();
     const bool accepted = ExecuteAndRefresh(code);
     if (const auto message = MessageAfterKey(code, recordingBefore, accepted)) host_.ShowMessage(Message(*message));
     return accepted;
+}
+
+// The date and time keys with nothing typed ask for their value first; the
+// key then runs on it. False when the dialog was cancelled.
+bool FrameCommands::EnterFromDialog(FunctionCode code) {
+    if (code == code::kDate) {
+        DateTimeFields date = DateToPick();
+        if (!host_.PickDate(date)) return false;
+        EnterPickedDate(date.year, date.month, date.day);
+    } else {
+        DateTimeFields time = TimeToPick();
+        if (!host_.PickTime(time)) return false;
+        EnterPickedTime(time.hour, time.minute);
+    }
+    return true;
 }
 
 bool ProcessFrameKey(FunctionCode code) {
@@ -71,8 +88,9 @@ void FrameCommands::RefreshKeypad() {
 }
 
 void FrameCommands::KeypadKey(FunctionCode code) {
+    // The message points to the dialog that gives the key a function.
     if (const auto message = MessageInsteadOfKey(code)) {
-        host_.ShowMessage(Message(*message));
+        if (host_.OfferForm(Message(*message), form::kCustomizeKeyboard)) OpenForm(form::kCustomizeKeyboard);
         return;
     }
     ExecuteKey(code);

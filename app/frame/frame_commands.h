@@ -57,6 +57,7 @@ public:
 
 private:
     void ClearAllCommand();
+    bool EnterFromDialog(FunctionCode code);
     void ActionKey();
     void ShowView(int viewMode);
     void RefreshKeypad();

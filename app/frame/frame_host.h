@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/messages.h"
+#include "functions/dates.h"
 
 namespace tallix {
 
@@ -17,6 +18,9 @@ public:
     virtual void ShowMessage(const FrameMessage& message) = 0;
     // A warning with OK and Cancel; true for OK.
     virtual bool Confirm(std::string_view title, std::string_view text) = 0;
+    // The message with a second button that opens the form it speaks of;
+    // true when the user chose that button.
+    virtual bool OfferForm(const FrameMessage& message, int form) = 0;
     virtual void Beep() = 0;
 
     virtual void RepaintDisplay(bool showMode) = 0;
@@ -27,6 +31,10 @@ public:
     virtual void ShowView(int viewMode) = 0;
     // Opens a form; false when the form does not exist in this build.
     virtual bool OpenForm(int form) = 0;
+    // The Enter Date and Enter Time dialogs, opened on the fields given; on
+    // OK (true) they hold the picked year, month and day, or hour and minute.
+    virtual bool PickDate(DateTimeFields& date) = 0;
+    virtual bool PickTime(DateTimeFields& time) = 0;
 
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
     virtual bool ClipboardHasText() = 0;

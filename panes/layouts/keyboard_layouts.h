@@ -31,6 +31,8 @@ struct PageLayers {
     PageTable shifted;
 };
 
+// The name of page 0..8, as the page list and the dialogs show it.
+const char* PageName(int page);
 // The page a raw keyboardPage value shows: 9 and above read as "General".
 int ShownPage(int keyboardPage);
 // The rows of page 0..8; the "User" page comes from the user-key record.

@@ -39,6 +39,10 @@ public:
         titles << title;
         return answer;
     }
+    bool offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString&) override {
+        titles << title;
+        return false;
+    }
     QStringList titles;
     bool answer = true;
 };

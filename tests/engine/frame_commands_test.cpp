@@ -1,7 +1,10 @@
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/frame/frame_commands.h"
+#include "functions/date_time_entry.h"
 #include "engine_fixture.h"
 
 namespace tallix {
@@ -15,6 +18,11 @@ public:
         messages.emplace_back(title);
         return confirmAnswer;
     }
+    bool OfferForm(const FrameMessage& message, int form) override {
+        messages.emplace_back(message.title);
+        offeredForms.push_back(form);
+        return false;
+    }
     void Beep() override { ++beeps; }
     void RepaintDisplay(bool) override { ++displayPaints; }
     int RefreshKeypad(bool, bool, int) override { return planes; }
@@ -23,6 +31,18 @@ public:
     bool OpenForm(int form) override {
         openedForms.push_back(form);
         return formsExist;
+    }
+    bool PickDate(DateTimeFields& date) override {
+        pickedFrom.push_back(date);
+        if (!pick) return false;
+        date = *pick;
+        return true;
+    }
+    bool PickTime(DateTimeFields& time) override {
+        pickedFrom.push_back(time);
+        if (!pick) return false;
+        time = *pick;
+        return true;
     }
     std::string ClipboardText() override { return clipboard; }
     bool ClipboardHasText() override { return hasText; }
@@ -33,6 +53,9 @@ public:
 
     std::vector<std::string> messages;
     std::vector<int> openedForms;
+    std::vector<int> offeredForms;
+    std::vector<DateTimeFields> pickedFrom;
+    std::optional<DateTimeFields> pick;  // the dialog's answer; none cancels
     bool confirmAnswer = true;
     bool formsExist = false;
     int beeps = 0;
@@ -56,9 +79,88 @@ TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
     EXPECT_EQ(g_regs.reg[5], 0);
 }
 
-TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSo) {
+TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSoAndOffersTheKeyboardDialog) {
     frame.KeypadKey(kNone);
     EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
+    EXPECT_EQ(host.offeredForms, std::vector<int>{form::kCustomizeKeyboard});
+    EXPECT_TRUE(host.openedForms.empty());  // the user chose OK
+}
+
+// ---- the date and time keys with nothing typed --------------------------------
+
+class DateTimeKeysTest : public FrameCommandsTest {
+protected:
+    void SetUp() override {
+        FrameCommandsTest::SetUp();
+        g_rememberedDate = {};
+        g_rememberedTime = {};
+    }
+    static double Serial(int y, int mo, int d, int h = 0, int mi = 0) { return DateTimeToSerial({y, mo, d, h, mi, 0, 0}); }
+};
+
+TEST_F(DateTimeKeysTest, TypedNumberOrWaitingPrefixRunsTheKeyWithoutDialog) {
+    Keys({2, 0, 0, 5, 16, 0, 3, 1, 4});
+    frame.ExecuteKey(code::kDate);
+    EXPECT_TRUE(host.pickedFrom.empty());
+    EXPECT_EQ(X(), Serial(2005, 3, 14));
+    EXPECT_EQ(XTag(), tag::kDate);
+
+    frame.ExecuteKey(code::kStoreOne);
+    frame.ExecuteKey(code::kTime);
+    EXPECT_TRUE(host.pickedFrom.empty());
+}
+
+TEST_F(DateTimeKeysTest, PickedDateIsLiftedIntoXAndStored) {
+    Keys({5, code::kAdd, 2, code::kEquals});  // a result: the lift is enabled
+    host.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
+    EXPECT_TRUE(frame.ExecuteKey(code::kDate));
+    EXPECT_EQ(X(), Serial(2024, 2, 29));
+    EXPECT_EQ(XTag(), tag::kDate);
+    EXPECT_EQ(Y(), 7);
+    EXPECT_EQ(RegisterValue(reg::kDate), X());
+    // The next opening starts on the date picked last.
+    host.pick.reset();
+    SetXTag(0);
+    frame.ExecuteKey(code::kDate);
+    ASSERT_EQ(host.pickedFrom.size(), 2U);
+    EXPECT_EQ(host.pickedFrom[1].year, 2024);
+    EXPECT_EQ(host.pickedFrom[1].month, 2);
+    EXPECT_EQ(host.pickedFrom[1].day, 29);
+}
+
+TEST_F(DateTimeKeysTest, WithoutLiftThePickReplacesX) {
+    g_config.config1 |= config1_field::kRpn;
+    SetModeFlag(mode_flag::kRpn, true);
+    Keys({4, code::kEnter});
+    host.pick = DateTimeFields{0, 0, 0, 13, 30, 0, 0};
+    frame.ExecuteKey(code::kTime);
+    EXPECT_EQ(X(), 48600);
+    EXPECT_EQ(XTag(), tag::kTime);
+    EXPECT_EQ(Y(), 4);
+    EXPECT_EQ(RegisterValue(reg::kTime), 48600);
+}
+
+TEST_F(DateTimeKeysTest, DialogsOpenOnTheDateAndTimeInX) {
+    SetX(Serial(2010, 7, 4, 18, 45));
+    SetXTag(tag::kDateTime);
+    frame.ExecuteKey(code::kDate);
+    frame.ExecuteKey(code::kTime);
+    ASSERT_EQ(host.pickedFrom.size(), 2U);
+    EXPECT_EQ(host.pickedFrom[0].year, 2010);
+    EXPECT_EQ(host.pickedFrom[0].month, 7);
+    EXPECT_EQ(host.pickedFrom[0].day, 4);
+    EXPECT_EQ(host.pickedFrom[1].hour, 18);
+    EXPECT_EQ(host.pickedFrom[1].minute, 45);
+}
+
+TEST_F(DateTimeKeysTest, CancelChangesNothing) {
+    Keys({9, code::kAdd, 1, code::kEquals});
+    const CalcState calc = g_calc;
+    const RegisterFile regs = g_regs;
+    EXPECT_TRUE(frame.ExecuteKey(code::kTime));
+    EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0);
+    EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0);
+    EXPECT_EQ(g_rememberedTime.year, host.pickedFrom.at(0).year);  // the clock's, as offered
 }
 
 TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {

@@ -1,0 +1,23 @@
+#include "app/help.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tallix {
+
+QString HelpFile() {
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
+    if (QFileInfo::exists(installed)) return installed;
+    return QStringLiteral(TALLIX_SOURCE_HELP);
+}
+
+void OpenHelp(QWidget*, const QString& anchor) {
+    QUrl url = QUrl::fromLocalFile(HelpFile());
+    url.setFragment(anchor);
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace tallix

@@ -1,0 +1,81 @@
+#include "prefs/about_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/library_versions.h"
+#include "prefs/about_logo.h"
+#include "views/dialog_title.h"
+#include "views/help_key.h"
+
+namespace tallix {
+
+namespace {
+
+QString FontLicence() {
+    QFile file(QStringLiteral(":/licences/DejaVu-LICENSE.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QLabel* CentredLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+QString CAboutDialog::LibraryVersions() {
+    return QStringLiteral("Qt %1, SQLite %2, ICU %3")
+        .arg(QString::fromLatin1(qVersion()), QString::fromStdString(platform::SqliteVersion()),
+             QString::fromStdString(platform::IcuVersion()));
+}
+
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, kDialogTitleHeight + 10, 12, 8);
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(TallixLogo(devicePixelRatioF()));
+    logo->setAlignment(Qt::AlignHCenter);
+    logo->setAccessibleName("Tallix logo");
+    layout->addWidget(logo);
+    layout->addSpacing(8);
+    layout->addWidget(CentredLabel(QStringLiteral("Tallix\u2122"), this));
+    layout->addWidget(CentredLabel(QStringLiteral("Version " TALLIX_VERSION), this));
+    layout->addSpacing(6);
+    layout->addWidget(CentredLabel("Running on " + LibraryVersions(), this));
+    layout->addSpacing(6);
+
+    auto* fontNote = new QLabel("The keys and the display are drawn in DejaVu Sans, under this licence:", this);
+    fontNote->setWordWrap(true);
+    layout->addWidget(fontNote);
+    auto* licence = new QPlainTextEdit(FontLicence(), this);
+    licence->setReadOnly(true);
+    licence->setAccessibleName("Font licence");
+    licence->setMinimumHeight(90);
+    fontNote->setBuddy(licence);
+    layout->addWidget(licence, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    AddHelpKey(*this, "about");
+}
+
+void CAboutDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

@@ -1,0 +1,182 @@
+#include "prefs/customize_keyboard_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "panes/keypads.h"
+#include "views/dialog_title.h"
+#include "views/help_key.h"
+
+namespace tallix {
+
+namespace {
+
+// Each palette is a strip of the handheld's full width.
+constexpr int kPaletteWidth = 240;
+constexpr int kPaletteHeight = 72;
+
+// Beyond the pages, the lower rows of the keypad, so that digits, the
+// decimal point and the stack keys can be given to user keys as well.
+constexpr const char* kLowerRowNames[] = {"Keypad Rows 3\u20134", "Keypad Rows 5\u20136", "Keypad Row 7"};
+
+// A grid with both layers; its keys are set by the caller.
+CKeyPalette* Palette(QWidget* owner, double zoom, const char* name) {
+    const std::vector<FunctionCode> blank(kPageKeys, kNoFunction);
+    auto* palette = new CKeyPalette(owner, blank, blank);
+    palette->SetZoom(zoom);
+    palette->setFixedSize(static_cast<int>(std::lround(kPaletteWidth * zoom)),
+                          static_cast<int>(std::lround(kPaletteHeight * zoom)));
+    palette->setAccessibleName(name);
+    return palette;
+}
+
+}  // namespace
+
+PageLayers SourceKeys(int entry, bool rpn) {
+    if (entry >= 0 && entry < kUserPage) return PageRows(entry);
+    PageLayers keys;
+    keys.plain.fill(kNoFunction);
+    keys.shifted.fill(kNoFunction);
+    const size_t first = static_cast<size_t>(std::clamp(entry - kUserPage, 0, 2)) * kPageKeys;
+    const size_t count = std::min<size_t>(kPageKeys, CommonTable{}.size() - first);
+    std::copy_n(CommonRows(rpn, false).begin() + first, count, keys.plain.begin());
+    std::copy_n(CommonRows(rpn, true).begin() + first, count, keys.shifted.begin());
+    return keys;
+}
+
+CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::remembered() {
+    static Remembered state;
+    return state;
+}
+
+CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom) : QDialog(parent) {
+    setWindowTitle("Customize Keyboard");
+    std::copy(g_userKeys.keys.begin(), g_userKeys.keys.end(), working_.begin());
+    const Remembered& state = remembered();
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, kDialogTitleHeight + 6, 8, 8);
+    layout->setColumnStretch(1, 1);
+
+    layout->addWidget(new QLabel("User Keys:", this), 0, 0, 1, 2);
+    integer_ = new QCheckBox("&Integer", this);
+    integer_->setChecked(HasBit(g_config.config4, config4_field::kIntegerUserKeys));
+    userShifted_ = new QCheckBox("&Shifted", this);
+    userShifted_->setAccessibleName("Shifted user keys");
+    userShifted_->setChecked(state.userShifted);
+    layout->addWidget(integer_, 1, 0);
+    layout->addWidget(userShifted_, 1, 1);
+    userKeys_ = Palette(this, zoom, "User keys");
+    userKeys_->SetMarksLastKey(true);
+    layout->addWidget(userKeys_, 2, 0, 1, 2, Qt::AlignHCenter);
+
+    auto* available = new QLabel("&Available Keys:", this);
+    layout->addWidget(available, 3, 0, 1, 2);
+    sourceList_ = new QComboBox(this);
+    sourceList_->setAccessibleName("Available keys page");
+    for (int page = 0; page < kUserPage; ++page) sourceList_->addItem(QString::fromUtf8(PageName(page)));
+    for (const char* name : kLowerRowNames) sourceList_->addItem(QString::fromUtf8(name));
+    available->setBuddy(sourceList_);
+    sourceShifted_ = new QCheckBox("S&hifted", this);
+    sourceShifted_->setAccessibleName("Shifted available keys");
+    sourceShifted_->setChecked(state.sourceShifted);
+    layout->addWidget(sourceList_, 4, 0);
+    layout->addWidget(sourceShifted_, 4, 1);
+    sourceKeys_ = Palette(this, zoom, "Available keys");
+    layout->addWidget(sourceKeys_, 5, 0, 1, 2, Qt::AlignHCenter);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* clear = buttons->addButton("C&lear", QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton("C&opy", QDialogButtonBox::ActionRole);
+    // Return stays OK after either has been clicked.
+    clear->setAutoDefault(false);
+    copy->setAutoDefault(false);
+    layout->addWidget(buttons, 6, 0, 1, 2);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCustomizeKeyboardDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCustomizeKeyboardDialog::reject);
+    connect(clear, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::clearLayer);
+    connect(copy, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::copyLayer);
+    connect(userShifted_, &QCheckBox::toggled, this, [this](bool on) { userKeys_->SetShiftLevelShown(on ? 1 : 0); });
+    connect(sourceShifted_, &QCheckBox::toggled, this, [this](bool on) { sourceKeys_->SetShiftLevelShown(on ? 1 : 0); });
+    connect(sourceList_, &QComboBox::currentIndexChanged, this, &CCustomizeKeyboardDialog::showSource);
+    connect(sourceKeys_, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { assign(code); });
+
+    showUserKeys();
+    userKeys_->SetShiftLevelShown(state.userShifted ? 1 : 0);
+    sourceKeys_->SetShiftLevelShown(state.sourceShifted ? 1 : 0);
+    const int page = std::clamp(state.sourcePage, 0, kSourceCount - 1);
+    sourceList_->setCurrentIndex(page);
+    showSource(page);
+    AddHelpKey(*this, "keyboard");
+}
+
+FunctionCode* CCustomizeKeyboardDialog::UserLayer() {
+    return working_.data() + (userShifted_->isChecked() ? kPageKeys : 0);
+}
+
+void CCustomizeKeyboardDialog::showUserKeys() {
+    userKeys_->SetTables(std::span(working_).first(kPageKeys), std::span(working_).last(kPageKeys));
+}
+
+void CCustomizeKeyboardDialog::showSource(int entry) {
+    source_ = SourceKeys(entry, ModeFlag(mode_flag::kRpn));
+    sourceKeys_->SetTables(source_.plain, source_.shifted);
+}
+
+// A tap on a user key only marks it; a tap on a source key then gives the
+// marked key that function, and the mark stays for the next one.
+void CCustomizeKeyboardDialog::assign(FunctionCode code) {
+    const Cell marked = userKeys_->LastReleasedCell();
+    if (marked.row == 0) return;
+    UserLayer()[(marked.row - 1) * kAdvancedColumns + (marked.column - 1)] = code;
+    showUserKeys();
+}
+
+void CCustomizeKeyboardDialog::clearLayer() {
+    std::fill_n(UserLayer(), kPageKeys, kNoFunction);
+    showUserKeys();
+}
+
+void CCustomizeKeyboardDialog::copyLayer() {
+    const PageTable& from = sourceShifted_->isChecked() ? source_.shifted : source_.plain;
+    std::copy(from.begin(), from.end(), UserLayer());
+    showUserKeys();
+}
+
+void CCustomizeKeyboardDialog::remember() const {
+    remembered() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
+}
+
+void CCustomizeKeyboardDialog::accept() {
+    if (!std::equal(working_.begin(), working_.end(), g_userKeys.keys.begin())) {
+        std::copy(working_.begin(), working_.end(), g_userKeys.keys.begin());
+        g_userKeysDirty = true;
+    }
+    if (integer_->isChecked() != HasBit(g_config.config4, config4_field::kIntegerUserKeys)) {
+        SetBit(g_config.config4, config4_field::kIntegerUserKeys, integer_->isChecked());
+        g_configDirty = true;
+    }
+    remember();
+    QDialog::accept();
+}
+
+void CCustomizeKeyboardDialog::reject() {
+    remember();
+    QDialog::reject();
+}
+
+void CCustomizeKeyboardDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

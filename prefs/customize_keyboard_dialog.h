@@ -1,0 +1,70 @@
+#pragma once
+// Customize Keyboard: the two rows of the "User" page filled with functions
+// taken from the other pages, in a plain and a shifted layer.
+
+#include <QDialog>
+#include <array>
+
+#include "engine/records.h"
+#include "panes/layouts/keyboard_layouts.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace tallix {
+
+class CKeyPalette;
+
+class CCustomizeKeyboardDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The choices the dialog opens with again, kept while the program runs.
+    struct Remembered {
+        bool userShifted = false;
+        int sourcePage = 0;
+        bool sourceShifted = false;
+    };
+    static Remembered& remembered();
+
+    // The source list: pages 0..7, then the lower keypad rows in three parts.
+    static constexpr int kSourceCount = kUserPage + 3;
+
+    explicit CCustomizeKeyboardDialog(QWidget* parent = nullptr, double zoom = 1.0);
+
+    CKeyPalette* userKeys() const { return userKeys_; }
+    CKeyPalette* sourceKeys() const { return sourceKeys_; }
+    QComboBox* sourceList() const { return sourceList_; }
+    QCheckBox* integerBox() const { return integer_; }
+    QCheckBox* userShiftedBox() const { return userShifted_; }
+    QCheckBox* sourceShiftedBox() const { return sourceShifted_; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The user layer shown: plain, or shifted while the upper box is checked.
+    FunctionCode* UserLayer();
+    void assign(FunctionCode code);
+    void clearLayer();
+    void copyLayer();
+    void showSource(int entry);
+    void showUserKeys();
+    void remember() const;
+
+    std::array<FunctionCode, kUserKeyCount> working_;
+    PageLayers source_{};
+    CKeyPalette* userKeys_;
+    CKeyPalette* sourceKeys_;
+    QComboBox* sourceList_;
+    QCheckBox* integer_;
+    QCheckBox* userShifted_;
+    QCheckBox* sourceShifted_;
+};
+
+// The keys the source list's entry offers, in both layers.
+PageLayers SourceKeys(int entry, bool rpn);
+
+}  // namespace tallix

@@ -1,0 +1,558 @@
+// The Enter Date, Enter Time, Customize Keyboard and About dialogs, opened
+// from the calculator as a person does (keys, menus, the display, a blank
+// key) and answered through the keyboard focus and mouse clicks.
+
+#include <functional>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/calc_frame.h"
+#include "app/message_boxes.h"
+#include "app/startup.h"
+#include "engine/code_rewrite.h"
+#include "engine/records.h"
+#include "functions/date_time_entry.h"
+#include "panes/keypads.h"
+#include "panes/main_display.h"
+#include "prefs/about_dialog.h"
+#include "prefs/customize_keyboard_dialog.h"
+#include "store/record_store.h"
+#include "views/enter_date_dialog.h"
+#include "views/enter_time_dialog.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr int kDateTimePage = 7;
+constexpr int kFinancialPage = 1;
+constexpr int kLastSourceEntry = CCustomizeKeyboardDialog::kSourceCount - 1;  // the keypad's bottom row
+
+// Answers message boxes; the offer of a form is taken when told so.
+class ScriptedBoxes : public MessageBoxes {
+public:
+    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
+    bool confirm(QWidget*, const QString& title, const QString&) override {
+        titles << title;
+        return true;
+    }
+    bool offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString& choice) override {
+        titles << title;
+        choices << choice;
+        return takeOffer;
+    }
+    QStringList titles;
+    QStringList choices;
+    bool takeOffer = false;
+};
+
+// Where the guide would have been opened.
+class HelpRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { anchors << url.fragment(); }
+
+public:
+    QStringList anchors;
+};
+
+void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+void ClickCell(CKeyboardWnd* keypad, Cell cell) {
+    const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
+    QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
+}
+
+PageTable Blank() {
+    PageTable t;
+    t.fill(kNoFunction);
+    return t;
+}
+
+// The dialog's button of this text (mnemonic and all).
+QPushButton* Button(QWidget* dialog, const QString& text) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == text) return b;
+    }
+    return nullptr;
+}
+
+// A click on a button, or on a check box's indicator at its left end.
+void Click(QWidget* widget) {
+    QVERIFY(widget);
+    const bool box = qobject_cast<QCheckBox*>(widget) != nullptr;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, box ? QPoint(6, widget->height() / 2) : widget->rect().center());
+}
+
+// The page list's entry chosen from the keyboard: its label's mnemonic, then arrows.
+void ChooseSource(CCustomizeKeyboardDialog* dialog, int entry) {
+    Type(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->sourceList()));
+    Type(Qt::Key_Home);
+    for (int i = 0; i < entry; ++i) Type(Qt::Key_Down);
+    QCOMPARE(dialog->sourceList()->currentIndex(), entry);
+}
+
+PageTable UserLayer(bool shifted) {
+    PageTable layer;
+    std::copy_n(g_userKeys.keys.begin() + (shifted ? kPageKeys : 0), kPageKeys, layer.begin());
+    return layer;
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    StartedCalculator run_;
+    ScriptedBoxes boxes_;
+    HelpRecorder help_;
+    bool answered_ = false;
+    // Closes a dialog that nobody answers, so that a fault fails the test
+    // instead of hanging it.
+    QTimer watchdog_;
+    bool stuck_ = false;
+
+    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
+    CCalcFrame* frame() const { return run_.frame.get(); }
+
+    void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
+
+    void showPage(int page) {
+        while (KeyboardPage() != page) typeToWindow(Qt::Key_Down);
+    }
+
+    // Clicks the visible keypad's key with this code in the shift level shown.
+    void clickKey(FunctionCode code) {
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        for (const Cell cell : keypad->KeyCells()) {
+            if (keypad->CodeAt(cell.row, cell.column, keypad->ShiftLevelShown()) == code) {
+                ClickCell(keypad, cell);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QString("no key for code %1").arg(code)));
+    }
+
+    void clickKeys(std::initializer_list<FunctionCode> codes) {
+        for (const FunctionCode code : codes) clickKey(code);
+    }
+
+    QAction* command(const QString& text) {
+        for (QAction* a : frame()->findChildren<QAction*>()) {
+            if (a->text() == text) return a;
+        }
+        return nullptr;
+    }
+
+    // Runs the answer on the dialog of type T once it is the modal window;
+    // a dialog that does not come, or an answer that leaves it open, fails
+    // the test instead of hanging it.
+    template <typename T>
+    void answer(std::function<void(T*)> respond) {
+        answered_ = false;
+        auto poll = std::make_shared<std::function<void(int)>>();
+        *poll = [this, respond, poll](int triesLeft) {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (triesLeft > 0) {
+                    QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+                } else if (QWidget* other = QApplication::activeModalWidget()) {
+                    other->close();
+                }
+                return;
+            }
+            // Typing goes to the dialog once it is the active window.
+            dialog->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == dialog);
+            respond(dialog);
+            answered_ = true;
+            if (dialog->isVisible()) {
+                answered_ = false;
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, [poll] { (*poll)(500); });
+    }
+
+    void verifyAnswered() { QVERIFY2(answered_, "the dialog did not open or stayed open"); }
+
+    // Clicks the date or time key of the "Date & Time" page.
+    void pressDateKey(FunctionCode code) {
+        showPage(kDateTimePage);
+        clickKey(code);
+    }
+
+    void openKeyboardDialog(std::function<void(CCustomizeKeyboardDialog*)> respond) {
+        answer<CCustomizeKeyboardDialog>(std::move(respond));
+        command("Keyboard...")->trigger();
+        verifyAnswered();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        QDesktopServices::setUrlHandler("file", &help_, "open");
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+
+    void init() {
+        std::filesystem::remove(storePath());
+        ResetAllRecords();
+        g_rememberedDate = {};
+        g_rememberedTime = {};
+        CCustomizeKeyboardDialog::remembered() = {};
+        boxes_ = ScriptedBoxes();
+        help_.anchors.clear();
+        run_ = StartCalculator(storePath());
+        run_.frame->setMessageBoxes(&boxes_);
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        stuck_ = false;
+        watchdog_.callOnTimeout(this, [this] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                stuck_ = true;
+                dialog->close();
+            }
+        });
+        watchdog_.start(5000);
+    }
+
+    void cleanup() {
+        watchdog_.stop();
+        watchdog_.disconnect();
+        EndCalculator(std::move(run_.frame));
+        QVERIFY2(!stuck_, "a dialog was left open");
+    }
+
+    // ---- Enter Date and Enter Time -----------------------------------------
+
+    void timeDialogGivesMidnightAndNoon_data() {
+        QTest::addColumn<int>("mnemonic");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("12 AM") << int(Qt::Key_A) << 0.0;
+        QTest::newRow("12 PM") << int(Qt::Key_P) << 43200.0;
+    }
+
+    void timeDialogGivesMidnightAndNoon() {
+        QFETCH(int, mnemonic);
+        QFETCH(double, seconds);
+        clickKeys({code::kDigit5, code::kEquals});
+        answer<CEnterTimeDialog>([&](CEnterTimeDialog* dialog) {
+            QCOMPARE(QApplication::focusWidget(), dialog->hourList());
+            Type(Qt::Key_End);  // "12"
+            Type(Qt::Key_Tab);
+            Type(Qt::Key_Home);  // tens "0"
+            Type(Qt::Key_Tab);
+            Type(Qt::Key_Home);  // units "0"
+            Type(mnemonic, Qt::AltModifier);
+            QRadioButton* chosen = mnemonic == Qt::Key_P ? dialog->pmButton() : dialog->amButton();
+            QTRY_VERIFY(chosen->isChecked());
+            Type(Qt::Key_Return);
+        });
+        pressDateKey(code::kTime);
+        verifyAnswered();
+        QCOMPARE(X(), seconds);
+        QCOMPARE(XTag(), tag::kTime);
+        QCOMPARE(Y(), 5.0);  // lifted: the 5 was a result
+        QCOMPARE(RegisterValue(reg::kTime), seconds);
+        // The next opening starts on the time in X.
+        answer<CEnterTimeDialog>([&](CEnterTimeDialog* dialog) {
+            QCOMPARE(dialog->hourList()->currentText(), QString("12"));
+            QCOMPARE(dialog->tensList()->currentIndex(), 0);
+            QCOMPARE(dialog->pmButton()->isChecked(), seconds > 0);
+            QCOMPARE(dialog->amButton()->isChecked(), seconds == 0);
+            Type(Qt::Key_Escape);
+        });
+        clickKey(code::kTime);
+        verifyAnswered();
+    }
+
+    void dateDialogOpensOnTheDateInX() {
+        showPage(kDateTimePage);
+        clickKey(code::kShift);
+        clickKey(code::kNow);
+        QCOMPARE(XTag(), tag::kDateTime);
+        const DateTimeFields now = SplitDateTime(X());
+        const CalcState before = g_calc;
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCOMPARE(dialog->calendar()->selectedDate(), QDate(now.year, now.month, now.day));
+            Type(Qt::Key_Right);
+            Type(Qt::Key_Escape);  // cancelled: nothing changes
+        });
+        clickKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(QByteArray::fromRawData(reinterpret_cast<const char*>(&g_calc), sizeof g_calc),
+                 QByteArray::fromRawData(reinterpret_cast<const char*>(&before), sizeof before));
+    }
+
+    // The first opening starts on today; Return confirms the day the arrows
+    // moved to, and the next opening starts there although X holds no date.
+    void dateDialogRemembersThePickedDate() {
+        const QDate today = QDate::currentDate();
+        QDate picked;
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCOMPARE(dialog->calendar()->selectedDate(), today);
+            Type(Qt::Key_Down);  // a week on
+            Type(Qt::Key_Left);
+            picked = dialog->calendar()->selectedDate();
+            Type(Qt::Key_Return);
+        });
+        pressDateKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(picked, today.addDays(6));
+        QCOMPARE(X(), DateTimeToSerial({picked.year(), picked.month(), picked.day(), 0, 0, 0, 0}));
+        QCOMPARE(XTag(), tag::kDate);
+        QCOMPARE(RegisterValue(reg::kDate), X());
+
+        clickKeys({code::kDigit5, code::kEquals});
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCOMPARE(dialog->calendar()->selectedDate(), picked);
+            Type(Qt::Key_Escape);
+        });
+        clickKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(X(), 5.0);
+    }
+
+    void registerPrefixKeepsTheDateKeyFromTheDialog() {
+        showPage(kDateTimePage);
+        const FunctionCode store = TranslateKeypadCode(code::kStore);
+        clickKeys({code::kShift, store});
+        QCOMPARE(g_calc.pendingPrefix, store);
+        clickKey(code::kDate);  // a dialog here would hang the test
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // ---- Customize Keyboard -------------------------------------------------
+
+    void sourceTapBeforeAnyUserTapChangesNothing() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ClickCell(dialog->sourceKeys(), {1, 3});
+            Type(Qt::Key_Return);
+        });
+        QCOMPARE(UserLayer(false), Blank());
+        QCOMPARE(UserLayer(true), Blank());
+        QVERIFY(!g_userKeysDirty);
+    }
+
+    // A tap marks a user key; each source tap then replaces it.
+    void sourceTapsAssignTheMarkedKey() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ClickCell(dialog->userKeys(), {2, 5});
+            ClickCell(dialog->sourceKeys(), {1, 1});  // %T
+            QCOMPARE(dialog->userKeys()->RawCodeAt(2, 5, 0), code::kPercentTotal);
+            ClickCell(dialog->sourceKeys(), {1, 2});  // the mark stays: Δ% replaces it
+            Click(dialog->userShiftedBox());
+            ClickCell(dialog->sourceKeys(), {2, 6});  // mod, into the shifted layer
+            Type(Qt::Key_Return);
+        });
+        QCOMPARE(g_userKeys.keys[kAdvancedColumns + 4], code::kDeltaPercent);
+        QCOMPARE(g_userKeys.keys[kPageKeys + kAdvancedColumns + 4], code::kMod);
+    }
+
+    void copyFromFinancialMakesTheUserRowsFinancials() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ChooseSource(dialog, kFinancialPage);
+            QCOMPARE(dialog->sourceList()->currentText(), QString("Financial"));
+            Click(Button(dialog, "C&opy"));
+            Type(Qt::Key_Return);
+        });
+        showPage(kUserPage);
+        const PageLayers financial = PageRows(kFinancialPage);
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        for (int row = 1; row <= kPageRows; ++row) {
+            for (int column = 1; column <= kAdvancedColumns; ++column) {
+                const size_t i = static_cast<size_t>((row - 1) * kAdvancedColumns + column - 1);
+                QCOMPARE(keypad->RawCodeAt(row, column, 0), financial.plain[i]);
+                QCOMPARE(keypad->CodeAt(row, column, 0), TranslateKeypadCode(financial.plain[i]));
+            }
+        }
+        // Saved at once: the store holds the new keys already.
+        UserKeysRecord stored{};
+        size_t size = sizeof stored;
+        QVERIFY(ReadRecord(&stored, size, record_id::kUserKeys));
+        QCOMPARE(size, sizeof stored);
+        QCOMPARE(stored.keys, g_userKeys.keys);
+    }
+
+    // Both layers from Financial, then the shifted one cleared: shifted, the
+    // "User" page's keys show and send their plain functions.
+    void clearEmptiesOnlyTheShiftedLayer() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ChooseSource(dialog, kFinancialPage);
+            Click(Button(dialog, "C&opy"));
+            Click(dialog->userShiftedBox());
+            Click(dialog->sourceShiftedBox());
+            Click(Button(dialog, "C&opy"));
+            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), PageRows(kFinancialPage).shifted[0]);
+            Click(Button(dialog, "C&lear"));
+            Type(Qt::Key_Return);
+        });
+        QCOMPARE(UserLayer(false), PageRows(kFinancialPage).plain);
+        QCOMPARE(UserLayer(true), Blank());
+        showPage(kUserPage);
+        clickKey(code::kShift);
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        QCOMPARE(keypad->ShiftLevelShown(), 1);
+        for (int column = 1; column <= kAdvancedColumns; ++column) {
+            QCOMPARE(keypad->CodeAt(1, column, 1), keypad->CodeAt(1, column, 0));
+        }
+        clickKeys({code::kDigit1, code::kDigit2, code::kShift});
+        clickKey(code::kN);  // the plain N, shifted: stores 12 in N
+        QCOMPARE(RegisterValue(reg::kN), 12.0);
+    }
+
+    void cancelKeepsTheChoicesButNotTheKeys() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ChooseSource(dialog, 2);
+            Click(dialog->userShiftedBox());
+            Click(dialog->sourceShiftedBox());
+            ClickCell(dialog->userKeys(), {1, 1});
+            ClickCell(dialog->sourceKeys(), {1, 1});
+            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), code::kAsin);
+            Type(Qt::Key_Escape);
+        });
+        QCOMPARE(UserLayer(true), Blank());
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            QCOMPARE(dialog->sourceList()->currentText(), QString("Scientific"));
+            QVERIFY(dialog->userShiftedBox()->isChecked());
+            QVERIFY(dialog->sourceShiftedBox()->isChecked());
+            QCOMPARE(dialog->userKeys()->ShiftLevelShown(), 1);
+            QCOMPARE(dialog->sourceKeys()->CodeAt(1, 1, dialog->sourceKeys()->ShiftLevelShown()), code::kAsin);
+            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), kNoFunction);
+            Type(Qt::Key_Escape);
+        });
+    }
+
+    void commaRadixDecimalKeyIsStoredAsTheComma() {
+        g_config.config5 |= config5_field::kCommaRadix;
+        frame()->refreshAfterSettings();
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            ChooseSource(dialog, kLastSourceEntry);
+            ClickCell(dialog->userKeys(), {1, 1});
+            ClickCell(dialog->sourceKeys(), {1, 4});
+            Type(Qt::Key_Return);
+        });
+        QCOMPARE(g_userKeys.keys[0], code::kComma);
+    }
+
+    void integerBoxSetsTheIntegerUserKeys() {
+        openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
+            Click(dialog->integerBox());
+            Type(Qt::Key_Return);
+        });
+        QVERIFY(HasBit(g_config.config4, config4_field::kIntegerUserKeys));
+        ConfigRecord stored{};
+        size_t size = sizeof stored;
+        QVERIFY(ReadRecord(&stored, size, record_id::kConfig));
+        QVERIFY(HasBit(stored.config4, config4_field::kIntegerUserKeys));
+    }
+
+    // The left third of the display set to form 2, and the blank key's
+    // message taken up on its offer, both open the dialog.
+    void displayTapAndBlankKeyOpenTheKeyboardDialog() {
+        config3_field::kTapLeft.Set(g_config.config3, form::kCustomizeKeyboard);
+        answer<CCustomizeKeyboardDialog>([](CCustomizeKeyboardDialog*) { Type(Qt::Key_Escape); });
+        QTest::mouseClick(frame()->display(), Qt::LeftButton, {}, QPoint(5, frame()->display()->height() / 2));
+        verifyAnswered();
+        QCOMPARE(g_calc.lastForm, form::kCustomizeKeyboard);
+
+        g_calc.lastForm = 1;
+        showPage(kUserPage);
+        boxes_.takeOffer = true;
+        answer<CCustomizeKeyboardDialog>([](CCustomizeKeyboardDialog*) { Type(Qt::Key_Escape); });
+        ClickCell(frame()->currentKeypad(), {1, 1});
+        verifyAnswered();
+        QCOMPARE(boxes_.titles, QStringList{"No Function"});
+        QCOMPARE(boxes_.choices, QStringList{"Keyboard..."});
+        QCOMPARE(g_calc.lastForm, form::kCustomizeKeyboard);
+    }
+
+    // ---- About and help -----------------------------------------------------
+
+    void aboutShowsTheVersionsInUse() {
+        for (const char* item : {"About Tallix...", "&About Tallix"}) {
+            QVERIFY2(command(item), item);
+        }
+        answer<CAboutDialog>([](CAboutDialog* dialog) {
+            QStringList texts;
+            for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+            QVERIFY(texts.contains(QStringLiteral("Tallix™")));
+            QVERIFY(texts.contains(QStringLiteral("Version " TALLIX_VERSION)));
+            const QString versions = texts.filter("Running on").value(0);
+            QVERIFY2(versions.contains(QString("Qt ") + qVersion()), qPrintable(versions));
+            QVERIFY2(versions.contains(QRegularExpression("SQLite 3\\.\\d+")), qPrintable(versions));
+            QVERIFY2(versions.contains(QRegularExpression("ICU \\d+\\.\\d+")), qPrintable(versions));
+            auto* licence = dialog->findChild<QPlainTextEdit*>();
+            QVERIFY(licence && licence->toPlainText().contains("Bitstream Vera"));
+            Type(Qt::Key_Return);
+        });
+        command("&About Tallix")->trigger();
+        verifyAnswered();
+    }
+
+    // F1 inside each dialog opens the guide at the dialog's own section.
+    void helpKeyOpensTheGuideAtTheDialogsAnchor() {
+        answer<CAboutDialog>([](CAboutDialog*) {
+            Type(Qt::Key_F1);
+            Type(Qt::Key_Escape);
+        });
+        command("About Tallix...")->trigger();
+        verifyAnswered();
+        openKeyboardDialog([](CCustomizeKeyboardDialog*) {
+            Type(Qt::Key_F1);
+            Type(Qt::Key_Escape);
+        });
+        answer<CEnterDateDialog>([](CEnterDateDialog*) {
+            Type(Qt::Key_F1);
+            Type(Qt::Key_Escape);
+        });
+        pressDateKey(code::kDate);
+        verifyAnswered();
+        answer<CEnterTimeDialog>([](CEnterTimeDialog*) {
+            Type(Qt::Key_F1);
+            Type(Qt::Key_Escape);
+        });
+        clickKey(code::kTime);
+        verifyAnswered();
+        frame()->activateWindow();  // the offscreen platform gives the window back only when asked
+        QTRY_VERIFY(QApplication::activeWindow() == frame());
+        typeToWindow(Qt::Key_F1);
+        QCOMPARE(help_.anchors, (QStringList{"about", "keyboard", "datetime", "datetime", "Main_Contents"}));
+    }
+
+    // After this, every command of the menus opens something.
+    void noMenuCommandIsDisabledForWantOfItsForm() {
+        for (const char* item : {"Keyboard...", "About Tallix...", "&About Tallix", "&User Guide"}) {
+            QVERIFY2(command(item) && command(item)->isEnabled(), item);
+        }
+    }
+};
+
+}  // namespace tallix
+
+QTEST_MAIN(tallix::DialogsTest)
+#include "dialogs_test.moc"

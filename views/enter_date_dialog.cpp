@@ -1,0 +1,65 @@
+#include "views/enter_date_dialog.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "functions/dates.h"
+#include "views/dialog_title.h"
+#include "views/help_key.h"
+
+namespace tallix {
+
+namespace {
+
+// The dates a serial can name.
+QDate SerialDate(double serial) {
+    const DateTimeFields f = SplitDateTime(serial);
+    return QDate(f.year, f.month, f.day);
+}
+
+}  // namespace
+
+CEnterDateDialog::CEnterDateDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Enter Date");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, kDialogTitleHeight + 1, 0, 8);
+
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setAccessibleName("Calendar");
+    calendar_->setDateRange(SerialDate(0), SerialDate(kLastSerial));
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    layout->addWidget(calendar_);
+    // Return (or a double click) on a day confirms it, as OK does.
+    connect(calendar_, &QCalendarWidget::activated, this, &CEnterDateDialog::accept);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setContentsMargins(8, 0, 8, 0);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CEnterDateDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    AddHelpKey(*this, "datetime");
+    calendar_->setFocus();
+}
+
+void CEnterDateDialog::SetInitialDate(int year, int month, int day) {
+    calendar_->setSelectedDate(QDate(year, month, day));
+}
+
+void CEnterDateDialog::accept() {
+    const QDate picked = calendar_->selectedDate();
+    year_ = picked.year();
+    month_ = picked.month();
+    day_ = picked.day();
+    QDialog::accept();
+}
+
+void CEnterDateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

@@ -1,0 +1,81 @@
+#include "views/enter_time_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "functions/date_time_entry.h"
+#include "views/dialog_title.h"
+#include "views/help_key.h"
+
+namespace tallix {
+
+namespace {
+
+QComboBox* NumberList(QWidget* parent, int first, int last, const char* name) {
+    auto* list = new QComboBox(parent);
+    for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+    list->setAccessibleName(name);
+    return list;
+}
+
+}  // namespace
+
+CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Enter Time");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, kDialogTitleHeight + 12, 12, 8);
+
+    auto* row = new QHBoxLayout;
+    hours_ = NumberList(this, 1, 12, "Hour");
+    tens_ = NumberList(this, 0, 5, "Tens of minutes");
+    units_ = NumberList(this, 0, 9, "Units of minutes");
+    row->addWidget(hours_);
+    row->addWidget(new QLabel(":", this));
+    row->addWidget(tens_);
+    row->addWidget(units_);
+    row->addSpacing(8);
+    auto* halfDay = new QVBoxLayout;
+    am_ = new QRadioButton("&AM", this);
+    pm_ = new QRadioButton("&PM", this);
+    halfDay->addWidget(am_);
+    halfDay->addWidget(pm_);
+    row->addLayout(halfDay);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CEnterTimeDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    AddHelpKey(*this, "datetime");
+    SetInitialTime(0, 0);
+    hours_->setFocus();
+}
+
+void CEnterTimeDialog::SetInitialTime(int hour, int minute) {
+    hours_->setCurrentIndex(TwelveHourEntry(hour));
+    tens_->setCurrentIndex(minute / 10);
+    units_->setCurrentIndex(minute % 10);
+    (hour < 12 ? am_ : pm_)->setChecked(true);
+}
+
+void CEnterTimeDialog::accept() {
+    hour_ = HourOfDay(hours_->currentIndex(), pm_->isChecked());
+    minute_ = tens_->currentIndex() * 10 + units_->currentIndex();
+    QDialog::accept();
+}
+
+void CEnterTimeDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

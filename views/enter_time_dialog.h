@@ -1,0 +1,44 @@
+#pragma once
+// Enter Time: an hour of a twelve-hour clock, the minutes in tens and units,
+// and AM or PM, for the time key.
+
+#include <QDialog>
+
+class QComboBox;
+class QRadioButton;
+
+namespace tallix {
+
+class CEnterTimeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CEnterTimeDialog(QWidget* parent = nullptr);
+
+    // hour 0..23, minute 0..59
+    void SetInitialTime(int hour, int minute);
+    // The picked time, once the dialog closed with OK.
+    int Hour() const { return hour_; }
+    int Minute() const { return minute_; }
+
+    QComboBox* hourList() const { return hours_; }
+    QComboBox* tensList() const { return tens_; }
+    QComboBox* unitsList() const { return units_; }
+    QRadioButton* amButton() const { return am_; }
+    QRadioButton* pmButton() const { return pm_; }
+
+    void accept() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QComboBox* hours_;
+    QComboBox* tens_;
+    QComboBox* units_;
+    QRadioButton* am_;
+    QRadioButton* pm_;
+    int hour_ = 0;
+    int minute_ = 0;
+};
+
+}  // namespace tallix

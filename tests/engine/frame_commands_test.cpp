@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 #include "functions/date_time_entry.h"
 #include "engine_fixture.h"
 

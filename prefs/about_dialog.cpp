@@ -61,7 +61,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     auto* licence = new QPlainTextEdit(FontLicence(), this);
     licence->setReadOnly(true);
     licence->setAccessibleName("Font licence");
-    licence->setMinimumHeight(90);
+    licence->setMinimumSize(380, 120);
     fontNote->setBuddy(licence);
     layout->addWidget(licence, 1);
 

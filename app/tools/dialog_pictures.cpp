@@ -1,0 +1,81 @@
+// Draws the Enter Date, Enter Time, Customize Keyboard and About dialogs into
+// PNGs for the user guide, from the real widgets over a running calculator:
+//   cmake --build --preset debug --target guide_screenshot
+// Runs on a store of its own in a temporary folder, never on the user's.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "panes/keypads.h"
+#include "prefs/about_dialog.h"
+#include "prefs/customize_keyboard_dialog.h"
+#include "views/enter_date_dialog.h"
+#include "views/enter_time_dialog.h"
+
+namespace {
+
+constexpr double kZoom = 2.0;
+
+bool Save(QDialog& dialog, const QDir& folder, const char* name) {
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+    QApplication::processEvents();
+    const bool saved = dialog.grab().save(folder.filePath(QString::fromLatin1(name)));
+    dialog.close();
+    return saved;
+}
+
+bool Press(QDialog& dialog, const QString& text) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    QApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
+    tallix::CCalcFrame* frame = run.frame.get();
+    if (!QTest::qWaitForWindowExposed(frame)) return 1;
+
+    bool ok = true;
+    {
+        tallix::CEnterDateDialog date(frame);
+        date.SetInitialDate(2026, 3, 14);
+        ok = Save(date, folder, "dialog-date.png") && ok;
+    }
+    {
+        tallix::CEnterTimeDialog time(frame);
+        time.SetInitialTime(13, 30);
+        ok = Save(time, folder, "dialog-time.png") && ok;
+    }
+    {
+        // The Financial page's keys copied to the user keys, one of them marked.
+        tallix::CCustomizeKeyboardDialog keyboard(frame, kZoom);
+        keyboard.sourceList()->setCurrentIndex(1);
+        ok = Press(keyboard, "C&opy") && ok;
+        keyboard.userKeys()->PressKey({1, 2});
+        ok = Save(keyboard, folder, "dialog-keyboard.png") && ok;
+    }
+    {
+        tallix::CAboutDialog about(frame);
+        ok = Save(about, folder, "dialog-about.png") && ok;
+    }
+    tallix::EndCalculator(std::move(run.frame));
+    return ok ? 0 : 1;
+}

@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,7 +37,7 @@ QString CAboutDialog::LibraryVersions() {
              QString::fromStdString(platform::IcuVersion()));
 }
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+CAboutDialog::CAboutDialog(QWidget* parent) : CTitledDialog(parent) {
     setWindowTitle("About");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, kDialogTitleHeight + 10, 12, 8);
@@ -70,12 +69,6 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     AddHelpKey(*this, "about");
-}
-
-void CAboutDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    PaintDialogTitle(painter, *this, windowTitle());
 }
 
 }  // namespace tallix

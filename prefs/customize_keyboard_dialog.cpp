@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +36,13 @@ CKeyPalette* Palette(QWidget* owner, double zoom, const char* name) {
     return palette;
 }
 
+QCheckBox* CheckBox(QWidget* parent, const char* text, const char* name, bool checked) {
+    auto* box = new QCheckBox(text, parent);
+    box->setAccessibleName(name);
+    box->setChecked(checked);
+    return box;
+}
+
 }  // namespace
 
 PageLayers SourceKeys(int entry, bool rpn) {
@@ -56,7 +62,7 @@ CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::remembered() {
     return state;
 }
 
-CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom) : QDialog(parent) {
+CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom) : CTitledDialog(parent) {
     setWindowTitle("Customize Keyboard");
     std::copy(g_userKeys.keys.begin(), g_userKeys.keys.end(), working_.begin());
     const Remembered& state = remembered();
@@ -66,11 +72,8 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     layout->setColumnStretch(1, 1);
 
     layout->addWidget(new QLabel("User Keys:", this), 0, 0, 1, 2);
-    integer_ = new QCheckBox("&Integer", this);
-    integer_->setChecked(HasBit(g_config.config4, config4_field::kIntegerUserKeys));
-    userShifted_ = new QCheckBox("&Shifted", this);
-    userShifted_->setAccessibleName("Shifted user keys");
-    userShifted_->setChecked(state.userShifted);
+    integer_ = CheckBox(this, "&Integer", "Integer", HasBit(g_config.config4, config4_field::kIntegerUserKeys));
+    userShifted_ = CheckBox(this, "&Shifted", "Shifted user keys", state.userShifted);
     layout->addWidget(integer_, 1, 0);
     layout->addWidget(userShifted_, 1, 1);
     userKeys_ = Palette(this, zoom, "User keys");
@@ -84,9 +87,7 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     for (int page = 0; page < kUserPage; ++page) sourceList_->addItem(QString::fromUtf8(PageName(page)));
     for (const char* name : kLowerRowNames) sourceList_->addItem(QString::fromUtf8(name));
     available->setBuddy(sourceList_);
-    sourceShifted_ = new QCheckBox("S&hifted", this);
-    sourceShifted_->setAccessibleName("Shifted available keys");
-    sourceShifted_->setChecked(state.sourceShifted);
+    sourceShifted_ = CheckBox(this, "S&hifted", "Shifted available keys", state.sourceShifted);
     layout->addWidget(sourceList_, 4, 0);
     layout->addWidget(sourceShifted_, 4, 1);
     sourceKeys_ = Palette(this, zoom, "Available keys");
@@ -171,12 +172,6 @@ void CCustomizeKeyboardDialog::accept() {
 void CCustomizeKeyboardDialog::reject() {
     remember();
     QDialog::reject();
-}
-
-void CCustomizeKeyboardDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    PaintDialogTitle(painter, *this, windowTitle());
 }
 
 }  // namespace tallix

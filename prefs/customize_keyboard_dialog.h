@@ -2,7 +2,7 @@
 // Customize Keyboard: the two rows of the "User" page filled with functions
 // taken from the other pages, in a plain and a shifted layer.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 #include <array>
 
 #include "engine/records.h"
@@ -15,7 +15,7 @@ namespace tallix {
 
 class CKeyPalette;
 
-class CCustomizeKeyboardDialog : public QDialog {
+class CCustomizeKeyboardDialog : public CTitledDialog {
     Q_OBJECT
 public:
     // The choices the dialog opens with again, kept while the program runs.
@@ -40,9 +40,6 @@ public:
 
     void accept() override;
     void reject() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The user layer shown: plain, or shifted while the upper box is checked.

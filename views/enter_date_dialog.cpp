@@ -2,7 +2,6 @@
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "functions/dates.h"
@@ -21,7 +20,7 @@ QDate SerialDate(double serial) {
 
 }  // namespace
 
-CEnterDateDialog::CEnterDateDialog(QWidget* parent) : QDialog(parent) {
+CEnterDateDialog::CEnterDateDialog(QWidget* parent) : CTitledDialog(parent) {
     setWindowTitle("Enter Date");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kDialogTitleHeight + 1, 0, 8);
@@ -54,12 +53,6 @@ void CEnterDateDialog::accept() {
     month_ = picked.month();
     day_ = picked.day();
     QDialog::accept();
-}
-
-void CEnterDateDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    PaintDialogTitle(painter, *this, windowTitle());
 }
 
 }  // namespace tallix

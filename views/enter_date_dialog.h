@@ -1,13 +1,13 @@
 #pragma once
 // Enter Date: a month calendar on which the date and time keys' date is picked.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 
 class QCalendarWidget;
 
 namespace tallix {
 
-class CEnterDateDialog : public QDialog {
+class CEnterDateDialog : public CTitledDialog {
     Q_OBJECT
 public:
     explicit CEnterDateDialog(QWidget* parent = nullptr);
@@ -21,9 +21,6 @@ public:
     QCalendarWidget* calendar() const { return calendar_; }
 
     void accept() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QCalendarWidget* calendar_;

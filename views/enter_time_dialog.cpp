@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -25,7 +24,7 @@ QComboBox* NumberList(QWidget* parent, int first, int last, const char* name) {
 
 }  // namespace
 
-CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : QDialog(parent) {
+CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : CTitledDialog(parent) {
     setWindowTitle("Enter Time");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, kDialogTitleHeight + 12, 12, 8);
@@ -70,12 +69,6 @@ void CEnterTimeDialog::accept() {
     hour_ = HourOfDay(hours_->currentIndex(), pm_->isChecked());
     minute_ = tens_->currentIndex() * 10 + units_->currentIndex();
     QDialog::accept();
-}
-
-void CEnterTimeDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    PaintDialogTitle(painter, *this, windowTitle());
 }
 
 }  // namespace tallix

@@ -2,14 +2,14 @@
 // Enter Time: an hour of a twelve-hour clock, the minutes in tens and units,
 // and AM or PM, for the time key.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 
 class QComboBox;
 class QRadioButton;
 
 namespace tallix {
 
-class CEnterTimeDialog : public QDialog {
+class CEnterTimeDialog : public CTitledDialog {
     Q_OBJECT
 public:
     explicit CEnterTimeDialog(QWidget* parent = nullptr);
@@ -27,9 +27,6 @@ public:
     QRadioButton* pmButton() const { return pm_; }
 
     void accept() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QComboBox* hours_;

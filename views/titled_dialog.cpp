@@ -1,0 +1,15 @@
+#include "views/titled_dialog.h"
+
+#include <QPainter>
+
+#include "views/dialog_title.h"
+
+namespace tallix {
+
+void CTitledDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintDialogTitle(painter, *this, windowTitle());
+}
+
+}  // namespace tallix

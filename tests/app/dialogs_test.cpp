@@ -131,6 +131,8 @@ private:
     // instead of hanging it.
     QTimer watchdog_;
     bool stuck_ = false;
+    QTimer poller_;
+    std::function<bool()> pending_;
 
     std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
     CCalcFrame* frame() const { return run_.frame.get(); }
@@ -165,33 +167,26 @@ private:
     }
 
     // Runs the answer on the dialog of type T once it is the modal window;
-    // a dialog that does not come, or an answer that leaves it open, fails
-    // the test instead of hanging it.
+    // an answer that leaves the dialog open fails the test, and the
+    // watchdog closes a dialog nobody answers.
     template <typename T>
     void answer(std::function<void(T*)> respond) {
         answered_ = false;
-        auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [this, respond, poll](int triesLeft) {
+        pending_ = [this, respond]() {
             auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (triesLeft > 0) {
-                    QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
-                } else if (QWidget* other = QApplication::activeModalWidget()) {
-                    other->close();
-                }
-                return;
-            }
+            if (!dialog) return false;
             // Typing goes to the dialog once it is the active window.
             dialog->activateWindow();
-            QTRY_VERIFY(QApplication::activeWindow() == dialog);
-            respond(dialog);
-            answered_ = true;
-            if (dialog->isVisible()) {
-                answered_ = false;
+            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
                 dialog->reject();
+                return true;
             }
+            respond(dialog);
+            answered_ = !dialog->isVisible();
+            if (!answered_) dialog->reject();
+            return true;
         };
-        QTimer::singleShot(0, [poll] { (*poll)(500); });
+        poller_.start(10);
     }
 
     void verifyAnswered() { QVERIFY2(answered_, "the dialog did not open or stayed open"); }
@@ -238,11 +233,20 @@ private slots:
             }
         });
         watchdog_.start(5000);
+        poller_.callOnTimeout(this, [this] {
+            if (pending_ && pending_()) {
+                pending_ = nullptr;
+                poller_.stop();
+            }
+        });
     }
 
     void cleanup() {
         watchdog_.stop();
         watchdog_.disconnect();
+        poller_.stop();
+        poller_.disconnect();
+        pending_ = nullptr;
         EndCalculator(std::move(run_.frame));
         QVERIFY2(!stuck_, "a dialog was left open");
     }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +37,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
 
     tabs_ = new QTabWidget(this);
     tabs_->setAccessibleName(QStringLiteral("Pages"));
+    tabs_->tabBar()->setAccessibleName(QStringLiteral("Pages"));
     for (PrefPage kind : kPages) {
         auto* page = new CPreferencePage(kind, tabs_);
         pages_[static_cast<size_t>(kind)] = page;
@@ -56,6 +58,13 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
     connect(defaults, &QPushButton::clicked, this, &CPreferencesSheet::DefaultsOfShownPage);
     layout->addWidget(buttons);
 
+    // A list with the focus would take Ctrl+Tab as a search for a tab
+    // character: the sheet turns its pages before any control sees the key.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextPage, &QShortcut::activated, this, [this] { TurnPage(1); });
+    auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previousPage, &QShortcut::activated, this, [this] { TurnPage(kPrefPageCount - 1); });
+
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { OpenHelpAt(QStringLiteral("prefs")); });
 
@@ -67,6 +76,8 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
 void CPreferencesSheet::ShowPage(int index) {
     if (index >= 0 && index < kPrefPageCount) pages_[static_cast<size_t>(index)]->FillOnce(g_config);
 }
+
+void CPreferencesSheet::TurnPage(int step) { tabs_->setCurrentIndex((tabs_->currentIndex() + step) % kPrefPageCount); }
 
 void CPreferencesSheet::DefaultsOfShownPage() {
     static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults();

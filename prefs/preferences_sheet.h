@@ -34,6 +34,7 @@ protected:
 
 private:
     void ShowPage(int index);
+    void TurnPage(int step);
     void DefaultsOfShownPage();
 
     std::function<void(FunctionCode)> runKey_;

@@ -46,8 +46,9 @@ void CTapGroup::ShowThird(int third) {
 void CTapGroup::Fill(const ConfigRecord& config) {
     for (size_t third = 0; third < remembered_.size(); ++third) remembered_[third] = EntryIndexOf(*thirds_[third], config);
     current_ = 0;
-    radios_[0]->setChecked(true);
+    // The list first: checking the radio button remembers what the list shows.
     action_->setCurrentIndex(remembered_[0]);
+    radios_[0]->setChecked(true);
 }
 
 void CTapGroup::Write(ConfigRecord& config) {

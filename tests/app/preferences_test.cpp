@@ -281,6 +281,7 @@ private slots:
     // Every entry of every row of the table round-trips through the sheet,
     // and writing one control leaves every other field of the record alone.
     void everyEntryOfTheTableRoundTrips() {
+        g_config.config4 |= config4_field::kIntegerUserKeys;  // no page's to write
         const ConfigRecord start = g_config;
         for (const PreferenceField& field : PreferenceFields()) {
             for (int index = 0; index < EntryCount(field); ++index) {
@@ -533,6 +534,10 @@ private slots:
                 key(sheet, Qt::Key_Tab, Qt::ControlModifier);  // the next page
             }
             QCOMPARE(sheet.tabs()->currentIndex(), 0);  // Ctrl+Tab came round again
+            key(sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(sheet.tabs()->currentIndex(), 2);
+            key(sheet, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(sheet.tabs()->currentIndex(), 0);
 
             key(sheet, Qt::Key_F, Qt::AltModifier);  // "Format:"
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Format"));

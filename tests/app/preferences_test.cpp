@@ -140,7 +140,9 @@ private:
             if (!sheet || !sheet->isVisible()) return;
             poll->stop();
             poll->deleteLater();
-            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            // Shortcuts and mnemonics act in the active window only.
+            sheet->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(sheet));
             answered = true;
             answer(*sheet);
             if (sheet->isVisible()) {

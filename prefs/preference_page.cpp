@@ -85,8 +85,12 @@ void CPreferencePage::Write(ConfigRecord& config) {
         if (control.check) {
             StoreValue(*control.field, config, control.check->isChecked() ? 1 : 0);
         } else {
+            // An empty list (no themes built) has nothing to store.
             const std::vector<ChoiceEntry> entries = EntriesOf(*control.field);
-            StoreValue(*control.field, config, entries[static_cast<size_t>(control.combo->currentIndex())].stored);
+            const int index = control.combo->currentIndex();
+            if (index >= 0 && index < static_cast<int>(entries.size())) {
+                StoreValue(*control.field, config, entries[static_cast<size_t>(index)].stored);
+            }
         }
     }
     if (tap_) tap_->Write(config);

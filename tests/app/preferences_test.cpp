@@ -501,6 +501,21 @@ private slots:
         QCOMPARE(run_.frame->currentKeypad()->y(), display->height());
     }
 
+    // The Basic view keeps its one line unless "Basic also" is checked.
+    void basicViewTakesTheLinesOnlyWithBasicAlso() {
+        run_.frame->commands().ShowBasicView();
+        withSheet([&](CPreferencesSheet& sheet) {
+            Choose(sheet, *FindField("Lines"), 3);
+            confirm(sheet);
+        });
+        QCOMPARE(run_.frame->display()->LineCount(), 1);
+        withSheet([&](CPreferencesSheet& sheet) {
+            Choose(sheet, *FindField("Basic also"), 1);
+            confirm(sheet);
+        });
+        QCOMPARE(run_.frame->display()->LineCount(), 3);
+    }
+
     // RPN chosen in the sheet reaches the engine through the frame's key path.
     void rpnFromTheSheetComputesPostfix() {
         withSheet([&](CPreferencesSheet& sheet) {

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "app/help.h"
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -21,7 +21,8 @@
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "prefs/about_dialog.h"
-#include "prefs/customize_keyboard_dialog.h"
+#include "prefs/open_customize_keyboard.h"
+#include "prefs/open_preferences.h"
 #include "store/state_io.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
@@ -39,36 +40,27 @@ constexpr double kMaxZoom = 4.0;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// Form 2: on OK the new user keys and the integer bit are saved at once and
-// the "User" page is drawn from them.
-void OpenCustomizeKeyboard(CCalcFrame& frame) {
-    CCustomizeKeyboardDialog dialog(&frame, frame.zoom());
-    if (dialog.exec() != QDialog::Accepted) return;
-    SaveState();
-    frame.advancedKeypad()->Rebuild();
-    frame.refreshAfterSettings();
-}
-
-// The forms by number, with the command that names each. A form not in the
-// table has its commands disabled, and the taps and keys that would open it
-// do nothing.
-struct Form {
-    int number;
-    const char* command;
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
     void (*open)(CCalcFrame& frame);
+    // The command that opens it, for a message that offers the form.
+    const char* command = nullptr;
 };
-constexpr Form kForms[] = {
-    {form::kCustomizeKeyboard, "Keyboard...", OpenCustomizeKeyboard},
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+    {form::kCustomizeKeyboard, RunCustomizeKeyboard, "Keyboard..."},
 };
 
-const Form* FindForm(int number) {
-    for (const Form& f : kForms) {
-        if (f.number == number) return &f;
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
     }
     return nullptr;
 }
 
-bool FormExists(int number) { return FindForm(number) != nullptr; }
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -152,7 +144,7 @@ void CCalcFrame::createMenus() {
     options->addAction("About Tallix...", this, &CCalcFrame::openAbout);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [this] { OpenHelp(this, "Main_Contents"); });
+    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, &CCalcFrame::openHelp);
     help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
 }
 
@@ -223,22 +215,22 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int number) {
-    const Form* form = FindForm(number);
-    if (!form) return false;
-    form->open(*this);
+bool CCalcFrame::OpenForm(int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
     return true;
 }
 
-bool CCalcFrame::OfferForm(const FrameMessage& message, int number) {
-    const Form* form = FindForm(number);
-    if (!form) {
+bool CCalcFrame::OfferForm(const FrameMessage& message, int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener || !opener->command) {
         ShowMessage(message);
         return false;
     }
     return boxes_->offer(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
                          QString::fromUtf8(message.text.data(), static_cast<int>(message.text.size())), message.icon,
-                         QString::fromUtf8(form->command));
+                         QString::fromUtf8(opener->command));
 }
 
 bool CCalcFrame::PickDate(DateTimeFields& date) {
@@ -350,6 +342,8 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     SaveState();
 }
+
+void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
 
 void CCalcFrame::openAbout() {
     CAboutDialog about(this);

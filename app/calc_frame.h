@@ -77,6 +77,7 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
+    void openHelp();
     void openAbout();
     void restoreWindowSettings();
 

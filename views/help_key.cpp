@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
-#include "app/help.h"
+#include "app/help_viewer.h"
 
 namespace tallix {
 
@@ -11,7 +11,7 @@ void AddHelpKey(QWidget& dialog, const char* anchor) {
     auto* help = new QAction(&dialog);
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(help, &QAction::triggered, &dialog, [&dialog, anchor] { OpenHelp(&dialog, QString::fromLatin1(anchor)); });
+    QObject::connect(help, &QAction::triggered, &dialog, [anchor] { OpenHelpAt(QString::fromLatin1(anchor)); });
     dialog.addAction(help);
 }
 

@@ -1,6 +1,6 @@
 // Draws the Enter Date, Enter Time, Customize Keyboard and About dialogs into
 // PNGs for the user guide, from the real widgets over a running calculator:
-//   cmake --build --preset debug --target guide_screenshot
+//   cmake --build --preset debug --target dialog_screenshots
 // Runs on a store of its own in a temporary folder, never on the user's.
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/help.h"
+#include "app/help_viewer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -8,13 +8,17 @@
 
 namespace tallix {
 
+namespace {
+
 QString HelpFile() {
     const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_SOURCE_HELP);
 }
 
-void OpenHelp(QWidget*, const QString& anchor) {
+}  // namespace
+
+void OpenHelpAt(const QString& anchor) {
     QUrl url = QUrl::fromLocalFile(HelpFile());
     url.setFragment(anchor);
     QDesktopServices::openUrl(url);

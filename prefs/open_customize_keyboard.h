@@ -1,0 +1,12 @@
+#pragma once
+// Form 2: the Customize Keyboard dialog as the frame opens it.
+
+namespace tallix {
+
+class CCalcFrame;
+
+// Runs the dialog; when it is confirmed the user keys and the integer bit are
+// saved at once and the "User" page is drawn from them.
+void RunCustomizeKeyboard(CCalcFrame& frame);
+
+}  // namespace tallix

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "panes/keypads.h"
 #include "views/dialog_title.h"
@@ -24,6 +25,7 @@ constexpr int kPaletteHeight = 72;
 // Beyond the pages, the lower rows of the keypad, so that digits, the
 // decimal point and the stack keys can be given to user keys as well.
 constexpr const char* kLowerRowNames[] = {"Keypad Rows 3\u20134", "Keypad Rows 5\u20136", "Keypad Row 7"};
+static_assert(static_cast<int>(std::size(kLowerRowNames)) == CCustomizeKeyboardDialog::kSourceCount - kUserPage);
 
 // A grid with both layers; its keys are set by the caller.
 CKeyPalette* Palette(QWidget* owner, double zoom, const char* name) {
@@ -43,19 +45,20 @@ QCheckBox* CheckBox(QWidget* parent, const char* text, const char* name, bool ch
     return box;
 }
 
-}  // namespace
-
+// The keys the source list's entry offers, in both layers.
 PageLayers SourceKeys(int entry, bool rpn) {
     if (entry >= 0 && entry < kUserPage) return PageRows(entry);
     PageLayers keys;
     keys.plain.fill(kNoFunction);
     keys.shifted.fill(kNoFunction);
-    const size_t first = static_cast<size_t>(std::clamp(entry - kUserPage, 0, 2)) * kPageKeys;
+    const size_t first = static_cast<size_t>(std::clamp(entry - kUserPage, 0, CCustomizeKeyboardDialog::kSourceCount - kUserPage - 1)) * kPageKeys;
     const size_t count = std::min<size_t>(kPageKeys, CommonTable{}.size() - first);
     std::copy_n(CommonRows(rpn, false).begin() + first, count, keys.plain.begin());
     std::copy_n(CommonRows(rpn, true).begin() + first, count, keys.shifted.begin());
     return keys;
 }
+
+}  // namespace
 
 CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::remembered() {
     static Remembered state;

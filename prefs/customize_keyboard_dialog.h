@@ -61,7 +61,4 @@ private:
     QCheckBox* sourceShifted_;
 };
 
-// The keys the source list's entry offers, in both layers.
-PageLayers SourceKeys(int entry, bool rpn);
-
 }  // namespace tallix

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/key_events.h"
@@ -23,7 +24,6 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
-#include "store/state_io.h"
 
 namespace tallix {
 
@@ -35,6 +35,7 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -73,9 +74,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     }
     createPageSelector();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    commands_.RefreshKeypadIfNeeded();
+    commands_.ShowLoadedState();
     restoreWindowSettings();
+    watchStore();
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -179,11 +180,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     display_->AnnounceResult();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -287,12 +287,21 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
+}
+
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
 
 void CCalcFrame::openHelp() {

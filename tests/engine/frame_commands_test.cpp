@@ -17,7 +17,7 @@ public:
     }
     void Beep() override { ++beeps; }
     void RepaintDisplay(bool) override { ++displayPaints; }
-    int RefreshKeypad(bool, bool, int) override { return planes; }
+    void RefreshKeypad(bool, bool, int) override { ++keypadRefreshes; }
     void ShowPage(int page) override { shownPage = page; }
     void ShowView(int viewMode) override { shownView = viewMode; }
     bool OpenForm(int form) override {
@@ -37,7 +37,7 @@ public:
     bool formsExist = false;
     int beeps = 0;
     int displayPaints = 0;
-    int planes = 2;
+    int keypadRefreshes = 0;
     int shownPage = -1;
     int shownView = -1;
     std::string clipboard;

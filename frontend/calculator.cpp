@@ -99,9 +99,9 @@ void Calculator::OpenForm(int form) {
 void Calculator::RefreshKeypadIfNeeded() {
     InCommand([&] { commands_.RefreshKeypadIfNeeded(); });
 }
-void Calculator::ShowLoadedState() {
-    InCommand([&] { commands_.RefreshPanes(); });
-}
+// Only the panes: nothing the user did is in it to commit, and a store that
+// cannot be written is said at the first command.
+void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || !CatchUpWithStore()) return false;

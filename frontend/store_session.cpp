@@ -25,8 +25,6 @@ Session g_session;
 
 bool PerCommand() { return !g_session.path.empty() && g_session.hold == StoreHold::PerCommand; }
 
-StoreOutcome StoreFailure() { return {false, LastStoreError()}; }
-
 bool OthersCommitted() {
     const std::optional<int64_t> version = StoreDataVersion();
     return version && version != g_session.seen;
@@ -45,7 +43,10 @@ void ReadAnotherProcessState() {
     ResetUndo();
 }
 
-std::string BusyReason() {
+// Why the store could not be used, saying so plainly when another program
+// held it past the timeout.
+std::string StoreProblem() {
+    if (!LastStoreErrorWasBusy()) return LastStoreError();
     return "another program kept the store busy for more than " + std::to_string(kStoreBusyTimeoutMs / 1000) +
            " seconds (" + LastStoreError() + ")";
 }
@@ -59,7 +60,7 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
     ResetUndo();
     CalculatorStart start;
     const bool opened = store.empty() ? (registry && OpenStore({})) : OpenStore(store);
-    if (!opened && !store.empty()) start.store = StoreFailure();
+    if (!opened && !store.empty()) start.store = {false, StoreProblem()};
     if (registry) {
         SetRegistryRoot(*registry);
         RemoveObsoleteRegistryKey();
@@ -78,7 +79,7 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
         return start;
     }
     if (!BeginStoreTransaction()) {
-        start.store = {false, LastStoreErrorWasBusy() ? BusyReason() : LastStoreError()};
+        start.store = {false, StoreProblem()};
         CloseCalculator();
         return start;
     }
@@ -104,12 +105,8 @@ StoreOutcome BeginCommandOnStore(bool& reloaded) {
     // A store that could not be opened before may be usable now; what it
     // holds is then the truth, as at a start.
     const bool reopened = !StoreIsOpen();
-    if (reopened && !OpenStore(g_session.path)) {
-        g_session.beginFailure = LastStoreError();
-        return {false, g_session.beginFailure};
-    }
-    if (!BeginStoreTransaction()) {
-        g_session.beginFailure = LastStoreErrorWasBusy() ? BusyReason() : LastStoreError();
+    if ((reopened && !OpenStore(g_session.path)) || !BeginStoreTransaction()) {
+        g_session.beginFailure = StoreProblem();
         return {false, g_session.beginFailure};
     }
     if (reopened || OthersCommitted()) {
@@ -122,7 +119,7 @@ StoreOutcome BeginCommandOnStore(bool& reloaded) {
 StoreOutcome EndCommandOnStore() {
     if (!PerCommand()) return {};
     if (!StoreInTransaction()) return {false, g_session.beginFailure};
-    if (!SaveState()) return StoreFailure();
+    if (!SaveState()) return {false, StoreProblem()};
     return {};
 }
 
@@ -139,7 +136,7 @@ StoreOutcome SaveSession(bool& reloaded) {
     if (g_session.path.empty()) return {};
     if (g_session.hold == StoreHold::WholeRun) {
         if (!StoreInTransaction()) return {false, "the store was not held for this run"};
-        if (!SaveState()) return StoreFailure();
+        if (!SaveState()) return {false, StoreProblem()};
         return {};
     }
     const StoreOutcome begun = BeginCommandOnStore(reloaded);

@@ -72,7 +72,12 @@ OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
     switch (PrepareStoreFile(raw, reason)) {
     case StoreFileVerdict::Usable: break;
     case StoreFileVerdict::Damaged: g_store.db.reset(); return OpenOutcome::Damaged;
-    case StoreFileVerdict::Unavailable: g_store.db.reset(); return OpenOutcome::Failed;
+    case StoreFileVerdict::Unavailable:
+        // The file's checks end with a rollback that replaces the result
+        // code, so the busy case is told by its message.
+        g_errorWasBusy = reason == sqlite3_errstr(SQLITE_BUSY);
+        g_store.db.reset();
+        return OpenOutcome::Failed;
     }
     g_store.dataVersion = sqlite::Prepare(raw, "PRAGMA data_version");
     if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable) ||
@@ -89,7 +94,6 @@ OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
 
 bool FailOpen(const std::string& reason) {
     g_error = reason;
-    g_errorWasBusy = false;
     return false;
 }
 
@@ -134,6 +138,7 @@ std::optional<int64_t> FindRow(RecordId id, uint16_t type, std::u16string_view n
 bool OpenStore(const std::filesystem::path& path) {
     CloseStore();
     g_error.clear();
+    g_errorWasBusy = false;
     std::error_code error;
     if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");

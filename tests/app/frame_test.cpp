@@ -26,24 +26,9 @@
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-// Answers every message box and remembers its title.
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return answer;
-    }
-    QStringList titles;
-    bool answer = true;
-};
-
-}  // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT

@@ -3,55 +3,17 @@
 // program's commit by itself, and a store that cannot take the state is said
 // once, not silently dropped.
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/startup.h"
+#include "../file_size_limit.h"
 #include "engine/records.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return true;
-    }
-    QStringList titles;
-};
-
-// A file size limit stands in for a full disk: the store's log cannot grow.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
-}  // namespace
 
 class StoreSharingTest : public QObject {
     Q_OBJECT
@@ -128,7 +90,7 @@ private slots:
     void aFullStoreIsSaidOnceAndTheWorkSavedWhenItCanBe() {
         type("3");
         {
-            const FileSizeLimit full(std::filesystem::file_size(storePath().string() + "-wal"));
+            const testing::FileSizeLimit full(std::filesystem::file_size(storePath().string() + "-wal"));
             type("S02");
             type("4+5=");
             run_.frame->hide();

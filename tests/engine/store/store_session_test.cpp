@@ -3,13 +3,11 @@
 // front end catches up; a failed save is said once; a whole run holds the
 // store from its load to its save.
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cstring>
 #include <optional>
 
 #include "frontend/calculator.h"
+#include "../../file_size_limit.h"
 #include "store_fixture.h"
 
 namespace tallix {
@@ -173,31 +171,11 @@ TEST_F(StoreSession, AWholeRunGivesUpOnAStoreKeptBusy) {
     sqlite3_close(other);
 }
 
-// A file size limit stands in for a full disk: the log cannot grow.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
-
 TEST_F(StoreSession, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextKey) {
     ASSERT_TRUE(Open());
     Keys({code::kDigit1});
     {
-        const FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
+        const testing::FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
         Keys({code::kDigit2, code::kStore, 0, 8});
         Keys({code::kDigit3});
         EXPECT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
@@ -209,7 +187,7 @@ TEST_F(StoreSession, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextKey) {
     EXPECT_EQ(host.messages.size(), 1u) << "the store took the state again";
     EXPECT_EQ(StoredRegisters(StorePath()).reg[8], 12.0) << "what could not be saved before is saved now";
     {
-        const FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
+        const testing::FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
         Keys({code::kDigit5});
     }
     EXPECT_EQ(host.messages.size(), 2u) << "a new failure after a good save is said again";

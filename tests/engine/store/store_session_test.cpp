@@ -4,6 +4,7 @@
 // store from its load to its save.
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "frontend/calculator.h"
@@ -60,20 +61,28 @@ bool CommitRegistersElsewhere(const std::filesystem::path& file, const RegisterF
 
 class RecordingHost : public FrameHost {
 public:
-    void ShowMessage(const FrameMessage& message) override { messages.emplace_back(message.title); }
+    void ShowMessage(const FrameMessage& message) override {
+        messages.emplace_back(message.title);
+        if (whileShown) whileShown();
+    }
     bool Confirm(std::string_view, std::string_view) override { return true; }
     void Beep() override {}
     void RepaintDisplay(bool) override { ++repaints; }
     void RefreshKeypad(bool, bool, int) override {}
     void ShowPage(int) override {}
     void ShowView(int) override {}
-    bool OpenForm(int) override { return false; }
+    bool OpenForm(int) override {
+        if (form) form();
+        return static_cast<bool>(form);
+    }
     std::string ClipboardText() override { return {}; }
     bool ClipboardHasText() override { return false; }
     void SetClipboardText(const std::string&) override {}
 
     std::vector<std::string> messages;
     int repaints = 0;
+    std::function<void()> form;        // what an opened form does; no form when empty
+    std::function<void()> whileShown;  // what happens while a message box is open
 };
 
 class StoreSession : public StoreTest {
@@ -169,6 +178,45 @@ TEST_F(StoreSession, AWholeRunGivesUpOnAStoreKeptBusy) {
     EXPECT_NE(start.store.reason.find("busy"), std::string::npos) << start.store.reason;
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+}
+
+// A message box waits for the user without holding the store; what another
+// program commits meanwhile is read before the command goes on.
+TEST_F(StoreSession, AMessageBoxLetsGoOfTheStore) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit2});
+    bool written = false;
+    host.whileShown = [&] {
+        RegisterFile theirs = StoredRegisters(StorePath());
+        theirs.reg[9] = 3;
+        written = CommitRegistersElsewhere(StorePath(), theirs);
+    };
+    calculator.KeypadKey(kNone);
+    EXPECT_TRUE(written) << "the store was held while the message was open";
+    EXPECT_EQ(g_regs.reg[9], 3.0);
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);
+}
+
+// A form runs inside its command and holds the store while it is open; one
+// that saves on its own (the Preferences do) leaves nothing unsaved.
+TEST_F(StoreSession, AFormHoldsTheStoreAndItsOwnSaveIsNoFailure) {
+    ASSERT_TRUE(Open());
+    int busyWhileOpen = SQLITE_OK;
+    host.form = [&] {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(StorePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        busyWhileOpen = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) & 0xFF;
+        sqlite3_close(other);
+        calculator.ExecuteKey(code::kDigit6);
+        ASSERT_TRUE(SaveState());
+        calculator.ExecuteKey(code::kStore);
+        calculator.ExecuteKey(0);
+        calculator.ExecuteKey(4);
+    };
+    calculator.OpenForm(form::kStack);
+    EXPECT_EQ(busyWhileOpen, SQLITE_BUSY);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 6.0) << "the keys after the form's own save are saved too";
 }
 
 TEST_F(StoreSession, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextKey) {

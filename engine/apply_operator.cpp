@@ -6,10 +6,10 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/register_arithmetic.h"
-#include "format/format.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

@@ -7,7 +7,7 @@
 
 #include "engine/records.h"
 #include "engine/value_tags.h"
-#include "format/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 namespace tallix {
 
@@ -26,11 +26,6 @@ double RoundToDisplay(double value, int n);
 double ParseEntryText(std::string_view text, ValueTag wordTypeTag);
 // Digit grouping and the comma radix, for the display only.
 std::string DecorateNumberText(std::string_view text, ValueTag tag, bool commaRadix);
-
-// Rounding to 14 significant digits, and a difference taken that way: used
-// wherever a cancellation would show.
-double RoundTo14Digits(double x);
-double SubtractRounded(double a, double b);
 
 // ---- the same with every setting passed in ----------------------------------
 // The functions above read their settings from the records; these take them

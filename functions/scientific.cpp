@@ -19,6 +19,7 @@
 #include "functions/random.h"
 #include "functions/trigonometry.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

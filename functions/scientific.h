@@ -3,8 +3,6 @@
 
 namespace tallix {
 
-// The engine's error result: positive infinity.
-double ErrorValue();
 // π as acos(-1) gives it.
 double Pi();
 // Angles between the angle mode and radians.

@@ -2,7 +2,6 @@
 // The one formatter from value and tag to text, the text parser and display
 // rounding. Engine text always uses "." as radix and "e" before an exponent.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +58,6 @@ FormattedText FormatDecimalAs(double value, DisplayFormat format, int n);
 FormattedText FormatIntegerAs(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
 
 double ParseEntryTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag);
-// A 32-bit pattern typed in an integer base, read in the word type as entry
-// reads it (a signed type gives a negative number for the top bit set).
-double IntegerPatternValue(uint32_t bits, NumberBase base, ValueTag wordTypeTag);
 std::optional<double> ParsePastedTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag, bool commaRadix);
 
 struct Decoration {

@@ -35,6 +35,21 @@ uint32_t AccumulateDigits(std::string_view text, uint32_t radix) {
 
 double SignedBits(uint32_t bits) { return static_cast<double>(static_cast<int32_t>(bits)); }
 
+// The pattern converted from u32 to the word type: u8 and u16 keep their low
+// bits, s8 and s16 sign-extend them, s32 is signed, any other tag unsigned.
+double InWordType(uint32_t bits, ValueTag wordTypeTag) {
+    if (!IsWordType(wordTypeTag)) return static_cast<double>(bits);
+    return static_cast<double>(ReduceToWordType(bits, wordTypeTag));
+}
+
+// Typed binary and octal read all 32 bits, signed for a signed type; typed
+// hexadecimal is converted to the word type.
+double TypedPatternValue(uint32_t bits, NumberBase base, ValueTag wordTypeTag) {
+    if (base == NumberBase::Hexadecimal) return InWordType(bits, wordTypeTag);
+    const bool signedType = IsWordType(wordTypeTag) && IsSignedWordType(wordTypeTag);
+    return signedType ? SignedBits(bits) : static_cast<double>(bits);
+}
+
 // ---- pasted text --------------------------------------------------------------
 // Paste is no undo step, so text that is not a number must change nothing:
 // the whole text is read, and anything it does not explain refuses it.
@@ -159,18 +174,9 @@ uint32_t RadixOf(NumberBase base) {
 
 }  // namespace
 
-double IntegerPatternValue(uint32_t bits, NumberBase base, ValueTag wordTypeTag) {
-    if (base == NumberBase::Hexadecimal) {
-        if (!IsWordType(wordTypeTag)) return static_cast<double>(bits);
-        return static_cast<double>(ReduceToWordType(bits, wordTypeTag));
-    }
-    const bool signedType = IsWordType(wordTypeTag) && IsSignedWordType(wordTypeTag);
-    return signedType ? SignedBits(bits) : static_cast<double>(bits);
-}
-
 double ParseEntryTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag) {
     if (base == NumberBase::Decimal) return DecimalTextToDouble(text);
-    return IntegerPatternValue(AccumulateDigits(text, RadixOf(base)), base, wordTypeTag);
+    return TypedPatternValue(AccumulateDigits(text, RadixOf(base)), base, wordTypeTag);
 }
 
 double ParseEntryText(std::string_view text, ValueTag wordTypeTag) {
@@ -190,9 +196,10 @@ std::optional<double> ParsePastedTextAs(std::string_view text, NumberBase base, 
     const bool minus = TakeSign(text);
     const std::optional<uint32_t> bits = IntegerPattern(text, RadixOf(base));
     if (!bits) return std::nullopt;
-    // A minus negates the pattern in 32 bits, which then reads in the word
-    // type as any typed pattern does.
-    return IntegerPatternValue(minus ? 0u - *bits : *bits, base, wordTypeTag);
+    // A minus negates the pattern in 32 bits. The pattern is read in the word
+    // type in every base, so that an s8 or s16 value copied in binary or
+    // octal (its own 8 or 16 bits) pastes back with its sign.
+    return InWordType(minus ? 0u - *bits : *bits, wordTypeTag);
 }
 
 std::optional<double> ParsePastedText(std::string_view text, ValueTag wordTypeTag) {

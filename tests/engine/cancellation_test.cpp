@@ -254,12 +254,15 @@ TEST_F(Cancellation, RandomLedgersShowTheExactCents) {
         for (size_t i = 0; i < amounts.size(); ++i) {
             const int64_t amount = amounts[i];
             if (i == 0) {
-                Type((amount < 0 ? "-" : "") + text(amount));
+                Type(text(amount));
+                if (amount < 0) ProcessKey(code::kChangeSign);
+                script += amount < 0 ? "-" : "";
             } else {
                 ProcessKey(amount < 0 ? code::kSubtract : code::kAdd);
                 Type(text(amount));
+                script += amount < 0 ? " - " : " + ";
             }
-            script += (i == 0 ? "" : amount < 0 ? " - " : " + ") + text(amount);
+            script += text(amount);
         }
         ProcessKey(code::kEquals);
         EXPECT_EQ(Shown(), expected) << script;

@@ -18,14 +18,14 @@ constexpr int kKeptDigits = 14;
 
 // The difference of a and b, computed in binary, rounded at the coarser of two
 // places: its own 14th significant digit, and the 14th significant digit of
-// the larger operand. One rounding at that place, not two in turn, so that a
-// digit pushed up by the first cannot carry into the second.
+// the larger operand. One rounding at that place, not one after the other,
+// which could round up twice (0.45 to 0.5, then to 1).
 double RoundDifference(double a, double b, double difference) {
     if (!std::isfinite(difference) || difference == 0.0) return difference;
     const double larger = std::max(std::fabs(a), std::fabs(b));
     const DecimalDigits d = ShortestDigits(difference);
-    // With 0.D × 10^E, the n-th digit of a number stands for 10^(E − n): the
-    // larger operand's 14th digit is the difference's digit number kept.
+    // With 0.D × 10^E the n-th digit stands for 10^(E − n), so the larger
+    // operand's 14th digit is the difference's digit number `kept`.
     const int kept = std::min(kKeptDigits, d.exponent - ShortestDigits(larger).exponent + kKeptDigits);
     if (kept < 0) return 0.0;  // below half a unit of the grid
     if (kept >= d.length) return difference;

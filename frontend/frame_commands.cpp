@@ -164,7 +164,10 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    PasteText(clip);
+    if (!PasteText(clip)) {
+        host_.Beep();
+        return;
+    }
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 

@@ -108,5 +108,19 @@ TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     EXPECT_EQ(X(), 3);
 }
 
+TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
+    SetX(3);
+    host.SetClipboardText("three");
+    frame.Paste();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 0);
+    host.SetClipboardText("-1,234.5");
+    frame.Paste();
+    EXPECT_EQ(X(), -1234.5);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 1);
+}
+
 }  // namespace
 }  // namespace tallix

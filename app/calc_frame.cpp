@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "app/help_viewer.h"
 #include "app/key_events.h"
@@ -23,7 +24,6 @@
 #include "prefs/about_dialog.h"
 #include "prefs/open_customize_keyboard.h"
 #include "prefs/open_preferences.h"
-#include "store/state_io.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
 
@@ -37,6 +37,7 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -87,9 +88,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     }
     createPageSelector();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    commands_.RefreshKeypadIfNeeded();
+    commands_.ShowLoadedState();
     restoreWindowSettings();
+    watchStore();
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -192,11 +193,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     display_->AnnounceResult();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -335,12 +335,21 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
+}
+
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
 
 void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }

@@ -10,6 +10,7 @@
 #include "engine/undo.h"
 #include "format/format.h"
 #include "functions/date_time_entry.h"
+#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix {
 
@@ -30,15 +31,17 @@ int ShiftLevel() {
 }  // namespace
 
 bool FrameCommands::ExecuteKey(FunctionCode code) {
-    if (code == code::kClearAllCA || code == code::kClearAllCLA) {
-        ClearAllCommand();
-        return true;
+    if (host_.HasDialogs()) {
+        if (code == code::kClearAllCA || code == code::kClearAllCLA) {
+            ClearAllCommand();
+            return true;
+        }
+        if (code != kNone && code == g_calc.pendingPrefix) {
+            OpenForm(form::kUserRegisters);
+            return true;
+        }
+        if (OpensEntryDialog(code) && !EnterFromDialog(code)) return true;
     }
-    if (code != kNone && code == g_calc.pendingPrefix) {
-        OpenForm(form::kUserRegisters);
-        return true;
-    }
-    if (OpensEntryDialog(code) && !EnterFromDialog(code)) return true;
     const bool recordingBefore = Recording();
     const bool accepted = ExecuteAndRefresh(code);
     if (const auto message = MessageAfterKey(code, recordingBefore, accepted)) host_.ShowMessage(Message(*message));
@@ -81,19 +84,28 @@ void FrameCommands::RefreshKeypadIfNeeded() {
     if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
 }
 
+// The plane count comes from the layout tables the keypad draws, so every
+// host, with or without a keypad on screen, stores the same count.
 void FrameCommands::RefreshKeypad() {
-    const int planes = host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
+    host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
     SetModeFlag(mode_flag::kRefreshKeypad, false);
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(planes));
 }
 
-void FrameCommands::KeypadKey(FunctionCode code) {
+void FrameCommands::RefreshPanes() {
+    host_.ShowView(ViewMode() == 1 ? 1 : 0);
+    host_.ShowPage(ShownPage(KeyboardPage()));
+    RefreshKeypad();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+std::optional<bool> FrameCommands::KeypadKey(FunctionCode code) {
     // The message points to the dialog that gives the key a function.
     if (const auto message = MessageInsteadOfKey(code)) {
         if (host_.OfferForm(Message(*message), form::kCustomizeKeyboard)) OpenForm(form::kCustomizeKeyboard);
-        return;
+        return std::nullopt;
     }
-    ExecuteKey(code);
+    return ExecuteKey(code);
 }
 
 void FrameCommands::DisplayTap(int x, int width) {
@@ -170,7 +182,10 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    PasteText(clip);
+    if (!PasteText(clip)) {
+        host_.Beep();
+        return;
+    }
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 

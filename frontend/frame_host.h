@@ -19,22 +19,31 @@ public:
     // A warning with OK and Cancel; true for OK.
     virtual bool Confirm(std::string_view title, std::string_view text) = 0;
     // The message with a second button that opens the form it speaks of;
-    // true when the user chose that button.
-    virtual bool OfferForm(const FrameMessage& message, int form) = 0;
+    // true when the user chose that button. Without dialogs: the message alone.
+    virtual bool OfferForm(const FrameMessage& message, int /*form*/) {
+        ShowMessage(message);
+        return false;
+    }
     virtual void Beep() = 0;
 
+    // False for a host without dialogs (tallix-cli): the keys that would ask
+    // the user (Clear All's confirmation, the User Registers view on a second
+    // press of a register prefix, the date and time keys' dialogs) then run
+    // straight through ProcessKey.
+    virtual bool HasDialogs() const { return true; }
+
     virtual void RepaintDisplay(bool showMode) = 0;
-    // Gives the visible keypad the input method and the shift level to show;
-    // returns the keypad's number of shift planes.
-    virtual int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
+    // Gives the visible keypad the input method and the shift level to show.
+    virtual void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
     virtual void ShowPage(int page) = 0;
     virtual void ShowView(int viewMode) = 0;
     // Opens a form; false when the form does not exist in this build.
     virtual bool OpenForm(int form) = 0;
     // The Enter Date and Enter Time dialogs, opened on the fields given; on
     // OK (true) they hold the picked year, month and day, or hour and minute.
-    virtual bool PickDate(DateTimeFields& date) = 0;
-    virtual bool PickTime(DateTimeFields& time) = 0;
+    // Only a host with dialogs is asked; the default answers as Cancel does.
+    virtual bool PickDate(DateTimeFields& /*date*/) { return false; }
+    virtual bool PickTime(DateTimeFields& /*time*/) { return false; }
 
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
     virtual bool ClipboardHasText() = 0;

@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/startup.h"
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
@@ -32,6 +31,7 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
 
@@ -40,24 +40,6 @@ namespace {
 constexpr int kDateTimePage = 7;
 constexpr int kFinancialPage = 1;
 constexpr int kLastSourceEntry = CCustomizeKeyboardDialog::kSourceCount - 1;  // the keypad's bottom row
-
-// Answers message boxes; the offer of a form is taken when told so.
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return true;
-    }
-    bool offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString& choice) override {
-        titles << title;
-        choices << choice;
-        return takeOffer;
-    }
-    QStringList titles;
-    QStringList choices;
-    bool takeOffer = false;
-};
 
 // Where the guide would have been opened.
 class HelpRecorder : public QObject {

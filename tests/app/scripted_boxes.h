@@ -1,0 +1,29 @@
+#pragma once
+// Message boxes answered by the test: each is remembered by its title, a
+// confirmation gets `answer`, and an offer is taken when `takeOffer` says so.
+
+#include <QStringList>
+
+#include "app/message_boxes.h"
+
+namespace tallix {
+
+class ScriptedBoxes : public MessageBoxes {
+public:
+    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
+    bool confirm(QWidget*, const QString& title, const QString&) override {
+        titles << title;
+        return answer;
+    }
+    bool offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString& choice) override {
+        titles << title;
+        choices << choice;
+        return takeOffer;
+    }
+    QStringList titles;
+    QStringList choices;  // the buttons the offers named
+    bool answer = true;
+    bool takeOffer = false;
+};
+
+}  // namespace tallix

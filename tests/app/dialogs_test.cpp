@@ -32,6 +32,7 @@
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
 #include "scripted_boxes.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -188,9 +189,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        UseTemporaryHome(dir_);
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 

@@ -359,15 +359,18 @@ private slots:
     }
 
     void copyFromFinancialMakesTheUserRowsFinancials() {
+        showPage(kUserPage);
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        const QImage blank = keypad->grab().toImage();
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
             ChooseSource(dialog, kFinancialPage);
             QCOMPARE(dialog->sourceList()->currentText(), QString("Financial"));
             Click(Button(dialog, "C&opy"));
             Type(Qt::Key_Return);
         });
-        showPage(kUserPage);
+        // The page shown is drawn again from the new keys, not from its cache.
+        QVERIFY(keypad->grab().toImage() != blank);
         const PageLayers financial = PageRows(kFinancialPage);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
         for (int row = 1; row <= kPageRows; ++row) {
             for (int column = 1; column <= kAdvancedColumns; ++column) {
                 const size_t i = static_cast<size_t>((row - 1) * kAdvancedColumns + column - 1);

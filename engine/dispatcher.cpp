@@ -205,11 +205,12 @@ void ReleaseShift() {
     SetViewFlag(view_flag::kRightShift, false);
 }
 
+
+}  // namespace
+
 bool AnyPrefixPending() {
     return g_calc.pendingPrefix != kNone || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNone;
 }
-
-}  // namespace
 
 bool ProcessKey(FunctionCode code) {
     const bool enteringAtStart = Entering();

@@ -9,6 +9,10 @@ namespace tallix {
 // key was accepted (the frame beeps for a refused hardware key).
 bool ProcessKey(FunctionCode code);
 
+// A register prefix, hyp or a display format waits for the next key, which
+// then takes no undo step of its own.
+bool AnyPrefixPending();
+
 // The shift keys: 0 the shift key, 1 left shift, 2 right shift.
 void ToggleShift(int which);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "engine/records.h"
 
@@ -26,6 +27,7 @@ Snapshot* g_free = nullptr;
 Snapshot* g_undo = nullptr;  // newest first
 Snapshot* g_redo = nullptr;  // newest first
 bool g_poolLinked = false;
+bool g_beforeTaken = false;  // the coming key's before-copy is already in g_before
 
 void LinkPool() {
     g_free = g_undo = g_redo = nullptr;
@@ -102,7 +104,7 @@ void Restore(const Snapshot& snapshot) {
 bool StepBack(Snapshot*& from, Snapshot*& to) {
     EnsurePool();
     if (from == nullptr) return false;
-    BeginKey();
+    CopyLiveInto(g_before);
     Snapshot* snapshot = PopHead(from);
     Restore(*snapshot);
     CopyContents(*snapshot, g_before);
@@ -112,10 +114,19 @@ bool StepBack(Snapshot*& from, Snapshot*& to) {
 
 }  // namespace
 
-void BeginKey() { CopyLiveInto(g_before); }
+void BeginKey() {
+    if (std::exchange(g_beforeTaken, false)) return;
+    CopyLiveInto(g_before);
+}
+
+void BeginKeyBeforeItsValue() {
+    CopyLiveInto(g_before);
+    g_beforeTaken = true;
+}
 
 void PushUndo() {
     EnsurePool();
+    g_beforeTaken = false;
     // A key that changed nothing takes no step. The test is against the
     // state before this key: the newest step holds the state before the
     // previous key, and a key that happened to bring that state back (beg
@@ -137,6 +148,9 @@ bool CanUndo() { return g_undo != nullptr; }
 
 bool CanRedo() { return g_redo != nullptr; }
 
-void ResetUndo() { LinkPool(); }
+void ResetUndo() {
+    LinkPool();
+    g_beforeTaken = false;
+}
 
 }  // namespace tallix

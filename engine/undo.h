@@ -4,6 +4,9 @@
 namespace tallix {
 
 void BeginKey();  // the before-copy of the live state
+// For a key whose value is put in place before ProcessKey runs it (a date
+// picked in its dialog): the before-copy now, which that key's BeginKey keeps.
+void BeginKeyBeforeItsValue();
 void PushUndo();  // an undo step, if the key changed anything
 bool Undo();      // false when there was nothing to undo
 bool Redo();      // false when there was nothing to redo

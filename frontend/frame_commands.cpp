@@ -51,14 +51,16 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
 // The date and time keys with nothing typed ask for their value first; the
 // key then runs on it. False when the dialog was cancelled.
 bool FrameCommands::EnterFromDialog(FunctionCode code) {
+    DateTimeFields picked = code == code::kDate ? DateToPick() : TimeToPick();
+    if (!(code == code::kDate ? host_.PickDate(picked) : host_.PickTime(picked))) return false;
+    // The key's undo step starts before the picked value is lifted into X,
+    // so that Undo gives back the stack as it was before the dialog.
+    // (A key run while a prefix waits or a macro runs takes no step of its own.)
+    if (!AnyPrefixPending() && !ModeFlag(mode_flag::kMacroRunning)) BeginKeyBeforeItsValue();
     if (code == code::kDate) {
-        DateTimeFields date = DateToPick();
-        if (!host_.PickDate(date)) return false;
-        EnterPickedDate(date.year, date.month, date.day);
+        EnterPickedDate(picked.year, picked.month, picked.day);
     } else {
-        DateTimeFields time = TimeToPick();
-        if (!host_.PickTime(time)) return false;
-        EnterPickedTime(time.hour, time.minute);
+        EnterPickedTime(picked.hour, picked.minute);
     }
     return true;
 }

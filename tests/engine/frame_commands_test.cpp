@@ -128,6 +128,28 @@ TEST_F(DateTimeKeysTest, PickedDateIsLiftedIntoXAndStored) {
     EXPECT_EQ(host.pickedFrom[1].day, 29);
 }
 
+// One undo step for the dialog and its key: Undo gives back the stack as it
+// was before the dialog, Redo the picked date again.
+TEST_F(DateTimeKeysTest, UndoTakesBackThePickedDateAndItsLift) {
+    Keys({5, code::kAdd, 2, code::kEquals});
+    const CalcState before = g_calc;
+    host.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
+    frame.ExecuteKey(code::kDate);
+    const double picked = X();
+    frame.UndoCommand();
+    EXPECT_EQ(X(), 7);
+    EXPECT_EQ(XTag(), 0);
+    EXPECT_EQ(g_calc.stackValue, before.stackValue);
+    EXPECT_EQ(RegisterValue(reg::kDate), 0);
+    frame.RedoCommand();
+    EXPECT_EQ(X(), picked);
+    EXPECT_EQ(Y(), 7);
+    // The key after it takes its own step as usual.
+    Keys({code::kAdd, 1, code::kEquals});
+    frame.UndoCommand();
+    EXPECT_EQ(X(), 1);
+}
+
 TEST_F(DateTimeKeysTest, WithoutLiftThePickReplacesX) {
     g_config.config1 |= config1_field::kRpn;
     SetModeFlag(mode_flag::kRpn, true);

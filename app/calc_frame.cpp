@@ -1,20 +1,18 @@
 #include "app/calc_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QUrl>
 
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -24,6 +22,7 @@
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "store/state_io.h"
+#include "views/register_views.h"
 
 namespace tallix {
 
@@ -38,15 +37,37 @@ constexpr double kMaxZoom = 4.0;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
+// The forms of this build by number, and how the frame opens each. A form
+// not listed has its commands shown disabled; taps and keys that would open
+// it do nothing.
+using FormOpener = void (*)(CCalcFrame& frame, int form);
+struct FormEntry {
+    int form;
+    FormOpener open;
+};
 
-QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
-    if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+// Keys pressed in a view run as keypad keys do, but a second prefix key
+// goes to the engine: the User Registers view is already open.
+void OpenRegisterView(CCalcFrame& frame, int form) {
+    const auto view = MakeRegisterView(form, &frame, frame.zoom(),
+                                       [&frame](FunctionCode code) { return frame.commands().ExecuteAndRefresh(code); });
+    view->exec();
+    frame.display()->update();
 }
+
+constexpr FormEntry kForms[] = {
+    {form::kStack, OpenRegisterView},        {form::kUserRegisters, OpenRegisterView},
+    {form::kConstants, OpenRegisterView},    {form::kTvm, OpenRegisterView},
+    {form::kAmortization, OpenRegisterView}, {form::kCashFlow, OpenRegisterView},
+    {form::kStatistical, OpenRegisterView},
+};
+
+const FormEntry* FindForm(int form) {
+    const auto* entry = std::find_if(std::begin(kForms), std::end(kForms), [form](const FormEntry& e) { return e.form == form; });
+    return entry == std::end(kForms) ? nullptr : entry;
+}
+
+bool FormExists(int form) { return FindForm(form) != nullptr; }
 
 }  // namespace
 
@@ -202,7 +223,12 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int form) {
+    const FormEntry* entry = FindForm(form);
+    if (!entry) return false;
+    entry->open(*this, form);
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -295,11 +321,7 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     SaveState();
 }
 
-void CCalcFrame::openHelp() {
-    QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment("Main_Contents");
-    QDesktopServices::openUrl(url);
-}
+void CCalcFrame::openHelp() { OpenHelp(QStringLiteral("Main_Contents")); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

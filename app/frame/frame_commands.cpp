@@ -196,6 +196,11 @@ void FrameCommands::ShowView(int viewMode) {
 }
 
 void FrameCommands::OpenForm(int number) {
+    // An empty cash-flow list is said, not shown.
+    if (number == form::kCashFlow && g_regs.cfLast < 0) {
+        host_.ShowMessage(Message(MessageId::NoCashFlowEntries));
+        return;
+    }
     if (!host_.OpenForm(number)) return;
     g_calc.lastForm = static_cast<uint16_t>(number);
 }

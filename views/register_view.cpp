@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -37,22 +37,27 @@ CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal 
       m_zoom(zoom > 0 ? zoom : 1.0),
       m_keys(std::move(keys)),
       m_bottom(new QWidget(this)),
-      m_bottomBar(new QHBoxLayout(m_bottom)),
+      m_bottomBar(new QHBoxLayout),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, m_bottom)) {
     InstallRowAccessibility();
     setWindowTitle(QString::fromUtf8(caption.caption));
     setAccessibleName(windowTitle());
-    m_bottomBar->setContentsMargins(6, 4, 6, 6);
-    m_bottomBar->addStretch(1);
-    m_bottomBar->addWidget(m_buttons);
+    auto* bottom = new QVBoxLayout(m_bottom);
+    bottom->setContentsMargins(6, 4, 6, 6);
+    m_bottomBar->setSpacing(2);
+    bottom->addLayout(m_bottomBar);
+    bottom->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this, &CRegisterView::OpenHelp);
     auto* help = new QAction(this);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &CRegisterView::OpenHelp);
     addAction(help);
-    resize(static_cast<int>(std::lround(kLogicalWidth * m_zoom)),
-           static_cast<int>(std::lround(kLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
+}
+
+QSize CRegisterView::InitialSize() const {
+    return QSize(static_cast<int>(std::lround(kLogicalWidth * m_zoom)),
+                 static_cast<int>(std::lround(kLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
 }
 
 void CRegisterView::OpenHelp() const { tallix::OpenHelp(m_helpAnchor); }
@@ -120,6 +125,7 @@ void CRegisterView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_shown) return;
     m_shown = true;
+    activateWindow();
     if (CDisplayPane* row = InitialRow()) row->setFocus(Qt::OtherFocusReason);
 }
 

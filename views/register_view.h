@@ -49,6 +49,8 @@ public:
     CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys);
 
     qreal Zoom() const { return m_zoom; }
+    // The handheld's dialog area at the main window's zoom, with OK and Help below.
+    QSize InitialSize() const;
     CKeyPalette* Keypad() const { return m_keypad; }
     // The rows in keyboard order, top to bottom.
     const std::vector<CDisplayPane*>& Rows() const { return m_rows; }
@@ -75,7 +77,7 @@ protected:
     void Place(QWidget* widget, const QRect& logical) const;
     // Repaints rows and tells assistive technology about them.
     void Refresh(const std::vector<CDisplayPane*>& rows);
-    // The bar under the rows beside OK and Help, for a view's own buttons.
+    // A row above OK and Help, for a view's own buttons.
     QHBoxLayout* BottomBar() const { return m_bottomBar; }
     // The row that has the focus when the view opens: the first shown.
     virtual CDisplayPane* InitialRow() const;

@@ -29,7 +29,9 @@ constexpr int kFirstViewForm = 3;
 std::unique_ptr<CRegisterView> MakeRegisterView(int form, QWidget* parent, qreal zoom, ViewKeyPath keys) {
     const int i = form - kFirstViewForm;
     if (i < 0 || i >= static_cast<int>(std::size(kViews))) return nullptr;
-    return std::unique_ptr<CRegisterView>(kViews[i](parent, zoom, std::move(keys)));
+    std::unique_ptr<CRegisterView> view(kViews[i](parent, zoom, std::move(keys)));
+    view->resize(view->InitialSize());
+    return view;
 }
 
 }  // namespace tallix

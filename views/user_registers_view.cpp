@@ -62,9 +62,10 @@ void CUserRegistersView::CreatePageToolbar() {
         button->setEnabled(page < PageCount());
         button->setFocusPolicy(Qt::NoFocus);
         group->addButton(button, page);
-        BottomBar()->insertWidget(page, button);
+        BottomBar()->addWidget(button);
         m_pageButtons << button;
     }
+    BottomBar()->addStretch(1);
     connect(group, &QButtonGroup::idClicked, this, &CUserRegistersView::SelectPage);
 }
 

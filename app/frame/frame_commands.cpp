@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clipboard.h"
+#include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
@@ -33,7 +34,9 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
         ClearAllCommand();
         return true;
     }
-    if (code != kNone && code == g_calc.pendingPrefix) {
+    // The same prefix again: a hardware key (S, R) arrives unrewritten, so
+    // the two are compared by the operation they stand for.
+    if (g_calc.pendingPrefix != kNone && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
         OpenForm(form::kUserRegisters);
         return true;
     }

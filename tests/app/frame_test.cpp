@@ -157,8 +157,16 @@ private slots:
         QCOMPARE(Y(), y);
     }
 
-    void samePrefixTwiceKeepsItPendingWhileTheFormsAreMissing() {
+    void samePrefixTwiceOpensTheUserRegistersWithThePrefixPending() {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = view->windowTitle();
+                view->reject();
+            }
+        });
         type("SS");
+        QCOMPARE(opened, QString("User Registers"));
         QCOMPARE(g_calc.pendingPrefix, code::kStoreTwo);
         QVERIFY(boxes_.titles.isEmpty());
     }

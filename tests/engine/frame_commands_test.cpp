@@ -90,6 +90,35 @@ TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     EXPECT_EQ(g_calc.lastForm, form::kStack);
 }
 
+// The keypad sends STO in its register-prefix form, the S key as it is; both repeat the prefix.
+TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
+    host.formsExist = true;
+    for (const FunctionCode second : {FunctionCode{245}, code::kStore}) {
+        SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+        frame.ExecuteKey(code::kStore);
+        frame.ExecuteKey(second);
+        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        frame.ExecuteKey(1);
+        frame.ExecuteKey(2);
+        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+    }
+    frame.ExecuteKey(code::kRecall);
+    frame.ExecuteKey(code::kStore);
+    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
+}
+
+TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {
+    host.formsExist = true;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"No Cash Flow Entries"});
+    EXPECT_TRUE(host.openedForms.empty());
+    g_regs.cfLast = 0;
+    g_regs.cfCount[0] = 1;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.openedForms, std::vector<int>{form::kCashFlow});
+    EXPECT_EQ(g_calc.lastForm, form::kCashFlow);
+}
+
 TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {
     g_calc.lastForm = 1;
     frame.OpenForm(form::kTvm);

@@ -26,6 +26,8 @@ void Keys(tallix::CCalcFrame& frame, const char* typed, std::initializer_list<Fu
 
 // A loan, a few cash flows, statistics and registers.
 void WorkExample(tallix::CCalcFrame& frame) {
+    tallix::SetBit(tallix::g_config.config1, tallix::config1_field::kRpn, true);
+    tallix::SetModeFlag(tallix::mode_flag::kRpn, true);
     Keys(frame, "12", {code::kPYR});
     Keys(frame, "360", {code::kN});
     Keys(frame, "6.5", {code::kIYR});
@@ -35,15 +37,17 @@ void WorkExample(tallix::CCalcFrame& frame) {
     Keys(frame, "6000", {code::kCFj});
     Keys(frame, "4", {code::kNj});
     Keys(frame, "9000", {code::kCFj});
-    for (const char* x : {"2", "4", "7", "11"}) Keys(frame, x, {code::kSigmaPlus});
-    Keys(frame, "1.25S3");
-    Keys(frame, "42S7");
-    Keys(frame, "299792458S9");
+    // y Enter x, then Σ+.
+    for (const char* pair : {"2\r1", "4.1\r2", "5.9\r3", "8.2\r4"}) Keys(frame, pair, {code::kSigmaPlus});
+    // Two digits name a register with the 100 registers of a first start.
+    Keys(frame, "1.25S03");
+    Keys(frame, "42S07");
+    Keys(frame, "299792458S09");
 }
 
+// Twelve levels, more than the view shows at once.
 void RpnStack(tallix::CCalcFrame& frame) {
-    tallix::SetBit(tallix::g_config.config1, tallix::config1_field::kRpn, true);
-    tallix::SetModeFlag(tallix::mode_flag::kRpn, true);
+    tallix::config1_field::kRpnStackSize.Set(tallix::g_config.config1, 12);
     for (const char* x : {"3", "1.5", "2.75", "100"}) Keys(frame, x, {code::kEnter});
     Keys(frame, "12.5");
 }

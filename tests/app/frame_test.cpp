@@ -17,11 +17,11 @@
 #include <QToolButton>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "engine/records.h"
+#include "scripted_boxes.h"
 #include "panes/keypads.h"
 #include "panes/label_face.h"
 #include "panes/main_display.h"
@@ -31,17 +31,7 @@ namespace tallix {
 
 namespace {
 
-// Answers every message box and remembers its title.
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return answer;
-    }
-    QStringList titles;
-    bool answer = true;
-};
+using testing::ScriptedBoxes;
 
 }  // namespace
 

@@ -16,9 +16,9 @@
 #include <functional>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/startup.h"
 #include "engine/records.h"
+#include "scripted_boxes.h"
 #include "panes/display_pane.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -34,15 +34,7 @@ namespace tallix {
 
 namespace {
 
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return true;
-    }
-    QStringList titles;
-};
+using testing::ScriptedBoxes;
 
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

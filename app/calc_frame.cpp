@@ -47,23 +47,29 @@ struct FormEntry {
 };
 
 // Keys pressed in a view run as keypad keys do, but a second prefix key
-// goes to the engine: the User Registers view is already open.
+// goes to the engine: the User Registers view is already open. A constant
+// chosen in a view reaches X without a key, so the display is repainted.
 void OpenRegisterView(CCalcFrame& frame, int form) {
     const auto view = MakeRegisterView(form, &frame, frame.zoom(),
                                        [&frame](FunctionCode code) { return frame.commands().ExecuteAndRefresh(code); });
     view->exec();
     frame.display()->update();
+    frame.display()->AnnounceResult();
 }
 
 constexpr FormEntry kForms[] = {
-    {form::kStack, OpenRegisterView},        {form::kUserRegisters, OpenRegisterView},
-    {form::kConstants, OpenRegisterView},    {form::kTvm, OpenRegisterView},
-    {form::kAmortization, OpenRegisterView}, {form::kCashFlow, OpenRegisterView},
+    {form::kStack, OpenRegisterView},
+    {form::kUserRegisters, OpenRegisterView},
+    {form::kConstants, OpenRegisterView},
+    {form::kTvm, OpenRegisterView},
+    {form::kAmortization, OpenRegisterView},
+    {form::kCashFlow, OpenRegisterView},
     {form::kStatistical, OpenRegisterView},
 };
 
 const FormEntry* FindForm(int form) {
-    const auto* entry = std::find_if(std::begin(kForms), std::end(kForms), [form](const FormEntry& e) { return e.form == form; });
+    const auto* entry =
+        std::find_if(std::begin(kForms), std::end(kForms), [form](const FormEntry& e) { return e.form == form; });
     return entry == std::end(kForms) ? nullptr : entry;
 }
 

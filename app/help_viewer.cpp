@@ -11,7 +11,8 @@ namespace tallix {
 namespace {
 
 QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_SOURCE_HELP);
 }

@@ -16,7 +16,8 @@ constexpr int kSideMargin = 2;
 // A period bound of the last amortization, read from the state when it paints.
 class CPeriodLine : public CDisplayPane {
 public:
-    CPeriodLine(QWidget* owner, ValueTag tag, const int16_t& period) : CDisplayPane(owner), m_tag(tag), m_period(period) {
+    CPeriodLine(QWidget* owner, ValueTag tag, const int16_t& period)
+        : CDisplayPane(owner), m_tag(tag), m_period(period) {
         m_alternateFont = true;
     }
     std::optional<DisplayLine> Line() const override {
@@ -39,10 +40,15 @@ bool StackHoldsAmortization() {
 
 CAmortizationView::CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath keys)
     : CRegisterView(parent, kCaption, zoom, std::move(keys)) {
-    const NamedRegister loan[] = {
-        {reg::kPYR, tag::kPYR}, {reg::kN, tag::kN}, {reg::kIYR, tag::kIYR}, {reg::kPV, tag::kPV}, {reg::kPMT, tag::kPMT}};
-    for (const NamedRegister& r : loan) AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, true));
-    m_results = {new CPeriodLine(this, tag::kStart, g_calc.amortStart), new CPeriodLine(this, tag::kEnd, g_calc.amortEnd)};
+    const NamedRegister loan[] = {{reg::kPYR, tag::kPYR},
+                                  {reg::kN, tag::kN},
+                                  {reg::kIYR, tag::kIYR},
+                                  {reg::kPV, tag::kPV},
+                                  {reg::kPMT, tag::kPMT}};
+    for (const NamedRegister& r : loan)
+        AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, true));
+    m_results = {new CPeriodLine(this, tag::kStart, g_calc.amortStart),
+                 new CPeriodLine(this, tag::kEnd, g_calc.amortEnd)};
     for (uint32_t level = 0; level < 3; ++level) m_results.push_back(new CStackLine(this, level, true, false));
     for (CDisplayPane* row : m_results) AddRow(row);
     m_rowHeight = Rows().front()->RowHeight();

@@ -25,7 +25,8 @@ CCashFlowView::CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys)
     const int n = CashFlowEntryCount();
     m_scroll->SetZoom(zoom);
     // The line's tag labels it "CFj" with its number and count.
-    for (int j = 0; j < n; ++j) AddRow(new CRegisterLine(m_scroll->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
+    for (int j = 0; j < n; ++j)
+        AddRow(new CRegisterLine(m_scroll->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
     m_rowHeight = Rows().empty() ? 0 : Rows().front()->RowHeight();
     m_scroll->SetLineStep(m_rowHeight + kRowGap);
     m_scroll->SetContentHeight(n * (m_rowHeight + kRowGap));

@@ -152,7 +152,8 @@ bool CRegisterView::eventFilter(QObject* watched, QEvent* event) {
     if (!row) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         // A row scrolled out of sight comes back into the view.
-        if (auto* view = qobject_cast<CScrollViewWnd*>(row->parentWidget() ? row->parentWidget()->parentWidget() : nullptr)) {
+        if (auto* view =
+                qobject_cast<CScrollViewWnd*>(row->parentWidget() ? row->parentWidget()->parentWidget() : nullptr)) {
             const int top = static_cast<int>(std::lround(row->y() / m_zoom));
             view->Show(top, top + static_cast<int>(std::lround(row->height() / m_zoom)));
         }

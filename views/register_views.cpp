@@ -19,9 +19,8 @@ CRegisterView* New(QWidget* parent, qreal zoom, ViewKeyPath keys) {
 using ViewMaker = CRegisterView* (*)(QWidget*, qreal, ViewKeyPath);
 
 // Indexed by form number less 3.
-constexpr ViewMaker kViews[] = {New<CStackView>,        New<CUserRegistersView>, New<CConstantsView>,
-                                NewTvmView,             New<CAmortizationView>,  New<CCashFlowView>,
-                                NewStatisticalView};
+constexpr ViewMaker kViews[] = {New<CStackView>,        New<CUserRegistersView>, New<CConstantsView>, NewTvmView,
+                                New<CAmortizationView>, New<CCashFlowView>,      NewStatisticalView};
 constexpr int kFirstViewForm = 3;
 
 }  // namespace

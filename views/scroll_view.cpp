@@ -66,7 +66,9 @@ void CScrollViewWnd::UpdateRange() {
 
 void CScrollViewWnd::ScrollToEnd() { Scroll(ScrollAction::Bottom); }
 
-void CScrollViewWnd::Scroll(ScrollAction action, int thumb) { MoveTo(ScrolledPosition(m_range, m_position, action, thumb)); }
+void CScrollViewWnd::Scroll(ScrollAction action, int thumb) {
+    MoveTo(ScrolledPosition(m_range, m_position, action, thumb));
+}
 
 void CScrollViewWnd::Show(int top, int bottom) {
     MoveTo(PositionShowing(m_range, m_position, top, bottom, LogicalHeight()));

@@ -64,9 +64,8 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {4, "user-registers", Nothing}, {5, "constants", Nothing},       {6, "tvm", Nothing},
-    {8, "cash-flow", Nothing},      {9, "statistical", Nothing},     {7, "amortization", FirstYear},
-    {3, "stack", RpnStack},
+    {4, "user-registers", Nothing}, {5, "constants", Nothing},      {6, "tvm", Nothing},    {8, "cash-flow", Nothing},
+    {9, "statistical", Nothing},    {7, "amortization", FirstYear}, {3, "stack", RpnStack},
 };
 
 }  // namespace

@@ -202,10 +202,11 @@ private slots:
         row("end of scroll changes nothing", 420, ScrollAction::EndScroll, 420);
         // Rows that fit into the view do not scroll.
         QTest::newRow("short content") << 100 << 210 << 20 << 0 << static_cast<int>(ScrollAction::LineDown) << 0 << 0;
-        QTest::newRow("short content bottom") << 100 << 210 << 20 << 0 << static_cast<int>(ScrollAction::Bottom) << 0 << 0;
+        QTest::newRow("short content bottom")
+            << 100 << 210 << 20 << 0 << static_cast<int>(ScrollAction::Bottom) << 0 << 0;
         // A page is a whole number of lines: 215 pixels of 24-pixel lines make 192.
-        QTest::newRow("page of whole lines") << 1000 << 215 << 24 << 0 << static_cast<int>(ScrollAction::PageDown) << 0
-                                             << 192;
+        QTest::newRow("page of whole lines")
+            << 1000 << 215 << 24 << 0 << static_cast<int>(ScrollAction::PageDown) << 0 << 192;
     }
 
     void scrollArithmetic() {
@@ -308,20 +309,21 @@ private slots:
         QFETCH(bool, hundred);
         SetBit(g_config.config2, config2_field::kHundredRegisters, hundred);
         type("7S");
-        inView<CUserRegistersView>([this] { type("S"); }, [hundred](CUserRegistersView& view) {
-            QCOMPARE(view.PageCount(), hundred ? 10 : 2);
-            QCOMPARE(view.PageButton(2)->isEnabled(), hundred);
-            QCOMPARE(view.Page(), 0);
-            QVERIFY(view.Rows().front()->IsPressable());
-            TypeToFocus(Qt::Key_PageUp);
-            QCOMPARE(view.Page(), 1);
-            QVERIFY(view.PageButton(1)->isChecked());
-            // From the top row (19) down to the row of register 15.
-            for (int i = 0; i < 4; ++i) TypeToFocus(Qt::Key_Down);
-            QCOMPARE(AccessibleName(QApplication::focusWidget()), QString("5: 0."));
-            TypeToFocus(Qt::Key_Return);
-            QVERIFY(!view.isVisible());
-        });
+        inView<CUserRegistersView>([this] { type("S"); },
+                                   [hundred](CUserRegistersView& view) {
+                                       QCOMPARE(view.PageCount(), hundred ? 10 : 2);
+                                       QCOMPARE(view.PageButton(2)->isEnabled(), hundred);
+                                       QCOMPARE(view.Page(), 0);
+                                       QVERIFY(view.Rows().front()->IsPressable());
+                                       TypeToFocus(Qt::Key_PageUp);
+                                       QCOMPARE(view.Page(), 1);
+                                       QVERIFY(view.PageButton(1)->isChecked());
+                                       // From the top row (19) down to the row of register 15.
+                                       for (int i = 0; i < 4; ++i) TypeToFocus(Qt::Key_Down);
+                                       QCOMPARE(AccessibleName(QApplication::focusWidget()), QString("5: 0."));
+                                       TypeToFocus(Qt::Key_Return);
+                                       QVERIFY(!view.isVisible());
+                                   });
         QCOMPARE(g_regs.reg[15], 7.0);
         QCOMPARE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
         QCOMPARE(g_regs.reg[5], 0.0);
@@ -394,9 +396,12 @@ private slots:
     void tvmRowsFollowPaymentsPerYear_data() {
         QTest::addColumn<QString>("perYear");
         QTest::addColumn<QString>("nLabel");
-        QTest::newRow("monthly") << "12" << "months";
-        QTest::newRow("yearly") << "1" << "years";
-        QTest::newRow("quarterly") << "4" << "N";
+        QTest::newRow("monthly") << "12"
+                                 << "months";
+        QTest::newRow("yearly") << "1"
+                                << "years";
+        QTest::newRow("quarterly") << "4"
+                                   << "N";
     }
 
     void tvmRowsFollowPaymentsPerYear() {
@@ -419,7 +424,8 @@ private slots:
         for (const char* x : {"2", "4", "9"}) enter(x, code::kSigmaPlus);
         inMenuView<CRegisterView>("Statistical...", [](CRegisterView& view) {
             QCOMPARE(view.windowTitle(), QString("Statistical Registers"));
-            QCOMPARE(RowNames(view), (QStringList{"n 3.", "sum x 15.", "sum x2 101.", "sum y 0.", "sum y2 0.", "sum xy 0."}));
+            QCOMPARE(RowNames(view),
+                     (QStringList{"n 3.", "sum x 15.", "sum x2 101.", "sum y 0.", "sum y2 0.", "sum xy 0."}));
         });
     }
 
@@ -480,11 +486,13 @@ private slots:
         config3_field::kTapLeft.Set(g_config.config3, 9);
         config4_field::kActionKey.Set(g_config.config4, 4);
         CMainDisplay* display = frame().display();
-        inView<CRegisterView>([display] { QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(4, display->height() / 2)); },
-                              [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
+        inView<CRegisterView>(
+            [display] { QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(4, display->height() / 2)); },
+            [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
         QCOMPARE(g_calc.lastForm, 9);
-        inView<CRegisterView>([this] { QTest::keyClick(frame().windowHandle(), Qt::Key_Return); },
-                              [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
+        inView<CRegisterView>(
+            [this] { QTest::keyClick(frame().windowHandle(), Qt::Key_Return); },
+            [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
     }
 
     // The rows scale with the main window's zoom and stretch with the dialog.

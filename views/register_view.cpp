@@ -55,6 +55,11 @@ CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal 
     addAction(help);
 }
 
+QSize CRegisterView::MinimumSize() const {
+    return QSize(static_cast<int>(std::lround(kMinimumLogicalWidth * m_zoom)),
+                 static_cast<int>(std::lround(kMinimumLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
+}
+
 QSize CRegisterView::InitialSize() const {
     return QSize(static_cast<int>(std::lround(kLogicalWidth * m_zoom)),
                  static_cast<int>(std::lround(kLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());

@@ -43,6 +43,9 @@ public:
     static constexpr int kLogicalWidth = 240;
     static constexpr int kLogicalHeight = 268;
     static constexpr int kKeypadHeight = 30;
+    // The rows stand at fixed heights: a shorter dialog would put them under the keys.
+    static constexpr int kMinimumLogicalWidth = 160;
+    static constexpr int kMinimumLogicalHeight = kLogicalHeight;
     // Rows start just below the painted title.
     static constexpr int kTitleBand = kDialogTitleHeight + 1;
 
@@ -51,6 +54,7 @@ public:
     qreal Zoom() const { return m_zoom; }
     // The handheld's dialog area at the main window's zoom, with OK and Help below.
     QSize InitialSize() const;
+    QSize MinimumSize() const;
     CKeyPalette* Keypad() const { return m_keypad; }
     // The rows in keyboard order, top to bottom.
     const std::vector<CDisplayPane*>& Rows() const { return m_rows; }

@@ -29,6 +29,7 @@ std::unique_ptr<CRegisterView> MakeRegisterView(int form, QWidget* parent, qreal
     const int i = form - kFirstViewForm;
     if (i < 0 || i >= static_cast<int>(std::size(kViews))) return nullptr;
     std::unique_ptr<CRegisterView> view(kViews[i](parent, zoom, std::move(keys)));
+    view->setMinimumSize(view->MinimumSize());
     view->resize(view->InitialSize());
     return view;
 }

@@ -21,6 +21,7 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
+#include "prefs/open_preferences.h"
 #include "store/state_io.h"
 #include "views/register_views.h"
 
@@ -37,43 +38,43 @@ constexpr double kMaxZoom = 4.0;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms of this build by number, and how the frame opens each. A form
-// not listed has its commands shown disabled; taps and keys that would open
-// it do nothing.
-using FormOpener = void (*)(CCalcFrame& frame, int form);
-struct FormEntry {
-    int form;
-    FormOpener open;
-};
-
 // Keys pressed in a view run as keypad keys do, but a second prefix key
 // goes to the engine: the User Registers view is already open. A constant
 // chosen in a view reaches X without a key, so the display is repainted.
-void OpenRegisterView(CCalcFrame& frame, int form) {
-    const auto view = MakeRegisterView(form, &frame, frame.zoom(),
+template <int Form>
+void OpenRegisterView(CCalcFrame& frame) {
+    const auto view = MakeRegisterView(Form, &frame, frame.zoom(),
                                        [&frame](FunctionCode code) { return frame.commands().ExecuteAndRefresh(code); });
     view->exec();
     frame.display()->update();
     frame.display()->AnnounceResult();
 }
 
-constexpr FormEntry kForms[] = {
-    {form::kStack, OpenRegisterView},
-    {form::kUserRegisters, OpenRegisterView},
-    {form::kConstants, OpenRegisterView},
-    {form::kTvm, OpenRegisterView},
-    {form::kAmortization, OpenRegisterView},
-    {form::kCashFlow, OpenRegisterView},
-    {form::kStatistical, OpenRegisterView},
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+    {form::kStack, OpenRegisterView<form::kStack>},
+    {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
+    {form::kConstants, OpenRegisterView<form::kConstants>},
+    {form::kTvm, OpenRegisterView<form::kTvm>},
+    {form::kAmortization, OpenRegisterView<form::kAmortization>},
+    {form::kCashFlow, OpenRegisterView<form::kCashFlow>},
+    {form::kStatistical, OpenRegisterView<form::kStatistical>},
 };
 
-const FormEntry* FindForm(int form) {
-    const auto* entry =
-        std::find_if(std::begin(kForms), std::end(kForms), [form](const FormEntry& e) { return e.form == form; });
-    return entry == std::end(kForms) ? nullptr : entry;
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
+    }
+    return nullptr;
 }
 
-bool FormExists(int form) { return FindForm(form) != nullptr; }
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -230,9 +231,9 @@ void CCalcFrame::ShowView(int viewMode) {
 }
 
 bool CCalcFrame::OpenForm(int form) {
-    const FormEntry* entry = FindForm(form);
-    if (!entry) return false;
-    entry->open(*this, form);
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
     return true;
 }
 
@@ -327,7 +328,7 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     SaveState();
 }
 
-void CCalcFrame::openHelp() { OpenHelp(QStringLiteral("Main_Contents")); }
+void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

@@ -11,15 +11,14 @@ namespace tallix {
 namespace {
 
 QString HelpFile() {
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_SOURCE_HELP);
 }
 
 }  // namespace
 
-void OpenHelp(const QString& anchor) {
+void OpenHelpAt(const QString& anchor) {
     QUrl url = QUrl::fromLocalFile(HelpFile());
     url.setFragment(anchor);
     QDesktopServices::openUrl(url);

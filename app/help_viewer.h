@@ -1,10 +1,10 @@
 #pragma once
-// The user guide opened in the desktop's browser at one of its anchors.
+// The user guide, opened in the desktop's browser at one of its anchors.
 
 #include <QString>
 
 namespace tallix {
 
-void OpenHelp(const QString& anchor);
+void OpenHelpAt(const QString& anchor);
 
 }  // namespace tallix

@@ -65,7 +65,7 @@ QSize CRegisterView::InitialSize() const {
                  static_cast<int>(std::lround(kLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
 }
 
-void CRegisterView::OpenHelp() const { tallix::OpenHelp(m_helpAnchor); }
+void CRegisterView::OpenHelp() const { OpenHelpAt(m_helpAnchor); }
 
 void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
     m_keypad = new CKeyPalette(this, codes, true);

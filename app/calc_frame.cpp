@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "app/help_viewer.h"
 #include "app/key_events.h"
@@ -22,7 +23,6 @@
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "prefs/open_preferences.h"
-#include "store/state_io.h"
 #include "views/register_views.h"
 
 namespace tallix {
@@ -35,6 +35,7 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -44,7 +45,7 @@ bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch
 template <int Form>
 void OpenRegisterView(CCalcFrame& frame) {
     const auto view = MakeRegisterView(Form, &frame, frame.zoom(),
-                                       [&frame](FunctionCode code) { return frame.commands().ExecuteAndRefresh(code); });
+                                       [&frame](FunctionCode code) { return frame.commands().FormKey(code); });
     view->exec();
     frame.display()->update();
     frame.display()->AnnounceResult();
@@ -101,9 +102,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     }
     createPageSelector();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    commands_.RefreshKeypadIfNeeded();
+    commands_.ShowLoadedState();
     restoreWindowSettings();
+    watchStore();
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -207,11 +208,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     display_->AnnounceResult();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -320,12 +320,21 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
+}
+
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
 
 void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }

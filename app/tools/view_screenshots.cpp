@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     for (const Picture& picture : kPictures) {
         picture.prepare(frame);
         const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), [&frame](FunctionCode c) {
-            return frame.commands().ExecuteAndRefresh(c);
+            return frame.commands().FormKey(c);
         });
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get())) return 1;

@@ -21,19 +21,13 @@
 #include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "engine/records.h"
-#include "scripted_boxes.h"
 #include "panes/keypads.h"
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-using testing::ScriptedBoxes;
-
-}  // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -135,7 +129,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
         QApplication::clipboard()->setText("-12.5");
         QTest::keyClick(run_.frame.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(X(), 12.5);
+        QCOMPARE(X(), -12.5);
     }
 
     void cutOfAnErrorChangesNothing() {

@@ -34,8 +34,6 @@ namespace tallix {
 
 namespace {
 
-using testing::ScriptedBoxes;
-
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();

@@ -1,13 +1,13 @@
 #pragma once
-// Message boxes answered by the test instead of a person.
+// Message boxes answered by the test: each is remembered by its title, and
+// a confirmation gets `answer`.
 
 #include <QStringList>
 
 #include "app/message_boxes.h"
 
-namespace tallix::testing {
+namespace tallix {
 
-// Answers every message box and remembers its title.
 class ScriptedBoxes : public MessageBoxes {
 public:
     void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
@@ -19,4 +19,4 @@ public:
     bool answer = true;
 };
 
-}  // namespace tallix::testing
+}  // namespace tallix

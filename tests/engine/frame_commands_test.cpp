@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/calculator.h"
 #include "frontend/frame_commands.h"
 #include "engine_fixture.h"
 
@@ -105,6 +106,20 @@ TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
     frame.ExecuteKey(code::kRecall);
     frame.ExecuteKey(code::kStore);
     EXPECT_EQ(host.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
+}
+
+// Inside the User Registers view its own STO key restarts the prefix: the view is already open.
+TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
+    host.formsExist = true;
+    SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+    Calculator calculator{host};
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(host.openedForms.empty());
+    EXPECT_EQ(g_calc.pendingPrefix, 245);
+    calculator.FormKey(1);
+    calculator.FormKey(5);
+    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
 }
 
 TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {

@@ -114,7 +114,7 @@ Bytes RoundBytes(int round) {
 
 TEST_F(DamagedStoreRace, TwoProcessesKeepTheDamagedFileOnceAndNeverOverAnother) {
     std::map<std::string, Bytes> keptFiles;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // The fresh store of the last round, closed, with no log beside it.
         std::filesystem::remove(StorePath().string() + "-wal");

@@ -154,7 +154,7 @@ std::optional<std::string> ReadOldValues(const RegistryKey& key, OldValues& valu
 
 MigrationResult MigrateRegistryPreferences() {
     const OpenedRegistryKey opened = OpenRegistryKey(kReleaseKey);
-    if (opened.status == RegistryStatus::Unreadable) return Defer("key");
+    if (opened.status == RegistryStatus::Unreadable) return Defer("key \"" + std::string(kReleaseKey) + "\"");
     if (!opened.key) return MigrationResult::NothingToMigrate;
     OldValues values;
     const std::optional<std::string> unreadable = ReadOldValues(*opened.key, values);

@@ -6,15 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QUrl>
 
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -23,6 +20,7 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
+#include "prefs/open_preferences.h"
 #include "store/state_io.h"
 
 namespace tallix {
@@ -38,15 +36,24 @@ constexpr double kMaxZoom = 4.0;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+};
 
-QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
-    if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
+    }
+    return nullptr;
 }
+
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -202,7 +209,12 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -295,11 +307,7 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     SaveState();
 }
 
-void CCalcFrame::openHelp() {
-    QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment("Main_Contents");
-    QDesktopServices::openUrl(url);
-}
+void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

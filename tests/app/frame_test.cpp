@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
         QApplication::clipboard()->setText("-12.5");
         QTest::keyClick(run_.frame.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(X(), 12.5);
+        QCOMPARE(X(), -12.5);
     }
 
     void cutOfAnErrorChangesNothing() {

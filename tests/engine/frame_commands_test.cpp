@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 #include "engine_fixture.h"
 
 namespace tallix {
@@ -106,6 +106,20 @@ TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     SetX(3);
     frame.Paste();
     EXPECT_EQ(X(), 3);
+}
+
+TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
+    SetX(3);
+    host.SetClipboardText("three");
+    frame.Paste();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 0);
+    host.SetClipboardText("-1,234.5");
+    frame.Paste();
+    EXPECT_EQ(X(), -1234.5);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 1);
 }
 
 }  // namespace

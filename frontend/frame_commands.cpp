@@ -1,4 +1,4 @@
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 
 #include <algorithm>
 #include <string>
@@ -152,7 +152,10 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    PasteText(clip);
+    if (!PasteText(clip)) {
+        host_.Beep();
+        return;
+    }
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 

@@ -121,7 +121,9 @@ TEST_F(RegistryFolder, OnlyAPlainFileIsAValue) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(ReadRegistryValue(*opened.key, "saved_0", buffer).status, c.status);
         ::testing::internal::GetCapturedStderr();
-        if (c.status != RegistryStatus::Found) EXPECT_EQ(buffer, (std::array<uint8_t, 4>{}));
+        if (c.status != RegistryStatus::Found) {
+            EXPECT_EQ(buffer, (std::array<uint8_t, 4>{}));
+        }
     }
 }
 

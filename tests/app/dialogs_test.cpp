@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -532,11 +533,20 @@ private slots:
         QCOMPARE(help_.anchors, (QStringList{"about", "keyboard", "datetime", "datetime", "Main_Contents"}));
     }
 
-    // After this, every command of the menus opens something.
+    // Every form has its dialog now: no command of View, Options or Help is
+    // disabled (Edit's follow the undo lists and the clipboard).
     void noMenuCommandIsDisabledForWantOfItsForm() {
-        for (const char* item : {"Keyboard...", "About Tallix...", "&About Tallix", "&User Guide"}) {
-            QVERIFY2(command(item) && command(item)->isEnabled(), item);
+        int commands = 0;
+        for (QAction* entry : frame()->menuBar()->actions()) {
+            QMenu* menu = entry->menu();
+            if (!menu || menu->title().remove('&') == "Edit") continue;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+                ++commands;
+            }
         }
+        QVERIFY(commands >= 16);  // the seven views and more
     }
 };
 

@@ -2,11 +2,11 @@
 // Customize Keyboard: the two rows of the "User" page filled with functions
 // taken from the other pages, in a plain and a shifted layer.
 
-#include "views/titled_dialog.h"
 #include <array>
 
 #include "engine/records.h"
 #include "panes/layouts/keyboard_layouts.h"
+#include "views/titled_dialog.h"
 
 class QCheckBox;
 class QComboBox;

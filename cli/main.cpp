@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         Print(JsonDocument(report));
     } else {
         Print(DisplayText(options.lines));
+        if (options.tape) Print(TapeText());
         for (tallix::MessageId id : report.messages) {
             const tallix::FrameMessage& message = tallix::Message(id);
             std::fprintf(stderr, "tallix-cli: %.*s: %.*s\n", static_cast<int>(message.title.size()),

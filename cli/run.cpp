@@ -5,6 +5,7 @@
 #include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "panes/layouts/keyboard_layouts.h"
 
@@ -35,6 +36,7 @@ void Runner::RefreshKeypad() {
 }
 
 void Runner::Run(const Script& script) {
+    report_.firstTapeSerial = TapeNextSerial();
     for (const Step& step : script.steps) RunStep(step, script);
 }
 

@@ -2,6 +2,7 @@
 // The run loop: the steps of a script executed as the frame executes keys and
 // commands, without dialogs, keeping the frame's bookkeeping.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct RunReport {
     std::vector<bool> accepted;             // one per executed key, commands excluded
     std::vector<MessageId> messages;        // in the order they were raised
     std::optional<std::string> clipboard;   // the text of the last COPY or CUT
+    int64_t firstTapeSerial = 0;            // the run's tape lines are those from this serial on
 };
 
 class Runner {

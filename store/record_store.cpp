@@ -221,6 +221,8 @@ bool CommitStoreTransaction() {
 
 bool StoreInTransaction() { return g_store.inTransaction; }
 
+sqlite3* StoreConnection() { return g_store.db.get(); }
+
 void RollbackStoreTransaction() {
     if (!g_store.inTransaction) return;
     sqlite::Execute(g_store.db.get(), "ROLLBACK");

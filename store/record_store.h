@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+struct sqlite3;
+
 namespace tallix {
 
 using RecordId = uint32_t;
@@ -55,5 +57,9 @@ bool BeginStoreTransaction();
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
+
+// The open store's connection, for the tables kept beside the records (the
+// tape); null when no store is open.
+sqlite3* StoreConnection();
 
 }  // namespace tallix

@@ -61,15 +61,15 @@ void AppendOperand(const KeyBefore& before) {
 }
 
 // The expression so far, the X before the key as its last operand, and the
-// result now in X.
-void PrintExpression(const KeyBefore& before) {
+// result now in X (as a plain number when the key went on to label it).
+void PrintExpression(const KeyBefore& before, bool plainResult = false) {
     PendingExpression& pending = TapePending();
     if (pending.text.length == 0 && !pending.xWritten) pending.text.Assign(kLostStart);
     AppendOperand(before);
     std::string line(pending.text.View());
     while (!line.empty() && line.back() == ' ') line.pop_back();
     line += kGives;
-    line += XText();
+    line += plainResult ? TapeValueText(X(), kPlainNumber, kNoIndex) : XText();
     ResetExpression();
     Print(std::move(line));
 }
@@ -177,7 +177,10 @@ bool WrapLastGroup(const std::string& name) {
 void FunctionKey(const KeyBefore& before) {
     const std::string name = FunctionName(before);
     PendingExpression& pending = TapePending();
-    const bool insideExpression = !before.rpn && (before.opCount > 0 || before.parenDepth > 0);
+    // An Enter marker alone opens no expression: the function prints its own line.
+    const bool insideExpression =
+        !before.rpn && (pending.text.length > 0 || before.parenDepth > 0 ||
+                        (before.opCount > 0 && before.topOp != code::kEnter));
     if (insideExpression && pending.xWritten) {
         if (WrapLastGroup(name)) return;
     } else if (insideExpression) {
@@ -297,7 +300,7 @@ void MemoryKey(const KeyBefore& before) {
 // typed number evaluates one operator first) ends the expression there.
 void CompleteExpression(const KeyBefore& before) {
     if (before.rpn || g_calc.opCount >= before.opCount) return;
-    PrintExpression(before);
+    PrintExpression(before, true);
 }
 
 void Record(const KeyBefore& before, bool accepted) {

@@ -7,6 +7,7 @@
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "format/format.h"
 
@@ -176,6 +177,13 @@ void FrameCommands::RedoCommand() {
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
     SelectPage(KeyboardPage());
     RefreshKeypad();
+}
+
+void FrameCommands::RecallFromTape(int line) {
+    if (line < 0 || !RecallTapeLine(static_cast<size_t>(line))) return;
+    SetEntryFlag(entry_flag::kShowMode, false);
+    host_.RepaintDisplay(false);
+    RefreshKeypadIfNeeded();
 }
 
 void FrameCommands::SelectPage(int page) {

@@ -46,6 +46,8 @@ public:
     void Paste();
     void UndoCommand();
     void RedoCommand();
+    // A tape line's result into X, as a recall does, as one undo step.
+    void RecallFromTape(int line);
 
     void SelectPage(int page);
     void ShowBasicView();

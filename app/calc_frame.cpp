@@ -182,7 +182,7 @@ void CCalcFrame::Beep() { QApplication::beep(); }
 
 // The formatter reads the show flag from the records at paint time.
 void CCalcFrame::RepaintDisplay(bool) {
-    tape_->Refresh();
+    if (tape_) tape_->Refresh();
     display_->update();
     display_->AnnounceResult();
 }

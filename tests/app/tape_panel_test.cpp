@@ -138,6 +138,16 @@ private slots:
         QVERIFY(std::abs(frame()->width() - widthBefore) <= 1);
     }
 
+    void panelGoesBelowTheKeypadInATallWindow() {
+        showTape();
+        frame()->resize(400, 900);
+        QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::BottomDockWidgetArea);
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        QTRY_VERIFY(panel()->geometry().top() >= keypad->mapTo(frame(), QPoint(0, keypad->height())).y());
+        frame()->resize(900, 400);
+        QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::RightDockWidgetArea);
+    }
+
     void recallOfAnEarlierLine() {
         showTape();
         type("2+3=");

@@ -61,7 +61,7 @@ void CopyContents(Snapshot& to, const Snapshot& from) {
 // The shift bit is a matter of the keypad, not a change worth a step; a line
 // printed on the tape is one.
 bool SameAsLive(const Snapshot& snapshot) {
-    if (snapshot.tape.visibleEnd != CurrentTapeMark().visibleEnd) return false;
+    if (snapshot.tape.visibleEnd != TapeVisibleEnd()) return false;
     constexpr size_t kFlagsAt = offsetof(CalcState, entryFlags);
     constexpr size_t kAfterFlags = kFlagsAt + sizeof(uint16_t);
     const auto* live = reinterpret_cast<const uint8_t*>(&g_calc);

@@ -95,10 +95,11 @@ void ClearTape() {
 
 PendingExpression& TapePending() { return g_tape.pending; }
 
-TapeMark CurrentTapeMark() {
-    const int64_t end = g_tape.visible < g_tape.lines.size() ? g_tape.lines[g_tape.visible].serial : g_tape.nextSerial;
-    return {end, g_tape.pending};
+int64_t TapeVisibleEnd() {
+    return g_tape.visible < g_tape.lines.size() ? g_tape.lines[g_tape.visible].serial : g_tape.nextSerial;
 }
+
+TapeMark CurrentTapeMark() { return {TapeVisibleEnd(), g_tape.pending}; }
 
 void RestoreTapeMark(const TapeMark& mark) {
     const auto end = std::partition_point(g_tape.lines.begin(), g_tape.lines.end(),

@@ -4,6 +4,7 @@
 // records, not in them: the stored records keep their layout, and the undo
 // steps tie lines to keys through a TapeMark kept with each snapshot.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,10 +35,25 @@ struct TapeText {
     std::array<char, Capacity> bytes;
     uint16_t length;
 
+    // Every key copies the recorder's state into the undo's before-copy:
+    // only the bytes in use are copied.
+    TapeText() = default;
+    TapeText(const TapeText& other) : length(other.length) { CopyBytes(other); }
+    TapeText& operator=(const TapeText& other) {
+        length = other.length;
+        CopyBytes(other);
+        return *this;
+    }
+
     std::string_view View() const { return {bytes.data(), length}; }
     void Clear() { length = 0; }
     void Assign(std::string_view text);
     void Append(std::string_view text);
+
+private:
+    void CopyBytes(const TapeText& other) {
+        std::copy_n(other.bytes.begin(), other.length, bytes.begin());
+    }
 };
 
 // What the recorder knows of an infix expression still being typed.
@@ -72,6 +88,8 @@ void ClearTape();
 PendingExpression& TapePending();
 
 TapeMark CurrentTapeMark();
+// The mark's visibleEnd alone, without copying the expression.
+int64_t TapeVisibleEnd();
 // Shows the lines of the mark: lines appended since are taken back, lines
 // taken back by an undo are brought back by the matching redo.
 void RestoreTapeMark(const TapeMark& mark);

@@ -1,5 +1,7 @@
 #include "engine/tape/tape_rules.h"
 
+#include <array>
+
 namespace tallix {
 
 namespace {
@@ -90,7 +92,9 @@ const KeyRule* FindKeyRule(FunctionCode code) {
 
 }  // namespace
 
-TapeKind TapeKindOf(FunctionCode code) {
+namespace {
+
+TapeKind LookUpKind(FunctionCode code) {
     if (const KeyRule* rule = FindKeyRule(code)) return rule->kind;
     const FunctionCodeInfo* info = FindFunctionCode(code);
     if (!info) return TapeKind::Silent;
@@ -98,6 +102,23 @@ TapeKind TapeKindOf(FunctionCode code) {
         if (rule.group == info->group) return rule.kind;
     }
     return TapeKind::Silent;
+}
+
+// Every key asks: the two tables are resolved once into one row per code.
+const std::array<TapeKind, kFunctionCodeCount>& KindByCode() {
+    static const std::array<TapeKind, kFunctionCodeCount> kinds = [] {
+        std::array<TapeKind, kFunctionCodeCount> resolved{};
+        for (int c = 0; c < kFunctionCodeCount; ++c) resolved[static_cast<size_t>(c)] = LookUpKind(c);
+        return resolved;
+    }();
+    return kinds;
+}
+
+}  // namespace
+
+TapeKind TapeKindOf(FunctionCode code) {
+    if (code < 0 || code >= kFunctionCodeCount) return TapeKind::Silent;
+    return KindByCode()[static_cast<size_t>(code)];
 }
 
 std::string_view TapeName(FunctionCode code) {

@@ -37,6 +37,8 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+// The tape's first width, as a share of the keypad's.
+constexpr double kTapeWidthShare = 0.75;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -311,7 +313,7 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     if (shown == tape_->isVisible()) return;
     const bool fills = isMaximized() || isFullScreen();
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
-    const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * 0.75));
+    const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
     if (shown) {
         tape_->show();
         const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);

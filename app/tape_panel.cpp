@@ -87,6 +87,7 @@ CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
     setTitleBarWidget(new QWidget(this));
 
     auto* content = new QWidget(this);
+    content->setAccessibleName("Tape panel");
     model_ = new CTapeModel(this);
     list_ = new CTapeList(content);
     list_->setModel(model_);

@@ -173,6 +173,19 @@ private slots:
         QCOMPARE(X(), 6.0);
     }
 
+    void tabReachesThePanelAndItsKeysWork() {
+        showTape();
+        type("2+3=");
+        for (int i = 0; i < 6 && !focusInPanel(); ++i) press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel()->list()));
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 5.0);
+        QCOMPARE(Y(), 5.0);
+        press(Qt::Key_Escape);
+        QVERIFY(!focusInPanel());
+    }
+
     void digitsTypedInThePanelStillReachTheCalculator() {
         showTape();
         type("7+1=");

@@ -2,6 +2,7 @@
 // that golden key scripts cannot reach (the ring's limit, the capacity, the
 // recall's lift, a clear between steps).
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,34 @@ TEST_F(Tape, ALongExpressionKeepsItsNewestPart) {
     EXPECT_TRUE(line.starts_with("\xE2\x80\xA6 ")) << line;
     EXPECT_TRUE(line.ends_with("+ 1 + 1 = 201")) << line;
     EXPECT_LT(line.size(), 400u);
+}
+
+std::vector<std::string> AllLines() {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < TapeSize(); ++i) lines.push_back(TapeLineAt(i).text);
+    return lines;
+}
+
+// Whatever the keys, an undo followed by a redo shows the same tape again,
+// and an undo never shows a line that was not there before its key.
+TEST_F(Tape, UndoThenRedoGivesTheSameTapeForRandomKeys) {
+    constexpr FunctionCode kKeys[] = {1, 2, 7, c::kPoint, c::kAdd, c::kSubtract, c::kMultiply, c::kDivide,
+                                      c::kEquals, c::kSqrt, c::kSquare, c::kOpenParen, c::kCloseParen, c::kEnter,
+                                      c::kStore, c::kRecall, c::kMemoryAdd, c::kClear, c::kRpn, c::kSimp, c::kPrc,
+                                      c::kPV, c::kFoot, c::kMeter, c::kChangeSign, c::kBackspace};
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<size_t> pick(0, std::size(kKeys) - 1);
+    for (int step = 0; step < 3000; ++step) {
+        ProcessKey(kKeys[pick(random)]);
+        if (step % 7 != 0 || !CanUndo()) continue;
+        const std::vector<std::string> before = AllLines();
+        ASSERT_TRUE(Undo());
+        const std::vector<std::string> undone = AllLines();
+        ASSERT_LE(undone.size(), before.size());
+        ASSERT_TRUE(std::equal(undone.begin(), undone.end(), before.begin())) << "step " << step;
+        ASSERT_TRUE(Redo());
+        ASSERT_EQ(AllLines(), before) << "step " << step;
+    }
 }
 
 TEST_F(Tape, StoppedRecordingPrintsNothing) {

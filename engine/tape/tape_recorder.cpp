@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/code_rewrite.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/register_stage.h"
@@ -74,12 +75,10 @@ void PrintExpression(const KeyBefore& before, bool plainResult = false) {
     Print(std::move(line));
 }
 
-std::string_view OperatorName(FunctionCode code) { return TapeName(code); }
-
 void PrintOperation(const std::string& left, FunctionCode op, const std::string& right) {
     std::string line = left;
     line += ' ';
-    line += OperatorName(op);
+    line += TapeName(op);
     line += ' ';
     line += right;
     line += kGives;
@@ -99,7 +98,7 @@ void OperatorKey(const KeyBefore& before) {
         std::string text(pending.text.View());
         if (!text.empty()) text.pop_back();
         text.erase(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
-        text += OperatorName(before.code);
+        text += TapeName(before.code);
         text += ' ';
         pending.text.Assign(text);
         return;
@@ -111,7 +110,7 @@ void OperatorKey(const KeyBefore& before) {
     }
     StartIfIdle(before);
     AppendOperand(before);
-    pending.text.Append(OperatorName(before.code));
+    pending.text.Append(TapeName(before.code));
     pending.text.Append(" ");
 }
 
@@ -227,25 +226,6 @@ void ConversionKey(const KeyBefore& before) {
     Print(std::move(line));
 }
 
-std::string_view PrefixName(int32_t prefix) {
-    switch (prefix) {
-    case code::kStoreOne:
-    case code::kStoreTwo:
-    case code::kStore: return "STO";
-    case code::kRecallOne:
-    case code::kRecallTwo:
-    case code::kRecall: return "RCL";
-    default: return "x<>";
-    }
-}
-
-bool IsRecall(int32_t prefix) { return PrefixName(prefix) == "RCL"; }
-
-FunctionCode PrefixOperation(int32_t prefix) {
-    if (IsRecall(prefix)) return code::kRecall;
-    return PrefixName(prefix) == "STO" ? code::kStore : code::kExchange;
-}
-
 bool NamesNumberedRegister(FunctionCode code) {
     return (code >= code::kDigit0 && code <= code::kDigit9) || code == code::kPoint || code == code::kComma ||
            code == code::kCFj;
@@ -260,10 +240,11 @@ bool CompletesPrefix(const KeyBefore& before) {
 }
 
 void RegisterKey(const KeyBefore& before) {
-    std::string name(PrefixName(before.prefix));
+    const FunctionCode operation = PrefixOperation(before.prefix);
+    std::string name(TapeName(operation));
     if (before.regOp != kNone) name += TapeName(before.regOp);
     name += ' ';
-    const bool recall = IsRecall(before.prefix);
+    const bool recall = operation == code::kRecall;
     double value = X();
     ValueTag tag = XTag();
     uint16_t index = g_calc.stackIndex[0];

@@ -74,6 +74,7 @@ constexpr KeyRule kKeyRules[] = {
     {c::kTimesP, TapeKind::Function, {}},
     {c::kDivideP, TapeKind::Function, {}},
     // Labels that describe a glyph rather than name the key.
+    {c::kExchange, TapeKind::Silent, "x<>"},
     {c::kIntRound, TapeKind::Function, "rnd"},
     {c::kIntAdd, TapeKind::Operator, "+"},
     {c::kIntSubtract, TapeKind::Operator, "-"},

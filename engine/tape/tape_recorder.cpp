@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/code_rewrite.h"
 #include "engine/evaluate.h"
@@ -152,23 +153,25 @@ std::string FunctionName(const KeyBefore& before) {
 bool WrapLastGroup(const std::string& name) {
     PendingExpression& pending = TapePending();
     const std::string_view text = pending.text.View();
+    // Where each token begins; every token is followed by one space.
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size();) {
+        starts.push_back(at);
+        const size_t space = text.find(' ', at);
+        at = space == std::string_view::npos ? text.size() : space + 1;
+    }
     int depth = 0;
-    // Tokens are separated by single spaces, each followed by one.
-    for (size_t end = text.size(); end > 0;) {
-        const size_t start = text.rfind(' ', end - 2 < end ? end - 2 : 0);
-        const size_t from = start == std::string_view::npos || end < 2 ? 0 : start + 1;
-        const std::string_view token = text.substr(from, end - from);
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        const std::string_view token = text.substr(*start, 2);
         if (token == ") ") ++depth;
         if (token == "( " && --depth == 0) {
-            std::string wrapped(text.substr(0, from));
+            std::string wrapped(text.substr(0, *start));
             wrapped += name;
             wrapped += ' ';
-            wrapped += text.substr(from);
+            wrapped += text.substr(*start);
             pending.text.Assign(wrapped);
             return true;
         }
-        if (from == 0) break;
-        end = from;
     }
     return false;
 }

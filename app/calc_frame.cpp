@@ -6,16 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
-#include <QUrl>
+#include <QTimer>
 
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -25,7 +23,7 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
-#include "store/state_io.h"
+#include "prefs/open_preferences.h"
 
 namespace tallix {
 
@@ -37,20 +35,30 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+};
 
-QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
-    if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
+    }
+    return nullptr;
 }
+
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -78,9 +86,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     createPageSelector();
     createTapePanel();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    commands_.RefreshKeypadIfNeeded();
+    commands_.ShowLoadedState();
     restoreWindowSettings();
+    watchStore();
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -189,11 +197,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     display_->AnnounceResult();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -212,7 +219,12 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -305,7 +317,7 @@ void CCalcFrame::createTapePanel() {
     connect(tape_, &CTapePanel::recallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
     // Escape in the panel gives the keys back to the calculator.
     connect(tape_, &CTapePanel::leaveRequested, this, [this] { client_->setFocus(Qt::OtherFocusReason); });
-    connect(tape_, &CTapePanel::cleared, this, [] { SaveState(); });
+    connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
 }
 
 void CCalcFrame::showTape(bool shown, bool resizeWindow) {
@@ -345,19 +357,24 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
 }
 
-void CCalcFrame::openHelp() {
-    QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment("Main_Contents");
-    QDesktopServices::openUrl(url);
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
+
+void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

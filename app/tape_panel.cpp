@@ -119,7 +119,7 @@ CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
     connect(list_, &CTapeList::copyRequested, this, &CTapePanel::CopyToClipboard);
     connect(list_, &QWidget::customContextMenuRequested, this, &CTapePanel::showContextMenu);
     connect(copy_, &QPushButton::clicked, this, &CTapePanel::CopyToClipboard);
-    connect(clear_, &QPushButton::clicked, this, &CTapePanel::ClearAll);
+    connect(clear_, &QPushButton::clicked, this, &CTapePanel::clearRequested);
     Refresh();
 }
 
@@ -143,12 +143,6 @@ void CTapePanel::CopyToClipboard() {
     if (model_->rowCount() > 0) QApplication::clipboard()->setText(SelectedText());
 }
 
-void CTapePanel::ClearAll() {
-    ClearTape();
-    Refresh();
-    emit cleared();
-}
-
 void CTapePanel::showContextMenu(const QPoint& at) {
     QMenu menu(this);
     const QModelIndex index = list_->indexAt(at);
@@ -157,7 +151,7 @@ void CTapePanel::showContextMenu(const QPoint& at) {
     connect(recall, &QAction::triggered, this, [this, index] { emit recallRequested(index.row()); });
     menu.addAction("Copy", this, &CTapePanel::CopyToClipboard);
     menu.addSeparator();
-    menu.addAction("Clear Tape", this, &CTapePanel::ClearAll);
+    menu.addAction("Clear Tape", this, &CTapePanel::clearRequested);
     menu.exec(list_->viewport()->mapToGlobal(at));
 }
 

@@ -51,12 +51,11 @@ public:
     // The selected lines, or the whole tape when none is selected, one a line.
     QString SelectedText() const;
     void CopyToClipboard();
-    void ClearAll();
 
 signals:
     void recallRequested(int row);
     void leaveRequested();
-    void cleared();
+    void clearRequested();
 
 private:
     void showContextMenu(const QPoint& at);

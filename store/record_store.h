@@ -40,6 +40,8 @@ void CloseStore();
 bool StoreIsOpen();
 // What the last failed open or write ran into, without the path.
 const std::string& LastStoreError();
+// Whether that was another connection holding the store past the timeout.
+bool LastStoreErrorWasBusy();
 
 // Copies at most size bytes of the record's data into buffer and sets size to
 // the number copied; false, with size 0, when there is no such record.
@@ -51,9 +53,18 @@ bool WriteRecord(const void* data, size_t size, RecordId id);
 // type and either this name or, for an empty name, an empty name.
 std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name);
 
-// Groups writes so that a crash leaves all of them or none. Commit returns
-// false (after undoing the group) when any part of it failed.
-bool BeginStoreTransaction();
+// How long a transaction waits for another process that holds the store.
+inline constexpr int kStoreBusyTimeoutMs = 5000;
+
+enum class StoreAccess {
+    Write,  // takes the store at once (waiting for another writer), so what is read stays true until the commit
+    Read,   // a consistent snapshot that never waits for a writer
+};
+
+// Groups reads and writes so that a crash leaves all of them or none and
+// another process sees none of them before the commit. Commit returns false
+// (after undoing the group) when any part of it failed.
+bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write);
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
@@ -61,5 +72,10 @@ bool StoreInTransaction();
 // The open store's connection, for the tables kept beside the records (the
 // tape); null when no store is open.
 sqlite3* StoreConnection();
+
+// A number that changes whenever another connection, in this process or
+// another, has committed to the store since this one last read it; its own
+// commits leave it as it is. Nothing when the store is not open.
+std::optional<int64_t> StoreDataVersion();
 
 }  // namespace tallix

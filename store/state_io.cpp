@@ -47,7 +47,7 @@ Delivered ReadBlock(Record& record, RecordId id) {
 }  // namespace
 
 bool SaveState() {
-    if (!BeginStoreTransaction()) return false;
+    if (!StoreInTransaction() && !BeginStoreTransaction()) return false;
     for (const SavedBlock& block : kSavedBlocks) {
         if (block.dirty != nullptr && !*block.dirty) continue;
         if (block.version != nullptr) *block.version = block.versionValue;
@@ -63,8 +63,9 @@ bool SaveState() {
 
 bool LoadState() {
     // One transaction: the records come from one save even while another
-    // process saves, and a migration stores all of its records or none.
-    const bool grouped = BeginStoreTransaction();
+    // process saves, and a migration stores all of its records or none. A
+    // transaction the caller holds already is that one.
+    const bool grouped = !StoreInTransaction() && BeginStoreTransaction();
     bool earlierPreferences = true;
     if (!ReadBlock(g_config, record_id::kConfig).found) {
         earlierPreferences = MigrateRegistryPreferences();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "store/record_store.h"
 #include "store/sqlite_util.h"
 
 namespace tallix {
@@ -74,7 +75,7 @@ std::string CreateTableSql(const char* table) {
 }  // namespace
 
 StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kStoreBusyTimeoutMs);
     if (sqlite3_db_readonly(db, "main") == 1) {
         reason = "the file cannot be written";
         return StoreFileVerdict::Unavailable;

@@ -9,6 +9,7 @@
 #include "store/record_header.h"
 #include "store/sqlite_util.h"
 #include "store/store_file.h"
+#include "store/tape_store.h"
 
 namespace tallix {
 
@@ -159,6 +160,7 @@ void CloseStore() {
     if (g_store.inTransaction) RollbackStoreTransaction();
     // Statements go before the connection that owns them.
     for (TableStatements& table : g_store.tables) table = TableStatements{};
+    ReleaseTapeStatements();
     g_store.dataVersion.reset();
     g_store.db.reset();
 }

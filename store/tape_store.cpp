@@ -146,47 +146,79 @@ void ReplaceTable(sqlite3* db) {
     sqlite::Execute(db, kCreateTable);
 }
 
-bool Step(const sqlite::Statement& statement) {
-    return statement && sqlite3_step(statement.get()) == SQLITE_DONE;
+// The save's statements, prepared once for the connection they run on and
+// finalized when it closes.
+struct SaveStatements {
+    sqlite3* db = nullptr;
+    sqlite::Statement remove;
+    sqlite::Statement newest;
+    sqlite::Statement insert;
+};
+
+SaveStatements g_save;
+
+// The statements for db; false when they cannot be prepared (no tape table).
+bool PrepareSave(sqlite3* db) {
+    if (g_save.db != db || !g_save.remove || !g_save.newest || !g_save.insert) {
+        g_save = SaveStatements{};
+        g_save.remove = sqlite::Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
+        g_save.newest = sqlite::Prepare(db, "SELECT coalesce(max(serial), -1) FROM \"TallixTape\"");
+        g_save.insert = sqlite::Prepare(
+            db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx) VALUES (?1, ?2, ?3, ?4, ?5)");
+        g_save.db = db;
+    }
+    return g_save.remove && g_save.newest && g_save.insert;
 }
 
-bool WriteRow(sqlite3* db, int64_t serial, std::string_view line, double value, int64_t tag, int64_t index) {
-    const sqlite::Statement insert =
-        Prepare(db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx) VALUES (?1, ?2, ?3, ?4, ?5)");
-    if (!insert) return false;
-    sqlite3_bind_int64(insert.get(), 1, serial);
-    sqlite3_bind_text(insert.get(), 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
-    sqlite3_bind_int64(insert.get(), 3, std::bit_cast<int64_t>(value));
-    sqlite3_bind_int64(insert.get(), 4, tag);
-    sqlite3_bind_int64(insert.get(), 5, index);
-    return Step(insert);
+// Leaves a kept statement ready for its next use, whatever happened.
+struct Reset {
+    sqlite3_stmt* statement;
+    ~Reset() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+bool WriteRow(int64_t serial, std::string_view line, double value, int64_t tag, int64_t index) {
+    sqlite3_stmt* insert = g_save.insert.get();
+    const Reset reset{insert};
+    sqlite3_bind_int64(insert, 1, serial);
+    sqlite3_bind_text(insert, 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 3, std::bit_cast<int64_t>(value));
+    sqlite3_bind_int64(insert, 4, tag);
+    sqlite3_bind_int64(insert, 5, index);
+    return sqlite3_step(insert) == SQLITE_DONE;
 }
 
 // The stored lines become the lines shown: those trimmed off the front, taken
 // back by undo or cleared go, those appended or brought back by redo come.
 // Serials are never reused, so what the table still holds is right as it is.
-bool WriteLines(sqlite3* db) {
+bool WriteLines() {
     const size_t count = TapeSize();
-    const sqlite::Statement remove =
-        Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
-    if (!remove) return false;
-    sqlite3_bind_int64(remove.get(), 1, count > 0 ? TapeLineAt(0).serial : INT64_MAX);
-    sqlite3_bind_int64(remove.get(), 2, count > 0 ? TapeLineAt(count - 1).serial + 1 : 0);
-    if (!Step(remove)) return false;
-
-    const sqlite::Statement newest = Prepare(db, "SELECT coalesce(max(serial), -1) FROM \"TallixTape\"");
-    if (!newest || sqlite3_step(newest.get()) != SQLITE_ROW) return false;
-    const int64_t stored = sqlite3_column_int64(newest.get(), 0);
+    {
+        sqlite3_stmt* remove = g_save.remove.get();
+        const Reset reset{remove};
+        sqlite3_bind_int64(remove, 1, count > 0 ? TapeLineAt(0).serial : INT64_MAX);
+        sqlite3_bind_int64(remove, 2, count > 0 ? TapeLineAt(count - 1).serial + 1 : 0);
+        if (sqlite3_step(remove) != SQLITE_DONE) return false;
+    }
+    int64_t stored = 0;
+    {
+        sqlite3_stmt* newest = g_save.newest.get();
+        const Reset reset{newest};
+        if (sqlite3_step(newest) != SQLITE_ROW) return false;
+        stored = sqlite3_column_int64(newest, 0);
+    }
     size_t first = count;
     while (first > 0 && TapeLineAt(first - 1).serial > stored) --first;
     for (size_t i = first; i < count; ++i) {
         const TapeLine& line = TapeLineAt(i);
-        if (!WriteRow(db, line.serial, line.text, line.value, line.tag, line.index)) return false;
+        if (!WriteRow(line.serial, line.text, line.value, line.tag, line.index)) return false;
     }
 
     const PendingExpression& pending = TapePending();
-    return WriteRow(db, kPendingTextRow, pending.text.View(), pending.operandValue, 0, pending.xWritten ? 1 : 0) &&
-           WriteRow(db, kPendingOperandRow, pending.operand.View(), 0.0, 0, 0);
+    return WriteRow(kPendingTextRow, pending.text.View(), pending.operandValue, 0, pending.xWritten ? 1 : 0) &&
+           WriteRow(kPendingOperandRow, pending.operand.View(), 0.0, 0, 0);
 }
 
 }  // namespace
@@ -214,11 +246,13 @@ void LoadTape() {
     LoadTapeLines(std::move(*lines), pending);
 }
 
+void ReleaseTapeStatements() { g_save = SaveStatements{}; }
+
 void SaveTape() {
     sqlite3* db = StoreConnection();
     if (db == nullptr) return;
     if (sqlite::Execute(db, "SAVEPOINT tape") != SQLITE_OK) return;
-    const bool written = sqlite::Execute(db, kCreateTable) == SQLITE_OK && WriteLines(db);
+    const bool written = sqlite::Execute(db, kCreateTable) == SQLITE_OK && PrepareSave(db) && WriteLines();
     if (!written) sqlite::Execute(db, "ROLLBACK TO tape");
     sqlite::Execute(db, "RELEASE tape");
 }

@@ -20,4 +20,7 @@ void LoadTape();
 // writes alone; the next save tries again.
 void SaveTape();
 
+// Finalizes the statements kept for the store's connection, before it closes.
+void ReleaseTapeStatements();
+
 }  // namespace tallix

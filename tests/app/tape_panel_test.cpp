@@ -13,26 +13,13 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/startup.h"
 #include "app/tape_panel.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
-#include "engine/tape/tape.h"
-#include "store/record_store.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-class SilentBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
-    QStringList titles;
-};
-
-}  // namespace
 
 class TapePanelTest : public QObject {
     Q_OBJECT
@@ -40,7 +27,7 @@ class TapePanelTest : public QObject {
 private:
     QTemporaryDir dir_;
     StartedCalculator run_;
-    SilentBoxes boxes_;
+    ScriptedBoxes boxes_;
 
     std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
     CCalcFrame* frame() const { return run_.frame.get(); }

@@ -18,6 +18,7 @@
 #include "engine/records.h"
 #include "panes/keypads.h"
 #include "scripted_boxes.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -85,9 +86,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        UseTemporaryHome(dir_);
     }
 
     void init() {

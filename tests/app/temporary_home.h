@@ -1,6 +1,6 @@
 #pragma once
-// Points the program's settings, data and cache folders into a test's
-// temporary folder, so a test never reads or writes the user's.
+// Every window test keeps its settings, store and caches in a temporary
+// folder of its own, never in the user's.
 
 #include <QFile>
 #include <QTemporaryDir>

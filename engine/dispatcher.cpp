@@ -206,7 +206,6 @@ void ReleaseShift() {
     SetViewFlag(view_flag::kRightShift, false);
 }
 
-
 }  // namespace
 
 bool AnyPrefixPending() {

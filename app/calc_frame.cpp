@@ -45,7 +45,7 @@ bool FormExists(int) { return false; }
 QString HelpFile() {
     const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+    return QStringLiteral(TALLIX_BUILD_TREE_HELP);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void CCalcFrame::createMenus() {
 
     auto* help = new QAction(this);
     help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &CCalcFrame::openHelp);
+    connect(help, &QAction::triggered, this, [this] { openHelp(); });
     addAction(help);
 }
 
@@ -295,9 +295,9 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     SaveState();
 }
 
-void CCalcFrame::openHelp() {
+void CCalcFrame::openHelp(std::string_view anchor) {
     QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment("Main_Contents");
+    url.setFragment(QString::fromUtf8(anchor.data(), static_cast<qsizetype>(anchor.size())));
     QDesktopServices::openUrl(url);
 }
 

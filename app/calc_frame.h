@@ -8,6 +8,7 @@
 
 #include "frontend/frame_commands.h"
 #include "frontend/frame_host.h"
+#include "frontend/help_anchors.h"
 
 class QAction;
 class QComboBox;
@@ -74,7 +75,8 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
-    void openHelp();
+    // Opens the user guide at a section (help_anchor::).
+    void openHelp(std::string_view anchor = help_anchor::kContents);
     void restoreWindowSettings();
 
     FrameCommands commands_;

@@ -15,9 +15,14 @@
 //   % write PATH TEXT   before the run, PATH holds TEXT and a newline (nothing without TEXT)
 //   % exists PATH       after the run, PATH exists
 //   % absent PATH       after the run, PATH does not exist
+//   % needs OPTION      the case runs only once tallix-cli --help lists OPTION
 //   anything else: the next line of the expected standard output.
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
 // lives as long as the file's run: two cases can share a store in it.
+//
+// A user guide (a file ending in .htm) is read for its worked examples: the
+// text of every <pre class="example"> is a case in this form, and its
+// data-needs attribute becomes "% needs". A wrong example fails the test.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +52,13 @@ struct Case {
     std::vector<std::pair<std::string, std::string>> writes;
     std::vector<std::string> exist;
     std::vector<std::string> absent;
+    std::string needs;
+};
+
+// A line of a case file and the line of the source it came from.
+struct NumberedLine {
+    int number;
+    std::string text;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -79,12 +91,60 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
-std::vector<Case> ReadCases(const fs::path& file, const std::string& tmp) {
+std::vector<NumberedLine> CaseFileLines(const fs::path& file) {
     std::ifstream in(file);
-    std::vector<Case> cases;
+    std::vector<NumberedLine> lines;
     std::string line;
-    bool open = false;
+    for (int number = 1; std::getline(in, line); ++number) lines.push_back({number, line});
+    return lines;
+}
+
+std::string Unescaped(std::string text) {
+    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
+        text = Replace(text, entity, character);
+    }
+    return text;
+}
+
+// The examples of a guide as case lines; each example ends its case.
+std::vector<NumberedLine> GuideExampleLines(const fs::path& file) {
+    constexpr std::string_view kOpen = "<pre class=\"example\"";
+    constexpr std::string_view kNeeds = "data-needs=\"";
+    constexpr std::string_view kClose = "</pre>";
+    std::ifstream in(file);
+    std::vector<NumberedLine> lines;
+    std::string line;
+    bool inExample = false;
     for (int number = 1; std::getline(in, line); ++number) {
+        std::string needs;
+        if (!inExample) {
+            const size_t open = line.find(kOpen);
+            if (open == std::string::npos) continue;
+            const size_t end = line.find('>', open);
+            const std::string attributes = line.substr(open + kOpen.size(), end - open - kOpen.size());
+            if (const size_t at = attributes.find(kNeeds); at != std::string::npos) {
+                const size_t from = at + kNeeds.size();
+                needs = attributes.substr(from, attributes.find('"', from) - from);
+            }
+            line = line.substr(end + 1);
+            inExample = true;
+        }
+        const size_t close = line.find(kClose);
+        if (close != std::string::npos) line = line.substr(0, close);
+        lines.push_back({number, Unescaped(line)});
+        if (!needs.empty()) lines.push_back({number, "% needs " + needs});
+        if (close != std::string::npos) {
+            lines.push_back({number, ""});
+            inExample = false;
+        }
+    }
+    return lines;
+}
+
+std::vector<Case> ReadCases(const fs::path& file, const std::vector<NumberedLine>& lines, const std::string& tmp) {
+    std::vector<Case> cases;
+    bool open = false;
+    for (auto [number, line] : lines) {
         if (line.starts_with("#")) continue;
         if (line.empty()) {
             open = false;
@@ -122,6 +182,8 @@ std::vector<Case> ReadCases(const fs::path& file, const std::string& tmp) {
             c.exist.push_back(line.substr(9));
         } else if (line.starts_with("% absent ")) {
             c.absent.push_back(line.substr(9));
+        } else if (line.starts_with("% needs ")) {
+            c.needs = line.substr(8);
         } else {
             c.stdoutLines.push_back(line);
         }
@@ -208,7 +270,7 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE\n";
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm\n";
         return 2;
     }
     const std::string program = argv[1];
@@ -220,9 +282,19 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
 
-    const std::vector<Case> cases = ReadCases(file, tmp.string());
+    const bool guide = file.extension() == ".htm";
+    const std::vector<Case> cases = ReadCases(file, guide ? GuideExampleLines(file) : CaseFileLines(file), tmp.string());
+    Case help;
+    help.args = {"tallix-cli", "--help"};
+    const std::string options = Run(program, help, tmp).out;
     int failures = 0;
+    int waiting = 0;
     for (const Case& c : cases) {
+        if (!c.needs.empty() && options.find(c.needs) == std::string::npos) {
+            std::cout << file.string() << ":" << c.line << ": waits for tallix-cli " << c.needs << "\n";
+            ++waiting;
+            continue;
+        }
         for (const std::string& problem : Mismatches(c, Run(program, c, tmp))) {
             std::cerr << file.string() << ":" << c.line << ": " << problem << "\n";
             ++failures;
@@ -233,6 +305,7 @@ int main(int argc, char** argv) {
         std::cerr << file.string() << ": no cases ran\n";
         return 1;
     }
-    std::cout << cases.size() << " cases, " << failures << " mismatches\n";
+    std::cout << cases.size() - static_cast<size_t>(waiting) << " cases, " << failures << " mismatches, " << waiting
+              << " waiting\n";
     return failures == 0 ? 0 : 1;
 }

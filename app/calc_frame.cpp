@@ -6,24 +6,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QUrl>
+#include <QTimer>
 
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
-#include "store/state_io.h"
+#include "prefs/open_preferences.h"
 
 namespace tallix {
 
@@ -35,18 +34,28 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+};
 
-QString HelpFile() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
-    if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_BUILD_TREE_HELP);
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
+    }
+    return nullptr;
 }
+
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -73,9 +82,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     }
     createPageSelector();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    commands_.RefreshKeypadIfNeeded();
+    commands_.ShowLoadedState();
     restoreWindowSettings();
+    watchStore();
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -179,11 +188,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     display_->AnnounceResult();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -202,7 +210,12 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -287,19 +300,24 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
 }
 
-void CCalcFrame::openHelp(std::string_view anchor) {
-    QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment(QString::fromUtf8(anchor.data(), static_cast<qsizetype>(anchor.size())));
-    QDesktopServices::openUrl(url);
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
+
+void CCalcFrame::openHelp() { OpenHelpAt(help_anchor::kContents); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

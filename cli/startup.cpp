@@ -1,11 +1,10 @@
 #include "cli/startup.h"
 
-#include <cstdio>
+#include <filesystem>
 
 #include "cli/host_settings.h"
-#include "cli/store_session.h"
 #include "engine/records.h"
-#include "engine/undo.h"
+#include "platform/paths.h"
 #include "store/load_sanitizer.h"
 
 namespace tallix::cli {
@@ -16,13 +15,6 @@ uint16_t& ConfigWord(int word) {
     uint16_t* const words[] = {&g_config.config0, &g_config.config1, &g_config.config2,
                                &g_config.config3, &g_config.config4, &g_config.config5};
     return *words[word];
-}
-
-// The input-method key that config1 names, as the Preferences run it.
-FunctionCode ConfiguredInputMethodKey() {
-    if (HasBit(g_config.config1, config1_field::kRpn)) return code::kRpn;
-    if (HasBit(g_config.config1, config1_field::kPrecedence)) return code::kPrc;
-    return code::kSimp;
 }
 
 // Sets the words as the Preferences would. A word given here can hold what
@@ -42,21 +34,24 @@ bool ApplyConfig(const Options& options) {
     return inputMethodChanged;
 }
 
+// With a store the application's registry folder is read unless another is
+// given; without one, only a registry folder that is given.
+std::optional<std::filesystem::path> RegistryFolder(const Options& options) {
+    if (options.registry) return std::filesystem::path(*options.registry);
+    if (options.store) return DefaultRegistryRoot();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> StartUp(const Options& options, Runner& runner) {
-    ResetAllRecords();
-    ResetUndo();
-    if (options.store) {
-        const StoreResult loaded = LoadStore(*options.store, options.registry);
-        if (!loaded.ok) return loaded.message;
-        if (!loaded.message.empty()) std::fprintf(stderr, "tallix-cli: %s\n", loaded.message.c_str());
-    } else {
-        LoadWithoutStore(options.registry);
-    }
+    const std::filesystem::path store = options.store ? std::filesystem::path(*options.store) : std::filesystem::path();
+    const CalculatorStart start = OpenCalculator(store, RegistryFolder(options), StoreHold::WholeRun);
+    if (!start.store.ok) return "cannot use the store '" + *options.store + "': " + start.store.reason;
     ApplyHostSettings(options);
-    runner.ShowView();
-    if (ApplyConfig(options)) runner.ExecuteKey(ConfiguredInputMethodKey());
+    Calculator& calculator = runner.calculator();
+    calculator.ShowLoadedState();
+    if (ApplyConfig(options)) calculator.ExecuteKey(ConfiguredInputMethodKey());
     return std::nullopt;
 }
 

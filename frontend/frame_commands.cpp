@@ -9,6 +9,7 @@
 #include "engine/records.h"
 #include "engine/undo.h"
 #include "format/format.h"
+#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix {
 
@@ -29,13 +30,15 @@ int ShiftLevel() {
 }  // namespace
 
 bool FrameCommands::ExecuteKey(FunctionCode code) {
-    if (code == code::kClearAllCA || code == code::kClearAllCLA) {
-        ClearAllCommand();
-        return true;
-    }
-    if (code != kNone && code == g_calc.pendingPrefix) {
-        OpenForm(form::kUserRegisters);
-        return true;
+    if (host_.HasDialogs()) {
+        if (code == code::kClearAllCA || code == code::kClearAllCLA) {
+            ClearAllCommand();
+            return true;
+        }
+        if (code != kNone && code == g_calc.pendingPrefix) {
+            OpenForm(form::kUserRegisters);
+            return true;
+        }
     }
     const bool recordingBefore = Recording();
     const bool accepted = ExecuteAndRefresh(code);
@@ -64,18 +67,27 @@ void FrameCommands::RefreshKeypadIfNeeded() {
     if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
 }
 
+// The plane count comes from the layout tables the keypad draws, so every
+// host, with or without a keypad on screen, stores the same count.
 void FrameCommands::RefreshKeypad() {
-    const int planes = host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
+    host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
     SetModeFlag(mode_flag::kRefreshKeypad, false);
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(planes));
 }
 
-void FrameCommands::KeypadKey(FunctionCode code) {
+void FrameCommands::RefreshPanes() {
+    host_.ShowView(ViewMode() == 1 ? 1 : 0);
+    host_.ShowPage(ShownPage(KeyboardPage()));
+    RefreshKeypad();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+std::optional<bool> FrameCommands::KeypadKey(FunctionCode code) {
     if (const auto message = MessageInsteadOfKey(code)) {
         host_.ShowMessage(Message(*message));
-        return;
+        return std::nullopt;
     }
-    ExecuteKey(code);
+    return ExecuteKey(code);
 }
 
 void FrameCommands::DisplayTap(int x, int width) {
@@ -152,7 +164,10 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    PasteText(clip);
+    if (!PasteText(clip)) {
+        host_.Beep();
+        return;
+    }
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 

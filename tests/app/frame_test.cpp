@@ -26,24 +26,9 @@
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-// Answers every message box and remembers its title.
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return answer;
-    }
-    QStringList titles;
-    bool answer = true;
-};
-
-}  // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -145,7 +130,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
         QApplication::clipboard()->setText("-12.5");
         QTest::keyClick(run_.frame.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(X(), 12.5);
+        QCOMPARE(X(), -12.5);
     }
 
     void cutOfAnErrorChangesNothing() {

@@ -17,7 +17,7 @@ public:
     }
     void Beep() override { ++beeps; }
     void RepaintDisplay(bool) override { ++displayPaints; }
-    int RefreshKeypad(bool, bool, int) override { return planes; }
+    void RefreshKeypad(bool, bool, int) override { ++keypadRefreshes; }
     void ShowPage(int page) override { shownPage = page; }
     void ShowView(int viewMode) override { shownView = viewMode; }
     bool OpenForm(int form) override {
@@ -37,7 +37,7 @@ public:
     bool formsExist = false;
     int beeps = 0;
     int displayPaints = 0;
-    int planes = 2;
+    int keypadRefreshes = 0;
     int shownPage = -1;
     int shownView = -1;
     std::string clipboard;
@@ -106,6 +106,20 @@ TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     SetX(3);
     frame.Paste();
     EXPECT_EQ(X(), 3);
+}
+
+TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
+    SetX(3);
+    host.SetClipboardText("three");
+    frame.Paste();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 0);
+    host.SetClipboardText("-1,234.5");
+    frame.Paste();
+    EXPECT_EQ(X(), -1234.5);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 1);
 }
 
 }  // namespace

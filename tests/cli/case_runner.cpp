@@ -15,15 +15,14 @@
 //   % write PATH TEXT   before the run, PATH holds TEXT and a newline (nothing without TEXT)
 //   % exists PATH       after the run, PATH exists
 //   % absent PATH       after the run, PATH does not exist
-//   % needs OPTION      the case runs only once tallix-cli --help lists OPTION
 //   anything else: the next line of the expected standard output.
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
 // lives as long as the file's run: two cases can share a store in it. The
 // runs start in @TMP@, and a relative PATH above is taken from there too.
 //
 // A user guide (a file ending in .htm) is read for its worked examples: the
-// text of every <pre class="example"> is a case in this form, and its
-// data-needs attribute becomes "% needs". A wrong example fails the test.
+// text of every <pre class="example"> is a case in this form. A wrong
+// example fails the test.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +52,6 @@ struct Case {
     std::vector<std::pair<std::string, std::string>> writes;
     std::vector<std::string> exist;
     std::vector<std::string> absent;
-    std::string needs;
 };
 
 // A line of a case file and the line of the source it came from.
@@ -101,7 +99,9 @@ std::vector<NumberedLine> CaseFileLines(const fs::path& file) {
 }
 
 std::string Unescaped(std::string text) {
-    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
+    constexpr std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities) {
         text = Replace(text, entity, character);
     }
     return text;
@@ -110,30 +110,21 @@ std::string Unescaped(std::string text) {
 // The examples of a guide as case lines; each example ends its case.
 std::vector<NumberedLine> GuideExampleLines(const fs::path& file) {
     constexpr std::string_view kOpen = "<pre class=\"example\"";
-    constexpr std::string_view kNeeds = "data-needs=\"";
     constexpr std::string_view kClose = "</pre>";
     std::ifstream in(file);
     std::vector<NumberedLine> lines;
     std::string line;
     bool inExample = false;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::string needs;
         if (!inExample) {
             const size_t open = line.find(kOpen);
             if (open == std::string::npos) continue;
-            const size_t end = line.find('>', open);
-            const std::string attributes = line.substr(open + kOpen.size(), end - open - kOpen.size());
-            if (const size_t at = attributes.find(kNeeds); at != std::string::npos) {
-                const size_t from = at + kNeeds.size();
-                needs = attributes.substr(from, attributes.find('"', from) - from);
-            }
-            line = line.substr(end + 1);
+            line = line.substr(line.find('>', open) + 1);
             inExample = true;
         }
         const size_t close = line.find(kClose);
         if (close != std::string::npos) line = line.substr(0, close);
         lines.push_back({number, Unescaped(line)});
-        if (!needs.empty()) lines.push_back({number, "% needs " + needs});
         if (close != std::string::npos) {
             lines.push_back({number, ""});
             inExample = false;
@@ -183,8 +174,6 @@ std::vector<Case> ReadCases(const fs::path& file, const std::vector<NumberedLine
             c.exist.push_back(line.substr(9));
         } else if (line.starts_with("% absent ")) {
             c.absent.push_back(line.substr(9));
-        } else if (line.starts_with("% needs ")) {
-            c.needs = line.substr(8);
         } else {
             c.stdoutLines.push_back(line);
         }
@@ -286,17 +275,8 @@ int main(int argc, char** argv) {
 
     const bool guide = file.extension() == ".htm";
     const std::vector<Case> cases = ReadCases(file, guide ? GuideExampleLines(file) : CaseFileLines(file), tmp.string());
-    Case help;
-    help.args = {"tallix-cli", "--help"};
-    const std::string options = Run(program, help, tmp).out;
     int failures = 0;
-    int waiting = 0;
     for (const Case& c : cases) {
-        if (!c.needs.empty() && options.find(c.needs) == std::string::npos) {
-            std::cout << file.string() << ":" << c.line << ": waits for tallix-cli " << c.needs << "\n";
-            ++waiting;
-            continue;
-        }
         for (const std::string& problem : Mismatches(c, Run(program, c, tmp), tmp)) {
             std::cerr << file.string() << ":" << c.line << ": " << problem << "\n";
             ++failures;
@@ -307,7 +287,6 @@ int main(int argc, char** argv) {
         std::cerr << file.string() << ": no cases ran\n";
         return 1;
     }
-    std::cout << cases.size() - static_cast<size_t>(waiting) << " cases, " << failures << " mismatches, " << waiting
-              << " waiting\n";
+    std::cout << cases.size() << " cases, " << failures << " mismatches\n";
     return failures == 0 ? 0 : 1;
 }

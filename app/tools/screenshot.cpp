@@ -3,6 +3,7 @@
 //   tallix_screenshot OUTPUT.png            the General page after a sum
 //   tallix_screenshot OUTPUT.png page N     keyboard page N (0..8)
 //   tallix_screenshot OUTPUT.png basic      the Basic view
+//   tallix_screenshot OUTPUT.png tape       the tape beside the keypad after a few sums
 // scripts/screenshots makes every picture of the guide with it. Runs on a
 // store of its own in a temporary folder, never on the user's.
 
@@ -23,6 +24,7 @@ constexpr double kZoom = 2.0;
 struct Shot {
     int page = 0;
     bool basic = false;
+    bool tape = false;
     const char* keys = "12.5*4+1234.5=";
 };
 
@@ -31,6 +33,11 @@ std::optional<Shot> ParseShot(int argc, char** argv) {
     if (argc == 2) return shot;
     if (argc == 3 && std::strcmp(argv[2], "basic") == 0) {
         shot.basic = true;
+        return shot;
+    }
+    if (argc == 3 && std::strcmp(argv[2], "tape") == 0) {
+        shot.tape = true;
+        shot.keys = "12.5*4+1234.5=1/8=";
         return shot;
     }
     if (argc == 4 && std::strcmp(argv[2], "page") == 0) {
@@ -49,7 +56,7 @@ std::optional<Shot> ParseShot(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<Shot> shot = ParseShot(argc, argv);
     if (!shot) {
-        std::fputs("usage: tallix_screenshot OUTPUT.png [page N | basic]\n", stderr);
+        std::fputs("usage: tallix_screenshot OUTPUT.png [page N | basic | tape]\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -63,6 +70,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < shot->page; ++i) QTest::keyClick(window, Qt::Key_Down);
     if (shot->basic) QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClicks(window, shot->keys);
+    if (shot->tape) QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
     QApplication::processEvents();
     const bool saved = run.frame->grab().save(QString::fromLocal8Bit(argv[1]));
     tallix::EndCalculator(std::move(run.frame));

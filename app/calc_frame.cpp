@@ -21,6 +21,7 @@
 #include "app/page_toolbar.h"
 #include "app/tape_panel.h"
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
@@ -175,7 +176,7 @@ void CCalcFrame::createMenus() {
     options->addAction("About Tallix...", this, &CCalcFrame::openAbout);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, &CCalcFrame::openHelp);
+    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [this] { openHelp(); });
     help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
 }
 
@@ -431,7 +432,7 @@ void CCalcFrame::watchStore() {
     timer->start();
 }
 
-void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
+void CCalcFrame::openHelp() { OpenHelpAt(help_anchor::kContents); }
 
 void CCalcFrame::openAbout() {
     CAboutDialog about(this);

@@ -9,6 +9,7 @@
 
 #include "platform/library_versions.h"
 #include "prefs/about_logo.h"
+#include "frontend/help_anchors.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
 
@@ -68,7 +69,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : CTitledDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
-    AddHelpKey(*this, "about");
+    AddHelpKey(*this, help_anchor::kAbout);
 }
 
 }  // namespace tallix

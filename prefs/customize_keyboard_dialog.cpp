@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "frontend/help_anchors.h"
 #include "panes/keypads.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
@@ -87,7 +88,10 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     layout->addWidget(available, 3, 0, 1, 2);
     sourceList_ = new QComboBox(this);
     sourceList_->setAccessibleName("Available keys page");
-    for (int page = 0; page < kUserPage; ++page) sourceList_->addItem(QString::fromUtf8(PageName(page)));
+    for (int page = 0; page < kUserPage; ++page) {
+        const std::string_view name = kPageNames[static_cast<size_t>(page)];
+        sourceList_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     for (const char* name : kLowerRowNames) sourceList_->addItem(QString::fromUtf8(name));
     available->setBuddy(sourceList_);
     sourceShifted_ = CheckBox(this, "S&hifted", "Shifted available keys", state.sourceShifted);
@@ -119,7 +123,7 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     const int page = std::clamp(state.sourcePage, 0, kSourceCount - 1);
     sourceList_->setCurrentIndex(page);
     showSource(page);
-    AddHelpKey(*this, "keyboard");
+    AddHelpKey(*this, help_anchor::kCustomizeKeyboard);
 }
 
 FunctionCode* CCustomizeKeyboardDialog::UserLayer() {

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include "frontend/help_anchors.h"
 #include "functions/dates.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
@@ -39,7 +40,7 @@ CEnterDateDialog::CEnterDateDialog(QWidget* parent) : CTitledDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    AddHelpKey(*this, "datetime");
+    AddHelpKey(*this, help_anchor::kEnterDate);
     calendar_->setFocus();
 }
 

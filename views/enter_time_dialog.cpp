@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frontend/help_anchors.h"
 #include "functions/date_time_entry.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
@@ -53,7 +54,7 @@ CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : CTitledDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    AddHelpKey(*this, "datetime");
+    AddHelpKey(*this, help_anchor::kEnterTime);
     SetInitialTime(0, 0);
     hours_->setFocus();
 }

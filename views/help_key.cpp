@@ -7,11 +7,11 @@
 
 namespace tallix {
 
-void AddHelpKey(QWidget& dialog, const char* anchor) {
+void AddHelpKey(QWidget& dialog, std::string_view anchor) {
     auto* help = new QAction(&dialog);
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(help, &QAction::triggered, &dialog, [anchor] { OpenHelpAt(QString::fromLatin1(anchor)); });
+    QObject::connect(help, &QAction::triggered, &dialog, [anchor] { OpenHelpAt(anchor); });
     dialog.addAction(help);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The help key of a dialog: F1 opens the guide at the dialog's section.
 
+#include <string_view>
+
 class QWidget;
 
 namespace tallix {
 
-void AddHelpKey(QWidget& dialog, const char* anchor);
+// anchor: one of help_anchor:: (frontend/help_anchors.h).
+void AddHelpKey(QWidget& dialog, std::string_view anchor);
 
 }  // namespace tallix

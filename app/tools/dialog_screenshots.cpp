@@ -1,6 +1,6 @@
 // Draws the Enter Date, Enter Time, Customize Keyboard and About dialogs into
 // PNGs for the user guide, from the real widgets over a running calculator:
-//   cmake --build --preset debug --target dialog_screenshots
+//   scripts/screenshots (or cmake --build --preset debug --target dialog_screenshots)
 // Runs on a store of its own in a temporary folder, never on the user's.
 
 #include <QApplication>
@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
     {
         tallix::CEnterDateDialog date(frame);
         date.SetInitialDate(2026, 3, 14);
-        ok = Save(date, folder, "dialog-date.png") && ok;
+        ok = Save(date, folder, "enter-date.png") && ok;
     }
     {
         tallix::CEnterTimeDialog time(frame);
         time.SetInitialTime(13, 30);
-        ok = Save(time, folder, "dialog-time.png") && ok;
+        ok = Save(time, folder, "enter-time.png") && ok;
     }
     {
         // The Financial page's keys copied to the user keys, one of them marked.
@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
         keyboard.sourceList()->setCurrentIndex(1);
         ok = Press(keyboard, "C&opy") && ok;
         keyboard.userKeys()->PressKey({1, 2});
-        ok = Save(keyboard, folder, "dialog-keyboard.png") && ok;
+        ok = Save(keyboard, folder, "customize-keyboard.png") && ok;
     }
     {
         tallix::CAboutDialog about(frame);
-        ok = Save(about, folder, "dialog-about.png") && ok;
+        ok = Save(about, folder, "about.png") && ok;
     }
     tallix::EndCalculator(std::move(run.frame));
     return ok ? 0 : 1;

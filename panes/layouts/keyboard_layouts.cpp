@@ -75,10 +75,6 @@ constexpr BasicTable kBasicRpn = {
     45, 1, 2, 3, 23,
     46, 0, 16, 21, 22};
 
-constexpr const char* kPageNames[kPageCount] = {"General",      "Financial",    "Scientific",
-                                                "Statistical",  "Programmer",   "Conversion 1",
-                                                "Conversion 2", "Date & Time", "User"};
-
 size_t CellIndex(int row, int column, int columns) {
     return static_cast<size_t>((row - 1) * columns + (column - 1));
 }
@@ -88,8 +84,6 @@ bool InGrid(int row, int column, int rows, int columns) {
 }
 
 }  // namespace
-
-const char* PageName(int page) { return kPageNames[static_cast<size_t>(ShownPage(page))]; }
 
 int ShownPage(int keyboardPage) { return keyboardPage >= 0 && keyboardPage < kPageCount ? keyboardPage : 0; }
 

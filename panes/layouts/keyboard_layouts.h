@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/function_codes.h"
+#include "engine/records.h"
 
 namespace tallix {
 
@@ -31,8 +33,11 @@ struct PageLayers {
     PageTable shifted;
 };
 
-// The name of page 0..8, as the page list and the dialogs show it.
-const char* PageName(int page);
+// The pages' names as the page list shows them, page 0 first.
+inline constexpr std::array<std::string_view, kPageCount> kPageNames = {
+    "General", "Financial", "Scientific", "Statistical", "Programmer",
+    "Conversion 1", "Conversion 2", "Date & Time", "User"};
+
 // The page a raw keyboardPage value shows: 9 and above read as "General".
 int ShownPage(int keyboardPage);
 // The rows of page 0..8; the "User" page comes from the user-key record.

@@ -530,7 +530,7 @@ private slots:
         frame()->activateWindow();  // the offscreen platform gives the window back only when asked
         QTRY_VERIFY(QApplication::activeWindow() == frame());
         typeToWindow(Qt::Key_F1);
-        QCOMPARE(help_.anchors, (QStringList{"about", "keyboard", "datetime", "datetime", "Main_Contents"}));
+        QCOMPARE(help_.anchors, (QStringList{"about", "keyboard", "date", "time", "Main_Contents"}));
     }
 
     // Every form has its dialog now: no command of View, Options or Help is

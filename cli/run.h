@@ -31,6 +31,9 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     Calculator& calculator() { return calculator_; }
+    // Whether the report lists each key's acceptance; only the JSON document
+    // shows it, and a long stream would otherwise keep a bit for every key.
+    void ListAccepted(bool list) { listAccepted_ = list; }
     void Run(const Script& script);
     const RunReport& Report() const { return report_; }
 
@@ -51,6 +54,7 @@ private:
     void SetClipboardText(const std::string& text) override { report_.clipboard = text; }
 
     RunReport report_;
+    bool listAccepted_ = true;
     const std::string* pasteText_ = nullptr;  // the text of a PASTE=TEXT while it runs
     Calculator calculator_{*this};
 };

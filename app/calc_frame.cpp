@@ -1,5 +1,6 @@
 #include "app/calc_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QActionGroup>
@@ -22,6 +23,7 @@
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "prefs/open_preferences.h"
+#include "views/register_views.h"
 
 namespace tallix {
 
@@ -37,6 +39,18 @@ constexpr int kStoreWatchIntervalMs = 250;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
+// Keys pressed in a view run as keypad keys do, but a second prefix key
+// goes to the engine: the User Registers view is already open. A constant
+// chosen in a view reaches X without a key, so the display is repainted.
+template <int Form>
+void OpenRegisterView(CCalcFrame& frame) {
+    const auto view = MakeRegisterView(Form, &frame, frame.zoom(),
+                                       [&frame](FunctionCode code) { return frame.commands().FormKey(code); });
+    view->exec();
+    frame.display()->update();
+    frame.display()->AnnounceResult();
+}
+
 // The forms that exist, by form number. A form without a row keeps its
 // commands disabled, and the taps and keys that would open it do nothing.
 struct FormOpener {
@@ -45,6 +59,13 @@ struct FormOpener {
 };
 constexpr FormOpener kFormOpeners[] = {
     {form::kPreferences, RunPreferences},
+    {form::kStack, OpenRegisterView<form::kStack>},
+    {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
+    {form::kConstants, OpenRegisterView<form::kConstants>},
+    {form::kTvm, OpenRegisterView<form::kTvm>},
+    {form::kAmortization, OpenRegisterView<form::kAmortization>},
+    {form::kCashFlow, OpenRegisterView<form::kCashFlow>},
+    {form::kStatistical, OpenRegisterView<form::kStatistical>},
 };
 
 const FormOpener* FindFormOpener(int form) {

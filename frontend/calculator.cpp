@@ -59,6 +59,9 @@ void Calculator::Report(const StoreOutcome& outcome) {
 bool Calculator::ExecuteKey(FunctionCode code) {
     return InCommand([&] { return commands_.ExecuteKey(code); });
 }
+bool Calculator::FormKey(FunctionCode code) {
+    return InCommand([&] { return commands_.ExecuteAndRefresh(code); });
+}
 std::optional<bool> Calculator::KeypadKey(FunctionCode code) {
     return InCommand([&] { return commands_.KeypadKey(code); });
 }

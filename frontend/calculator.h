@@ -72,6 +72,9 @@ public:
     // register prefix opens User Registers, when the host has dialogs), with
     // the frame's messages afterwards. Whether the key was accepted.
     bool ExecuteKey(FunctionCode code);
+    // A key from a form's own keypad: run and shown as the frame runs a key,
+    // without the frame's interceptions (the form they would open is open).
+    bool FormKey(FunctionCode code);
     // A tap on a keypad key: whether it was accepted, or nothing when the
     // key has no function and "No Function" was shown instead.
     std::optional<bool> KeypadKey(FunctionCode code);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clipboard.h"
+#include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
@@ -35,7 +36,9 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
             ClearAllCommand();
             return true;
         }
-        if (code != kNone && code == g_calc.pendingPrefix) {
+        // The same prefix again: a hardware key (S, R) arrives unrewritten, so
+        // the two are compared by the operation they stand for.
+        if (g_calc.pendingPrefix != kNone && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
             OpenForm(form::kUserRegisters);
             return true;
         }
@@ -211,6 +214,11 @@ void FrameCommands::ShowView(int viewMode) {
 }
 
 void FrameCommands::OpenForm(int number) {
+    // An empty cash-flow list is said, not shown.
+    if (number == form::kCashFlow && g_regs.cfLast < 0) {
+        host_.ShowMessage(Message(MessageId::NoCashFlowEntries));
+        return;
+    }
     if (!host_.OpenForm(number)) return;
     g_calc.lastForm = static_cast<uint16_t>(number);
 }

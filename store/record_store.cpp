@@ -60,9 +60,9 @@ bool PrepareTable(TableStatements& table, const char* name) {
 enum class OpenOutcome { Opened, Damaged, Failed };
 
 OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
-    const std::string name = path.empty() ? std::string(":memory:") : path.string();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     g_store.db.reset(raw);
     if (rc != SQLITE_OK) {
         reason = raw ? sqlite3_errmsg(raw) : "out of memory";
@@ -143,6 +143,8 @@ bool OpenStore(const std::filesystem::path& path) {
     if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");
 
+    std::optional<StoreFolderLock> lock;
+    if (!path.empty()) lock.emplace(path);
     std::string reason;
     OpenOutcome outcome = TryOpen(path, reason);
     if (outcome == OpenOutcome::Damaged) {

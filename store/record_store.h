@@ -27,7 +27,9 @@ inline constexpr size_t kRecordHeaderSize = 80;
 inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
 
 // Opens the store at path, creating the file, its folder and both tables when
-// missing; an empty path opens a private store in memory. A file that is not
+// missing; a path is always a file ("file:x" and ":memory:" included, which
+// SQLite would read otherwise), and only the empty path opens a private store
+// in memory. Two processes opening one path take turns. A file that is not
 // a usable store (not a database, damaged, or tables of another schema) is
 // kept as "<path>.damaged" (".damaged.2", ".3", ... when taken), with a note
 // on standard error, and a fresh store is created in its place. False when

@@ -65,17 +65,24 @@ bool LoadState() {
     // transaction the caller holds already is that one.
     const bool grouped = !StoreInTransaction() && BeginStoreTransaction();
     bool earlierPreferences = true;
-    if (!ReadBlock(g_config, record_id::kConfig).found) {
-        earlierPreferences = MigrateRegistryPreferences();
-        ReadBlock(g_config, record_id::kConfig);
+    Delivered config = ReadBlock(g_config, record_id::kConfig);
+    MigrationResult migration = MigrationResult::Migrated;
+    if (!config.found) {
+        migration = MigrateRegistryPreferences();
+        earlierPreferences = migration != MigrationResult::NothingToMigrate;
+        config = ReadBlock(g_config, record_id::kConfig);
     }
-    if (g_config.configVersion != kRecordVersion) {
+    if (config.size != sizeof g_config || g_config.configVersion != kRecordVersion) {
         SetConfigDefaults();
-        g_configDirty = true;
+        // Stored, the defaults would end a migration that could not read the
+        // old values this time.
+        g_configDirty = migration != MigrationResult::Deferred;
     }
     ClampRpnStackSize();
 
-    if (ReadBlock(g_regs, record_id::kRegisters); g_regs.regVersion != kRecordVersion) SetRegisterDefaults();
+    if (ReadBlock(g_regs, record_id::kRegisters).size != sizeof g_regs || g_regs.regVersion != kRecordVersion) {
+        SetRegisterDefaults();
+    }
 
     if (ReadBlock(g_userKeys, record_id::kUserKeys).size != sizeof g_userKeys) {
         SetUserKeyDefaults();

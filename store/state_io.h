@@ -12,9 +12,11 @@ bool SaveState();
 // Reads every record, replacing a missing, mis-sized or wrong-version block by
 // its defaults and any value that would lead later code out of its tables by
 // a safe one. When no configuration record exists the registry values of an
-// earlier release are migrated first; all of it inside the caller's open
-// transaction when there is one. Returns whether earlier preferences existed
-// (false on a first start).
+// earlier release are migrated first, all of it inside the caller's open
+// transaction when there is one; when one of them exists but cannot be read,
+// the defaults are used and not stored, so that the next start tries the
+// migration again. Returns whether earlier preferences existed (false on a
+// first start).
 bool LoadState();
 
 }  // namespace tallix

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
@@ -142,8 +141,16 @@ private slots:
         QCOMPARE(Y(), y);
     }
 
-    void samePrefixTwiceKeepsItPendingWhileTheFormsAreMissing() {
+    void samePrefixTwiceOpensTheUserRegistersWithThePrefixPending() {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = view->windowTitle();
+                view->reject();
+            }
+        });
         type("SS");
+        QCOMPARE(opened, QString("User Registers"));
         QCOMPARE(g_calc.pendingPrefix, code::kStoreTwo);
         QVERIFY(boxes_.titles.isEmpty());
     }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/calculator.h"
 #include "frontend/frame_commands.h"
 #include "engine_fixture.h"
 
@@ -88,6 +89,49 @@ TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     frame.DisplayTap(10, 240);
     EXPECT_EQ(host.openedForms, (std::vector<int>{form::kStatistical, form::kStack}));
     EXPECT_EQ(g_calc.lastForm, form::kStack);
+}
+
+// The keypad sends STO in its register-prefix form, the S key as it is; both repeat the prefix.
+TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
+    host.formsExist = true;
+    for (const FunctionCode second : {FunctionCode{245}, code::kStore}) {
+        SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+        frame.ExecuteKey(code::kStore);
+        frame.ExecuteKey(second);
+        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        frame.ExecuteKey(1);
+        frame.ExecuteKey(2);
+        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+    }
+    frame.ExecuteKey(code::kRecall);
+    frame.ExecuteKey(code::kStore);
+    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
+}
+
+// Inside the User Registers view its own STO key restarts the prefix: the view is already open.
+TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
+    host.formsExist = true;
+    SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+    Calculator calculator{host};
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(host.openedForms.empty());
+    EXPECT_EQ(g_calc.pendingPrefix, 245);
+    calculator.FormKey(1);
+    calculator.FormKey(5);
+    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+}
+
+TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {
+    host.formsExist = true;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"No Cash Flow Entries"});
+    EXPECT_TRUE(host.openedForms.empty());
+    g_regs.cfLast = 0;
+    g_regs.cfCount[0] = 1;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.openedForms, std::vector<int>{form::kCashFlow});
+    EXPECT_EQ(g_calc.lastForm, form::kCashFlow);
 }
 
 TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 
 #include "app/help_viewer.h"
@@ -18,6 +19,7 @@
 #include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
+#include "app/tape_panel.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -36,6 +38,8 @@ constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
 constexpr int kStoreWatchIntervalMs = 250;
+// The tape's first width, as a share of the keypad's.
+constexpr double kTapeWidthShare = 0.75;
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -101,6 +105,7 @@ CCalcFrame::CCalcFrame(QWidget* parent)
         connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
     }
     createPageSelector();
+    createTapePanel();
     applyThemeToPanes();
     commands_.ShowLoadedState();
     restoreWindowSettings();
@@ -137,6 +142,10 @@ void CCalcFrame::createMenus() {
         QAction* a = view->addAction(item.text, this, [this, f = item.form] { commands_.OpenForm(f); });
         a->setEnabled(FormExists(item.form));
     }
+    view->addSeparator();
+    tapeAction_ = view->addAction("Tape", QKeySequence(Qt::CTRL | Qt::Key_T), this,
+                                  [this](bool shown) { showTape(shown, true); });
+    tapeAction_->setCheckable(true);
     view->addSeparator();
     view->addAction("Zoom In", QKeySequence::ZoomIn, this, [this] { zoomWindow(zoom_ + kZoomStep); });
     view->addAction("Zoom Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
@@ -204,6 +213,7 @@ void CCalcFrame::Beep() { QApplication::beep(); }
 
 // The formatter reads the show flag from the records at paint time.
 void CCalcFrame::RepaintDisplay(bool) {
+    if (tape_) tape_->Refresh();
     display_->update();
     display_->AnnounceResult();
 }
@@ -308,7 +318,55 @@ void CCalcFrame::zoomWindow(double zoom) {
 
 void CCalcFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    placeTape();
     layoutPanes();
+}
+
+// The panes follow the client area also when the tape's edge is dragged.
+bool CCalcFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) layoutPanes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- tape --------------------------------------------------------------------
+
+void CCalcFrame::createTapePanel() {
+    tape_ = new CTapePanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, tape_);
+    tape_->hide();
+    client_->installEventFilter(this);
+    connect(tape_, &CTapePanel::recallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
+    // Escape in the panel gives the keys back to the calculator.
+    connect(tape_, &CTapePanel::leaveRequested, this, [this] { client_->setFocus(Qt::OtherFocusReason); });
+    connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
+}
+
+void CCalcFrame::showTape(bool shown, bool resizeWindow) {
+    tapeAction_->setChecked(shown);
+    if (shown == tape_->isVisible()) return;
+    const bool fills = isMaximized() || isFullScreen();
+    const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
+    const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
+    if (shown) {
+        tape_->show();
+        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        if (resizeWindow && !fills) resize(this->width() + panelWidth + separator, height());
+        resizeDocks({tape_}, {panelWidth}, dockWidgetArea(tape_) == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
+    } else {
+        const bool beside = dockWidgetArea(tape_) == Qt::RightDockWidgetArea;
+        if (beside) QSettings().setValue("tape/width", tape_->width());
+        tape_->hide();
+        if (resizeWindow && !fills && beside) resize(std::max(minimumWidth(), client_->width()), height());
+        client_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CCalcFrame::placeTape() {
+    if (!tape_ || !tape_->isVisible()) return;
+    const Qt::DockWidgetArea area = height() > width() ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
+    if (dockWidgetArea(tape_) == area) return;
+    addDockWidget(area, tape_);
+    tape_->show();
 }
 
 // ---- keys, saving, help ------------------------------------------------------------
@@ -344,6 +402,8 @@ void CCalcFrame::restoreWindowSettings() {
     const double zoom = settings.value("window/zoom", 0.0).toDouble();
     if (zoom > 0 && restoreGeometry(settings.value("window/geometry").toByteArray())) {
         setZoom(zoom);
+        // The kept geometry already has room for the panel.
+        showTape(settings.value("tape/visible", false).toBool(), false);
         return;
     }
     // A first start: about a third of the screen's height.
@@ -358,6 +418,10 @@ void CCalcFrame::saveWindowSettings() {
     QSettings settings;
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
+    settings.setValue("tape/visible", tape_->isVisible());
+    if (tape_->isVisible() && dockWidgetArea(tape_) == Qt::RightDockWidgetArea) {
+        settings.setValue("tape/width", tape_->width());
+    }
 }
 
 }  // namespace tallix

@@ -19,6 +19,7 @@ class CKeyboardWnd;
 class CAdvancedKeypad;
 class CBasicKeypad;
 class CPageToolbar;
+class CTapePanel;
 class MessageBoxes;
 
 class CCalcFrame : public QMainWindow, private FrameHost {
@@ -32,6 +33,8 @@ public:
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
     CAdvancedKeypad* advancedKeypad() const { return advanced_; }
     CBasicKeypad* basicKeypad() const { return basic_; }
+    CTapePanel* tapePanel() const { return tape_; }
+    QAction* tapeAction() const { return tapeAction_; }
 
     // Message boxes go through here, so tests can answer them.
     void setMessageBoxes(MessageBoxes* boxes);
@@ -52,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // FrameHost
@@ -76,6 +80,12 @@ private:
     void layoutPanes();
     void openHelp();
     void restoreWindowSettings();
+    void createTapePanel();
+    // Shows or hides the tape; a user's toggle grows or shrinks the window
+    // by the panel rather than squeezing the keypad.
+    void showTape(bool shown, bool resizeWindow);
+    // Beside the keypad, or below it when the window is taller than wide.
+    void placeTape();
     void watchStore();
 
     Calculator commands_;
@@ -90,6 +100,8 @@ private:
     CPageToolbar* pageToolbar_ = nullptr;
     QAction* basicAction_ = nullptr;
     QAction* advancedAction_ = nullptr;
+    CTapePanel* tape_ = nullptr;
+    QAction* tapeAction_ = nullptr;
     double zoom_ = 1.0;
 };
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 #include "format/display_text.h"
 #include "format/format.h"
 #include "format/status_indicators.h"
@@ -223,6 +224,11 @@ void Reported(JsonWriter& json, const RunReport& report) {
     }
     json.Close(']');
     json.Key("clipboard").OptionalString(report.clipboard);
+    json.Key("tape").Open('[');
+    for (size_t i = 0; i < TapeSize(); ++i) {
+        if (TapeLineAt(i).serial >= report.firstTapeSerial) json.String(TapeLineAt(i).text);
+    }
+    json.Close(']');
 }
 
 }  // namespace

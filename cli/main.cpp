@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
         Print(JsonDocument(report));
     } else {
         Print(DisplayText(options.lines));
+        if (options.tape) Print(TapeText());
         for (const ReportedMessage& message : report.messages) {
             std::fprintf(stderr, "tallix-cli: %s: %s\n", message.title.c_str(), message.text.c_str());
         }

@@ -105,11 +105,12 @@ bool TakesValue(std::string_view name) {
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "--json" || name == "--help" || name == "--version" || name == "--keys";
+    return name == "--json" || name == "--tape" || name == "--help" || name == "--version" || name == "--keys";
 }
 
 void ApplyFlag(Options& options, std::string_view name) {
     if (name == "--json") options.json = true;
+    if (name == "--tape") options.tape = true;
     if (name == "--help") options.help = true;
     if (name == "--version") options.version = true;
     if (name == "--keys") options.keys = true;
@@ -174,6 +175,8 @@ Options:
                     repeatable
   --json            print the whole state as one JSON object
   --lines K         print K display lines (1 to 4), top line first
+  --tape            after the display, print the tape: the lines stored before
+                    the run (with --store), then the run's own, oldest first
   --locale NAME     the locale for date and time text (for example en_US)
   --now YYYY-MM-DDTHH:MM:SS
                     the local date and time the date keys see

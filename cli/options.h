@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> registry;
     std::vector<ConfigSetting> config;
     bool json = false;
+    bool tape = false;
     int lines = 1;
     std::optional<std::string> locale;
     std::optional<platform::CivilTime> now;  // the local date and time of --now

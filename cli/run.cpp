@@ -1,10 +1,12 @@
 #include "cli/run.h"
 
 #include "engine/code_rewrite.h"
+#include "engine/tape/tape.h"
 
 namespace tallix::cli {
 
 void Runner::Run(const Script& script) {
+    report_.firstTapeSerial = TapeNextSerial();
     for (const Step& step : script.steps) RunStep(step, script);
 }
 

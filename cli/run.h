@@ -4,6 +4,7 @@
 // would ask the user run straight through ProcessKey, and what the frame would
 // show (its messages, the clipboard) is kept for the output.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct RunReport {
     std::vector<bool> accepted;            // one per executed key, commands excluded
     std::vector<ReportedMessage> messages;  // in the order they were raised
     std::optional<std::string> clipboard;   // the text of the last COPY or CUT
+    int64_t firstTapeSerial = 0;            // the run's tape lines are those from this serial on
 };
 
 class Runner : private FrameHost {

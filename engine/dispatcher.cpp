@@ -7,6 +7,7 @@
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "engine/stages.h"
+#include "engine/tape/tape_recorder.h"
 #include "engine/undo.h"
 #include "functions/integer_ops.h"
 
@@ -221,6 +222,7 @@ bool ProcessKey(FunctionCode code) {
     if (CurrentBase() != NumberBase::Decimal && !IsIntegerMode()) SetNumberBase(NumberBase::Decimal);
 
     bool accepted = true;
+    const TapeObserver tape(code, accepted);
     bool claimed = false;
     for (StageFn stage : kStages) {
         if (stage(code)) {

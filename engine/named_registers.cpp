@@ -172,6 +172,20 @@ bool NamedRegisterKey(FunctionCode code) {
     return false;
 }
 
+int RegisterNamedBy(FunctionCode key) {
+    for (const NamedRegister& named : kNamedRegisters) {
+        if (named.key == key) return named.reg;
+    }
+    return -1;
+}
+
+bool IsOneOperationKey(FunctionCode operation, FunctionCode key) {
+    for (const OneOperationKeyInfo& info : kOneOperationKeys) {
+        if (info.operation == operation && info.key == key) return true;
+    }
+    return false;
+}
+
 bool OneOperationKey(FunctionCode code) {
     const FunctionCode operation = PendingOperation();
     for (const OneOperationKeyInfo& key : kOneOperationKeys) {

@@ -21,6 +21,11 @@ bool NamedRegisterKey(FunctionCode code);
 // RCL Σ+, STO ran ...): false when the key does not apply.
 bool OneOperationKey(FunctionCode code);
 
+// The register a key names after a prefix, or -1 when it names none.
+int RegisterNamedBy(FunctionCode key);
+// Whether the key is one of those that work with this prefix operation only.
+bool IsOneOperationKey(FunctionCode operation, FunctionCode key);
+
 // CM, M+, M-, SM, RM and the integer M+ and M-: false for any other key.
 bool MemoryKey(FunctionCode code);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 
 namespace tallix {
 
@@ -13,6 +14,9 @@ struct Snapshot {
     RegisterFile regs;
     CalcState calc;
     MacroRecord macro;
+    // The tape is not a record; its mark ties the lines a key printed to
+    // the key's step, so that undo takes them back and redo brings them back.
+    TapeMark tape;
     Snapshot* next;
 };
 
@@ -44,16 +48,20 @@ void CopyLiveInto(Snapshot& snapshot) {
     snapshot.regs = g_regs;
     snapshot.calc = g_calc;
     snapshot.macro = g_macro;
+    snapshot.tape = CurrentTapeMark();
 }
 
 void CopyContents(Snapshot& to, const Snapshot& from) {
     to.regs = from.regs;
     to.calc = from.calc;
     to.macro = from.macro;
+    to.tape = from.tape;
 }
 
-// The shift bit is a matter of the keypad, not a change worth a step.
+// The shift bit is a matter of the keypad, not a change worth a step; a line
+// printed on the tape is one.
 bool SameAsLive(const Snapshot& snapshot) {
+    if (snapshot.tape.visibleEnd != TapeVisibleEnd()) return false;
     constexpr size_t kFlagsAt = offsetof(CalcState, entryFlags);
     constexpr size_t kAfterFlags = kFlagsAt + sizeof(uint16_t);
     const auto* live = reinterpret_cast<const uint8_t*>(&g_calc);
@@ -94,6 +102,7 @@ void Restore(const Snapshot& snapshot) {
     g_regs = snapshot.regs;
     g_calc = snapshot.calc;
     g_macro = snapshot.macro;
+    RestoreTapeMark(snapshot.tape);
     const bool keepShift = EntryFlag(entry_flag::kShift) && ConfigBit2(config2_field::kStickyShift);
     SetEntryFlag(entry_flag::kShift, keepShift);
 }

@@ -87,6 +87,12 @@ void Calculator::UndoCommand() {
 void Calculator::RedoCommand() {
     InCommand([&] { commands_.RedoCommand(); });
 }
+void Calculator::RecallFromTape(int line) {
+    InCommand([&] { commands_.RecallFromTape(line); });
+}
+void Calculator::ClearTapeCommand() {
+    InCommand([&] { commands_.ClearTapeCommand(); });
+}
 void Calculator::SelectPage(int page) {
     InCommand([&] { commands_.SelectPage(page); });
 }

@@ -92,6 +92,9 @@ public:
     // Edit's Undo and Redo; "Nothing to Undo" / "Nothing to Redo" when empty.
     void UndoCommand();
     void RedoCommand();
+    // The tape panel's commands (see FrameCommands).
+    void RecallFromTape(int line);
+    void ClearTapeCommand();
 
     void SelectPage(int page);
     void ShowBasicView();

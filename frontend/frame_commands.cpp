@@ -8,6 +8,7 @@
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "format/format.h"
 #include "panes/layouts/keyboard_layouts.h"
@@ -194,6 +195,18 @@ void FrameCommands::RedoCommand() {
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
     SelectPage(KeyboardPage());
     RefreshKeypad();
+}
+
+void FrameCommands::RecallFromTape(int line) {
+    if (line < 0 || !RecallTapeLine(static_cast<size_t>(line))) return;
+    SetEntryFlag(entry_flag::kShowMode, false);
+    host_.RepaintDisplay(false);
+    RefreshKeypadIfNeeded();
+}
+
+void FrameCommands::ClearTapeCommand() {
+    ClearTape();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 
 void FrameCommands::SelectPage(int page) {

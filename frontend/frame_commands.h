@@ -52,6 +52,10 @@ public:
     void Paste();
     void UndoCommand();
     void RedoCommand();
+    // A tape line's result into X, as a recall does, as one undo step.
+    void RecallFromTape(int line);
+    // Empties the tape; not an undo step.
+    void ClearTapeCommand();
 
     void SelectPage(int page);
     void ShowBasicView();

@@ -9,6 +9,7 @@
 #include "store/record_header.h"
 #include "store/sqlite_util.h"
 #include "store/store_file.h"
+#include "store/tape_store.h"
 
 namespace tallix {
 
@@ -161,6 +162,7 @@ void CloseStore() {
     if (g_store.inTransaction) RollbackStoreTransaction();
     // Statements go before the connection that owns them.
     for (TableStatements& table : g_store.tables) table = TableStatements{};
+    ReleaseTapeStatements();
     g_store.dataVersion.reset();
     g_store.db.reset();
 }
@@ -240,6 +242,8 @@ bool CommitStoreTransaction() {
 }
 
 bool StoreInTransaction() { return g_store.inTransaction; }
+
+sqlite3* StoreConnection() { return g_store.db.get(); }
 
 void RollbackStoreTransaction() {
     if (!g_store.inTransaction) return;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+struct sqlite3;
+
 namespace tallix {
 
 using RecordId = uint32_t;
@@ -68,6 +70,10 @@ bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write);
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
+
+// The open store's connection, for the tables kept beside the records (the
+// tape); null when no store is open.
+sqlite3* StoreConnection();
 
 // A number that changes whenever another connection, in this process or
 // another, has committed to the store since this one last read it; its own

@@ -6,6 +6,7 @@
 #include "store/load_sanitizer.h"
 #include "store/record_store.h"
 #include "store/registry_migration.h"
+#include "store/tape_store.h"
 
 namespace tallix {
 
@@ -52,6 +53,7 @@ bool SaveState() {
         if (block.version != nullptr) *block.version = block.versionValue;
         if (!WriteRecord(block.data, block.size, block.id)) break;
     }
+    SaveTape();
     if (!CommitStoreTransaction()) return false;
     for (const SavedBlock& block : kSavedBlocks) {
         if (block.dirty != nullptr) *block.dirty = false;
@@ -98,6 +100,7 @@ bool LoadState() {
         SetStateDefaults();
     }
 
+    LoadTape();
     if (grouped) CommitStoreTransaction();
 
     SanitizeLoadedRecords();

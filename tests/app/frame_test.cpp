@@ -26,6 +26,7 @@
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
 #include "scripted_boxes.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -69,9 +70,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        UseTemporaryHome(dir_);
     }
 
     void init() {

@@ -32,6 +32,7 @@
 #include "prefs/preference_page.h"
 #include "prefs/preferences_sheet.h"
 #include "store/state_io.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -178,9 +179,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        UseTemporaryHome(dir_);
         // A modal dialog left open by a failing test would hang the run.
         watchdog_.setInterval(kWatchdogMs);
         connect(&watchdog_, &QTimer::timeout, this, [] {

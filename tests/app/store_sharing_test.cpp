@@ -12,6 +12,7 @@
 #include "../file_size_limit.h"
 #include "engine/records.h"
 #include "scripted_boxes.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -54,9 +55,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        UseTemporaryHome(dir_);
     }
 
     void init() {

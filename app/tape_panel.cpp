@@ -1,0 +1,158 @@
+#include "app/tape_panel.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/tape/tape.h"
+
+namespace tallix {
+
+namespace {
+
+QString LineText(int row) {
+    const std::string& text = TapeLineAt(static_cast<size_t>(row)).text;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// ---- model -------------------------------------------------------------------
+
+int CTapeModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(TapeSize());
+}
+
+QVariant CTapeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole: return LineText(index.row());
+    default: return {};
+    }
+}
+
+bool CTapeModel::Follow() {
+    if (revision_ == TapeRevision()) return false;
+    revision_ = TapeRevision();
+    beginResetModel();
+    endResetModel();
+    return true;
+}
+
+// ---- list --------------------------------------------------------------------
+
+void CTapeList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (currentIndex().isValid()) emit recallRequested(currentIndex().row());
+        return;
+    case Qt::Key_Escape: emit leaveRequested(); return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: QListView::keyPressEvent(event); return;
+    default:
+        if (event->matches(QKeySequence::SelectAll)) {
+            QListView::keyPressEvent(event);
+            return;
+        }
+        // Not the list's: the calculator's window takes it.
+        event->ignore();
+    }
+}
+
+// ---- panel -------------------------------------------------------------------
+
+CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
+    setObjectName("tapePanel");
+    setAccessibleName("Tape");
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    setTitleBarWidget(new QWidget(this));
+
+    auto* content = new QWidget(this);
+    content->setAccessibleName("Tape panel");
+    model_ = new CTapeModel(this);
+    list_ = new CTapeList(content);
+    list_->setModel(model_);
+    list_->setAccessibleName("Tape lines");
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->setFocusPolicy(Qt::StrongFocus);
+
+    copy_ = new QPushButton("Copy", content);
+    copy_->setAccessibleName("Copy Tape");
+    clear_ = new QPushButton("Clear Tape", content);
+    clear_->setAccessibleName("Clear Tape");
+    for (QPushButton* button : {copy_, clear_}) button->setFocusPolicy(Qt::TabFocus);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(clear_);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    setWidget(content);
+
+    connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit recallRequested(index.row()); });
+    connect(list_, &CTapeList::recallRequested, this, &CTapePanel::recallRequested);
+    connect(list_, &CTapeList::leaveRequested, this, &CTapePanel::leaveRequested);
+    connect(list_, &CTapeList::copyRequested, this, &CTapePanel::CopyToClipboard);
+    connect(list_, &QWidget::customContextMenuRequested, this, &CTapePanel::showContextMenu);
+    connect(copy_, &QPushButton::clicked, this, &CTapePanel::CopyToClipboard);
+    connect(clear_, &QPushButton::clicked, this, &CTapePanel::clearRequested);
+    Refresh();
+}
+
+void CTapePanel::Refresh() {
+    if (model_->Follow()) list_->scrollToBottom();
+}
+
+QString CTapePanel::SelectedText() const {
+    QList<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes()) rows << index.row();
+    if (rows.isEmpty()) {
+        for (int row = 0; row < model_->rowCount(); ++row) rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    QString text;
+    for (int row : rows) text += LineText(row) + '\n';
+    return text;
+}
+
+void CTapePanel::CopyToClipboard() {
+    if (model_->rowCount() > 0) QApplication::clipboard()->setText(SelectedText());
+}
+
+void CTapePanel::showContextMenu(const QPoint& at) {
+    QMenu menu(this);
+    const QModelIndex index = list_->indexAt(at);
+    QAction* recall = menu.addAction("Recall");
+    recall->setEnabled(index.isValid());
+    connect(recall, &QAction::triggered, this, [this, index] { emit recallRequested(index.row()); });
+    menu.addAction("Copy", this, &CTapePanel::CopyToClipboard);
+    menu.addSeparator();
+    menu.addAction("Clear Tape", this, &CTapePanel::clearRequested);
+    menu.exec(list_->viewport()->mapToGlobal(at));
+}
+
+}  // namespace tallix

@@ -1,0 +1,263 @@
+// The tape panel driven as a person would: keys typed into the window, lines
+// clicked, the panel's buttons, restarts on a real store in a temporary folder.
+
+#include <sqlite3.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "app/tape_panel.h"
+#include "engine/records.h"
+#include "panes/keypads.h"
+#include "scripted_boxes.h"
+#include "temporary_home.h"
+
+namespace tallix {
+
+class TapePanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    StartedCalculator run_;
+    ScriptedBoxes boxes_;
+
+    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
+    CCalcFrame* frame() const { return run_.frame.get(); }
+    CTapePanel* panel() const { return frame()->tapePanel(); }
+    QAbstractItemModel* lines() const { return panel()->list()->model(); }
+    QString line(int row) const { return lines()->index(row, 0).data().toString(); }
+
+    void start() {
+        run_ = StartCalculator(storePath());
+        frame()->setMessageBoxes(&boxes_);
+        QVERIFY(QTest::qWaitForWindowExposed(frame()));
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        // Where typing goes at start is the frame's business; these tests
+        // start from the calculator having the keys.
+        frame()->centralWidget()->setFocus();
+    }
+
+    void restart() {
+        EndCalculator(std::move(run_.frame));
+        ResetAllRecords();
+        start();
+    }
+
+    // Typed into the window: the keys go wherever the focus is, as a user's do.
+    void type(const QString& text) {
+        for (QChar c : text) QTest::keyClick(frame()->windowHandle(), c.toLatin1());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(frame()->windowHandle(), key, modifiers);
+    }
+
+    void showTape() {
+        press(Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(panel()->isVisible());
+    }
+
+    void clickLine(int row, bool twice = false) {
+        QWidget* viewport = panel()->list()->viewport();
+        const QPoint at = panel()->list()->visualRect(lines()->index(row, 0)).center();
+        if (twice) {
+            // A double-click as a mouse delivers it: a click, then the second press.
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        }
+    }
+
+    bool focusInPanel() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == panel() || panel()->isAncestorOf(focus));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        UseTemporaryHome(dir_);
+    }
+
+    void init() {
+        std::filesystem::remove(storePath());
+        QSettings().clear();
+        ResetAllRecords();
+        start();
+    }
+
+    void cleanup() { EndCalculator(std::move(run_.frame)); }
+
+    void panelFollowsACalculation() {
+        QVERIFY(!panel()->isVisible());
+        const int widthBefore = frame()->width();
+        const QSize keypadBefore = frame()->currentKeypad()->size();
+        showTape();
+        QVERIFY(frame()->width() > widthBefore);
+        QCOMPARE(frame()->currentKeypad()->size(), keypadBefore);
+        QVERIFY(!focusInPanel());
+
+        type("2+3*4=");
+        QCOMPARE(X(), 20.0);
+        QCOMPARE(lines()->rowCount(), 1);
+        QCOMPARE(line(0), QString("2 + 3 × 4 = 20"));
+        type("5+5=");
+        QCOMPARE(lines()->rowCount(), 2);
+        // The newest line is scrolled into view, and each line is named for a screen reader.
+        QVERIFY(panel()->list()->viewport()->rect().intersects(panel()->list()->visualRect(lines()->index(1, 0))));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel()->list());
+        QVERIFY(list);
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QString("5 + 5 = 10"));
+
+        press(Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!panel()->isVisible());
+        QVERIFY(std::abs(frame()->width() - widthBefore) <= 1);
+    }
+
+    void panelGoesBelowTheKeypadInATallWindow() {
+        showTape();
+        frame()->resize(400, 900);
+        QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::BottomDockWidgetArea);
+        CKeyboardWnd* keypad = frame()->currentKeypad();
+        QTRY_VERIFY(panel()->geometry().top() >= keypad->mapTo(frame(), QPoint(0, keypad->height())).y());
+        frame()->resize(900, 400);
+        QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::RightDockWidgetArea);
+    }
+
+    void recallOfAnEarlierLine() {
+        showTape();
+        type("2+3=");
+        type("4*5=");
+        clickLine(0);
+        QVERIFY(focusInPanel());
+        press(Qt::Key_Return);
+        // The recall lifts the result of 4 × 5, as RCL would.
+        QCOMPARE(X(), 5.0);
+        QCOMPARE(Y(), 20.0);
+        // Escape gives the keys back to the calculator.
+        press(Qt::Key_Escape);
+        QVERIFY(!focusInPanel());
+        type("+1=");
+        QCOMPARE(X(), 6.0);
+        QCOMPARE(line(2), QString("5 + 1 = 6"));
+
+        // A double-click recalls too, and the recall is one undo step.
+        clickLine(1, true);
+        QCOMPARE(X(), 20.0);
+        press(Qt::Key_Escape);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(X(), 6.0);
+    }
+
+    void tabReachesThePanelAndItsKeysWork() {
+        showTape();
+        type("2+3=");
+        for (int i = 0; i < 6 && !focusInPanel(); ++i) press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel()->list()));
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 5.0);
+        QCOMPARE(Y(), 5.0);
+        press(Qt::Key_Escape);
+        QVERIFY(!focusInPanel());
+    }
+
+    void digitsTypedInThePanelStillReachTheCalculator() {
+        showTape();
+        type("7+1=");
+        clickLine(0);
+        QVERIFY(focusInPanel());
+        type("9");
+        QCOMPARE(X(), 9.0);
+    }
+
+    void copyTheTapeOrTheSelectedLines() {
+        showTape();
+        type("2+3=");
+        type("4*5=");
+        auto* copy = panel()->findChild<QPushButton*>();
+        QVERIFY(copy);
+        QCOMPARE(copy->accessibleName(), QString("Copy Tape"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString("2 + 3 = 5\n4 × 5 = 20\n"));
+
+        clickLine(1);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("4 × 5 = 20\n"));
+    }
+
+    void clearTapeEmptiesItForGood() {
+        showTape();
+        type("2+3=");
+        QPushButton* clear = nullptr;
+        for (QPushButton* button : panel()->findChildren<QPushButton*>()) {
+            if (button->accessibleName() == "Clear Tape") clear = button;
+        }
+        QVERIFY(clear);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(lines()->rowCount(), 0);
+        QCOMPARE(X(), 5.0);
+        restart();
+        QCOMPARE(lines()->rowCount(), 0);
+    }
+
+    void undoRemovesTheLineAndRedoBringsItBack() {
+        showTape();
+        type("2+3=");
+        QCOMPARE(lines()->rowCount(), 1);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lines()->rowCount(), 0);
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(lines()->rowCount(), 1);
+        QCOMPARE(line(0), QString("2 + 3 = 5"));
+    }
+
+    void tapeAndPanelAfterARestart() {
+        showTape();
+        type("2+3=");
+        type("6/4+");
+        const int panelWidth = panel()->width();
+        restart();
+        QVERIFY(panel()->isVisible());
+        QVERIFY(std::abs(panel()->width() - panelWidth) <= 2);
+        QCOMPARE(lines()->rowCount(), 1);
+        // The expression begun before the restart is finished after it.
+        type("1=");
+        QCOMPARE(line(1), QString("6 ÷ 4 + 1 = 2.5"));
+    }
+
+    void damagedTapeTableGivesAnEmptyTapeAndAnIntactCalculator() {
+        showTape();
+        type("42S07");
+        type("2+3=");
+        EndCalculator(std::move(run_.frame));
+        ResetAllRecords();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(storePath().c_str(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "UPDATE TallixTape SET line = x'ff00' WHERE serial >= 0", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+        start();
+        QCOMPARE(lines()->rowCount(), 0);
+        QCOMPARE(X(), 5.0);
+        QCOMPARE(g_regs.reg[7], 42.0);
+        type("*2=");
+        QCOMPARE(X(), 10.0);
+        QCOMPARE(line(0), QString("5 × 2 = 10"));
+    }
+};
+
+}  // namespace tallix
+
+QTEST_MAIN(tallix::TapePanelTest)
+#include "tape_panel_test.moc"

@@ -5,8 +5,9 @@
 
 namespace tallix::cli {
 
+void Runner::BeginKeys() { report_.firstTapeSerial = TapeNextSerial(); }
+
 void Runner::Run(const Script& script) {
-    report_.firstTapeSerial = TapeNextSerial();
     for (const Step& step : script.steps) RunStep(step, script);
 }
 

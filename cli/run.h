@@ -36,6 +36,9 @@ public:
     // Whether the report lists each key's acceptance; only the JSON document
     // shows it, and a long stream would otherwise keep a bit for every key.
     void ListAccepted(bool list) { listAccepted_ = list; }
+    // The run's own keys begin: the tape lines from here on are the run's.
+    void BeginKeys();
+    // Runs steps; standard input's come a token at a time.
     void Run(const Script& script);
     const RunReport& Report() const { return report_; }
 

@@ -52,6 +52,7 @@ std::optional<std::string> StartUp(const Options& options, Runner& runner) {
     Calculator& calculator = runner.calculator();
     calculator.ShowLoadedState();
     if (ApplyConfig(options)) calculator.ExecuteKey(ConfiguredInputMethodKey());
+    runner.BeginKeys();
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@
 #include "app/page_toolbar.h"
 #include "app/tape_panel.h"
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
@@ -169,7 +170,7 @@ void CCalcFrame::createMenus() {
 
     auto* help = new QAction(this);
     help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &CCalcFrame::openHelp);
+    connect(help, &QAction::triggered, this, [this] { openHelp(); });
     addAction(help);
 }
 
@@ -395,7 +396,7 @@ void CCalcFrame::watchStore() {
     timer->start();
 }
 
-void CCalcFrame::openHelp() { OpenHelpAt(QStringLiteral("Main_Contents")); }
+void CCalcFrame::openHelp() { OpenHelpAt(help_anchor::kContents); }
 
 void CCalcFrame::restoreWindowSettings() {
     QSettings settings;

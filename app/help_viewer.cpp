@@ -13,14 +13,14 @@ namespace {
 QString HelpFile() {
     const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
-    return QStringLiteral(TALLIX_SOURCE_HELP);
+    return QStringLiteral(TALLIX_BUILD_TREE_HELP);
 }
 
 }  // namespace
 
-void OpenHelpAt(const QString& anchor) {
+void OpenHelpAt(std::string_view anchor) {
     QUrl url = QUrl::fromLocalFile(HelpFile());
-    url.setFragment(anchor);
+    url.setFragment(QString::fromUtf8(anchor.data(), static_cast<qsizetype>(anchor.size())));
     QDesktopServices::openUrl(url);
 }
 

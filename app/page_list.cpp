@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panes/layouts/keyboard_layouts.h"
+
 namespace tallix {
-namespace {
-
-constexpr const char* kPageNames[] = {"General",      "Financial",    "Scientific", "Statistical", "Programmer",
-                                      "Conversion 1", "Conversion 2", "Date & Time", "User"};
-
-}  // namespace
 
 CPageList::CPageList(QWidget* parent) : QComboBox(parent) {
     setFixedWidth(kWidth);
     setAccessibleName(QStringLiteral("Keyboard page"));
-    for (const char* name : kPageNames) addItem(QString::fromUtf8(name));
+    for (std::string_view name : kPageNames) addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // The height follows the toolkit's rule for a list of text entries: one

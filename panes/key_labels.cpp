@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/code_rewrite.h"
+#include "engine/drawn_labels.h"
 
 namespace tallix {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 struct Override {
     FunctionCode code;
     const char* text;  // UTF-8
-};
-
-// Labels the table describes in words rather than spells.
-constexpr Override kGlyphTexts[] = {
-    {20, "\u2190"}, {27, "\u21E7"}, {64, "y\u02E3"}, {99, "e\u02E3"}, {100, "10\u02E3"}, {166, "\u02E3\u221Ay"},
-    {212, "\u25CF"}, {213, "\u25B6"}, {214, "\u275A\u275A"}, {215, "\u25A0"}, {250, "\u21B0"}, {251, "\u21B1"},
 };
 
 constexpr Override kSpokenNames[] = {
@@ -75,19 +70,8 @@ QString FromView(std::string_view s) { return QString::fromUtf8(s.data(), static
 }  // namespace
 
 KeyLabel KeyLabelOf(FunctionCode code) {
-    const FunctionCodeInfo* info = FindFunctionCode(code);
-    if (!info) return {};
-    KeyLabel label;
-    std::string_view text = info->label;
-    constexpr std::string_view kMark = " with integer mark";
-    if (const size_t at = text.find(kMark); at != std::string_view::npos) {
-        label.integerMark = true;
-        text = text.substr(0, at);
-    }
-    if (const size_t at = text.find(" ("); at != std::string_view::npos) text = text.substr(0, at);
-    const char* drawn = Find(std::begin(kGlyphTexts), std::end(kGlyphTexts), code);
-    label.text = drawn ? QString::fromUtf8(drawn) : FromView(text);
-    return label;
+    const DrawnLabel drawn = DrawnLabelOf(code);
+    return {FromView(drawn.text), drawn.integerMark};
 }
 
 QString SpokenName(FunctionCode code) {

@@ -1,11 +1,14 @@
 #include "panes/keyboard_wnd.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/code_rewrite.h"
+#include "engine/function_names.h"
 #include "panes/coverage_mask.h"
 #include "panes/glyph_sheets.h"
 #include "panes/keypad_accessible.h"
@@ -321,26 +324,48 @@ void CKeyboardWnd::paintEvent(QPaintEvent*) {
     }
 }
 
-Cell CKeyboardWnd::EventCell(const QMouseEvent* event) const {
-    const QPointF at = event->position() / m_zoom;
+Cell CKeyboardWnd::CellAt(QPointF devicePoint) const {
+    const QPointF at = devicePoint / m_zoom;
     return HitTest(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+QString CKeyboardWnd::FunctionNameAt(Cell cell) const {
+    const FunctionName* name = FindFunctionName(CodeAt(cell.row, cell.column, m_shiftShown));
+    return name ? QString::fromUtf8(name->name.data(), static_cast<qsizetype>(name->name.size())) : QString();
+}
+
+bool CKeyboardWnd::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Cell cell = CellAt(help->pos());
+    const QString name = cell.row != 0 ? FunctionNameAt(cell) : QString();
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip stays while the pointer is on the same key.
+    const QRect key = KeyRect(cell);
+    QToolTip::showText(help->globalPos(), name, this,
+                       QRectF(QPointF(key.topLeft()) * m_zoom, QSizeF(key.size()) * m_zoom).toAlignedRect());
+    return true;
 }
 
 void CKeyboardWnd::mousePressEvent(QMouseEvent* event) {
     if (!m_inputEnabled) return;
-    m_pressed = EventCell(event);
+    m_pressed = CellAt(event->position());
     ShowPressed(m_pressed);
     m_tracking = true;
 }
 
 void CKeyboardWnd::mouseMoveEvent(QMouseEvent* event) {
     if (!m_tracking) return;
-    ShowPressed(EventCell(event) == m_pressed ? m_pressed : Cell{});
+    ShowPressed(CellAt(event->position()) == m_pressed ? m_pressed : Cell{});
 }
 
 void CKeyboardWnd::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_tracking) return;
-    const Cell cell = EventCell(event);
+    const Cell cell = CellAt(event->position());
     m_tracking = false;
     ShowPressed(Cell{});
     // A press that began outside every key sends nothing, wherever it ends.

@@ -65,6 +65,9 @@ public:
     virtual std::vector<Cell> KeyCells() const;
     // Sends a key as a completed tap on it does.
     void PressKey(Cell cell);
+    // The full name of the function a cell runs in the shift plane shown;
+    // the tooltip and the accessible description of the key.
+    QString FunctionNameAt(Cell cell) const;
 
 signals:
     // A completed tap: the translated code (255 for a key without function).
@@ -86,6 +89,7 @@ protected:
     bool CalculatorBody() const { return m_framed && m_border == option::kBorderCalculator; }
     qreal DeviceScale() const;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -119,7 +123,7 @@ protected:
 private:
     void SetOption(int& field, int value);
     void DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at, const QColor& color) const;
-    Cell EventCell(const QMouseEvent* event) const;
+    Cell CellAt(QPointF devicePoint) const;
 
     qreal m_zoom = 1.0;
 };

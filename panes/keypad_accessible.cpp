@@ -32,7 +32,7 @@ public:
         if (!m_pad) return {};
         const FunctionCode code = m_pad->CodeAt(m_cell.row, m_cell.column, m_pad->ShiftLevelShown());
         if (t == QAccessible::Name) return SpokenName(code);
-        if (t == QAccessible::Description) return KeyLabelOf(code).text;
+        if (t == QAccessible::Description) return m_pad->FunctionNameAt(m_cell);
         return {};
     }
 

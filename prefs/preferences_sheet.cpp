@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/help_viewer.h"
+#include "frontend/help_anchors.h"
 #include "prefs/control_text.h"
 #include "prefs/preference_page.h"
 #include "views/dialog_title.h"
@@ -66,7 +67,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
     connect(previousPage, &QShortcut::activated, this, [this] { TurnPage(kPrefPageCount - 1); });
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { OpenHelpAt(QStringLiteral("prefs")); });
+    connect(help, &QShortcut::activated, this, [] { OpenHelpAt(help_anchor::kPreferences); });
 
     connect(tabs_, &QTabWidget::currentChanged, this, &CPreferencesSheet::ShowPage);
     tabs_->setCurrentIndex(0);

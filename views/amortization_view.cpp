@@ -2,13 +2,14 @@
 
 #include "engine/records.h"
 #include "format/display_text.h"
+#include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 
 namespace tallix {
 
 namespace {
 
-constexpr ViewCaption kCaption = {"Amortization", "Amortization", "amortization"};
+constexpr ViewCaption kCaption = {"Amortization", "Amortization", help_anchor::kAmortization};
 constexpr int kRowsTop = 32;
 constexpr int kResultsGap = 10;
 constexpr int kSideMargin = 2;

@@ -1,6 +1,7 @@
 #include "views/cash_flow_view.h"
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 #include "views/scroll_view.h"
 
@@ -8,7 +9,7 @@ namespace tallix {
 
 namespace {
 
-constexpr ViewCaption kCaption = {"Cash Flow Entries", "Cash Flow Entries", "cashflow"};
+constexpr ViewCaption kCaption = {"Cash Flow Entries", "Cash Flow Entries", help_anchor::kCashFlow};
 constexpr int kRowGap = 2;
 constexpr int kSmallFontFrom = 11;
 

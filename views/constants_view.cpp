@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "views/physical_constants.h"
 
 namespace tallix {
 
 namespace {
 
-constexpr ViewCaption kCaption = {"Constants", "Constants", "constants"};
+constexpr ViewCaption kCaption = {"Constants", "Constants", help_anchor::kConstants};
 constexpr int kListTextHeight = 13;
 
 }  // namespace

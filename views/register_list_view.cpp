@@ -1,6 +1,7 @@
 #include "views/register_list_view.h"
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 
 namespace tallix {
@@ -31,7 +32,7 @@ void CRegisterListView::LayoutContent(QSize logical) {
 }
 
 CRegisterView* NewTvmView(QWidget* parent, qreal zoom, ViewKeyPath keys) {
-    return new CRegisterListView(parent, {"TVM", "Time Value of Money", "tvm"},
+    return new CRegisterListView(parent, {"TVM", "Time Value of Money", help_anchor::kTvm},
                                  {{reg::kPYR, tag::kPYR},
                                   {reg::kN, tag::kN},
                                   {reg::kIYR, tag::kIYR},
@@ -42,7 +43,7 @@ CRegisterView* NewTvmView(QWidget* parent, qreal zoom, ViewKeyPath keys) {
 }
 
 CRegisterView* NewStatisticalView(QWidget* parent, qreal zoom, ViewKeyPath keys) {
-    return new CRegisterListView(parent, {"Statistical Registers", "Statistical Registers", "statistical"},
+    return new CRegisterListView(parent, {"Statistical Registers", "Statistical Registers", help_anchor::kStatistical},
                                  {{reg::kStatN, tag::kStatN},
                                   {reg::kSumX, 1301},
                                   {reg::kSumX2, 1302},

@@ -33,7 +33,7 @@ int ShiftLevel() {
 CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys)
     : QDialog(parent),
       m_title(QString::fromUtf8(caption.title)),
-      m_helpAnchor(QString::fromUtf8(caption.helpAnchor)),
+      m_helpAnchor(caption.helpAnchor),
       m_zoom(zoom > 0 ? zoom : 1.0),
       m_keys(std::move(keys)),
       m_bottom(new QWidget(this)),

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/function_codes.h"
@@ -33,7 +34,7 @@ struct NamedRegister {
 struct ViewCaption {
     const char* caption;  // the window's title
     const char* title;    // painted across the top
-    const char* helpAnchor;
+    std::string_view helpAnchor;  // help_anchor::
 };
 
 class CRegisterView : public QDialog {
@@ -97,7 +98,7 @@ private:
     void MoveFocus(CDisplayPane* from, int delta);
 
     QString m_title;
-    QString m_helpAnchor;
+    std::string_view m_helpAnchor;
     qreal m_zoom;
     ViewKeyPath m_keys;
     CKeyPalette* m_keypad = nullptr;

@@ -1,6 +1,7 @@
 #include "views/stack_view.h"
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 #include "views/scroll_view.h"
 
@@ -8,7 +9,7 @@ namespace tallix {
 
 namespace {
 
-constexpr ViewCaption kCaption = {"RPN Stack", "Stack", "rpnstack"};
+constexpr ViewCaption kCaption = {"RPN Stack", "Stack", help_anchor::kStack};
 constexpr int kRowGap = 2;
 // The keypad stands this far below the rows.
 constexpr int kBottomMargin = 42;

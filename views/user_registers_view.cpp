@@ -5,13 +5,14 @@
 #include <QToolButton>
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 
 namespace tallix {
 
 namespace {
 
-constexpr ViewCaption kCaption = {"User Registers", "User Registers", "userregisters"};
+constexpr ViewCaption kCaption = {"User Registers", "User Registers", help_anchor::kUserRegisters};
 constexpr int kRowGap = 3;
 constexpr int kPagesWithHundred = 10;
 constexpr int kPagesWithout = 2;

@@ -1,5 +1,5 @@
 // Draws each page of the Preferences sheet into a PNG, for the user guide:
-//   cmake --build --preset debug --target prefs_screenshots
+//   scripts/screenshots (or the target prefs_screenshots)
 // writes prefs-general.png, prefs-display.png and prefs-keyboard.png into the
 // folder given. Runs on a store of its own in a temporary folder.
 

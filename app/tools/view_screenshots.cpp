@@ -1,6 +1,6 @@
 // Draws each register view over a worked example into docs/pictures, for
 // the user guide:
-//   cmake --build --preset debug --target guide_view_pictures
+//   scripts/screenshots (or the target guide_view_pictures)
 // Runs on a store of its own in a temporary folder, never on the user's.
 
 #include <QApplication>

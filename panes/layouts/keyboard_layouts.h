@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/function_codes.h"
+#include "engine/records.h"
 
 namespace tallix {
 
@@ -30,6 +32,11 @@ struct PageLayers {
     PageTable plain;
     PageTable shifted;
 };
+
+// The pages' names as the page list shows them, page 0 first.
+inline constexpr std::array<std::string_view, kPageCount> kPageNames = {
+    "General", "Financial", "Scientific", "Statistical", "Programmer",
+    "Conversion 1", "Conversion 2", "Date & Time", "User"};
 
 // The page a raw keyboardPage value shows: 9 and above read as "General".
 int ShownPage(int keyboardPage);

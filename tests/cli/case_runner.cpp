@@ -19,6 +19,10 @@
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
 // lives as long as the file's run: two cases can share a store in it. The
 // runs start in @TMP@, and a relative PATH above is taken from there too.
+//
+// A user guide (a file ending in .htm) is read for its worked examples: the
+// text of every <pre class="example"> is a case in this form. A wrong
+// example fails the test.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +52,12 @@ struct Case {
     std::vector<std::pair<std::string, std::string>> writes;
     std::vector<std::string> exist;
     std::vector<std::string> absent;
+};
+
+// A line of a case file and the line of the source it came from.
+struct NumberedLine {
+    int number;
+    std::string text;
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -80,12 +90,53 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
-std::vector<Case> ReadCases(const fs::path& file, const std::string& tmp) {
+std::vector<NumberedLine> CaseFileLines(const fs::path& file) {
     std::ifstream in(file);
-    std::vector<Case> cases;
+    std::vector<NumberedLine> lines;
     std::string line;
-    bool open = false;
+    for (int number = 1; std::getline(in, line); ++number) lines.push_back({number, line});
+    return lines;
+}
+
+std::string Unescaped(std::string text) {
+    constexpr std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities) {
+        text = Replace(text, entity, character);
+    }
+    return text;
+}
+
+// The examples of a guide as case lines; each example ends its case.
+std::vector<NumberedLine> GuideExampleLines(const fs::path& file) {
+    constexpr std::string_view kOpen = "<pre class=\"example\"";
+    constexpr std::string_view kClose = "</pre>";
+    std::ifstream in(file);
+    std::vector<NumberedLine> lines;
+    std::string line;
+    bool inExample = false;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (!inExample) {
+            const size_t open = line.find(kOpen);
+            if (open == std::string::npos) continue;
+            line = line.substr(line.find('>', open) + 1);
+            inExample = true;
+        }
+        const size_t close = line.find(kClose);
+        if (close != std::string::npos) line = line.substr(0, close);
+        lines.push_back({number, Unescaped(line)});
+        if (close != std::string::npos) {
+            lines.push_back({number, ""});
+            inExample = false;
+        }
+    }
+    return lines;
+}
+
+std::vector<Case> ReadCases(const fs::path& file, const std::vector<NumberedLine>& lines, const std::string& tmp) {
+    std::vector<Case> cases;
+    bool open = false;
+    for (auto [number, line] : lines) {
         if (line.starts_with("#")) continue;
         if (line.empty()) {
             open = false;
@@ -210,7 +261,7 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE\n";
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm\n";
         return 2;
     }
     const std::string program = argv[1];
@@ -222,7 +273,8 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
 
-    const std::vector<Case> cases = ReadCases(file, tmp.string());
+    const bool guide = file.extension() == ".htm";
+    const std::vector<Case> cases = ReadCases(file, guide ? GuideExampleLines(file) : CaseFileLines(file), tmp.string());
     int failures = 0;
     for (const Case& c : cases) {
         for (const std::string& problem : Mismatches(c, Run(program, c, tmp), tmp)) {

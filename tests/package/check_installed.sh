@@ -37,7 +37,11 @@ for size in 16 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/tallix.svg" ] || fail "no scalable icon"
-[ -f "$prefix/share/doc/tallix/Tallix.htm" ] || fail "no user guide"
+guide=$prefix/share/doc/tallix/Tallix.htm
+[ -f "$guide" ] || fail "no user guide"
+for picture in $(grep -o 'src="[^"]*"' "$guide" 2>/dev/null | sed 's/^src="//; s/"$//'); do
+  [ -f "$(dirname "$guide")/$picture" ] || fail "the guide's picture $picture is not installed"
+done
 for f in copyright DejaVu-LICENSE.txt; do [ -f "$prefix/share/doc/tallix/$f" ] || fail "no $f"; done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,4 +1,8 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -360,6 +364,71 @@ private slots:
         QCOMPARE(sine->text(QAccessible::Name), QStringLiteral("arc sine"));
         QCOMPARE(SpokenName(code::kIntAdd), QStringLiteral("integer plus"));
         QCOMPARE(SpokenName(code::kIntMemorySubtract), QStringLiteral("integer memory minus"));
+    }
+
+    // The tip names the function of the key under the pointer in the plane
+    // shown, and the accessible description says the same.
+    void tooltipNamesTheKeyUnderThePointer_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("rpn");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sin, Scientific page") << 2 << false << 0 << 1 << 1 << "Sine";
+        QTest::newRow("asin, Scientific page shifted") << 2 << false << 1 << 1 << 1 << "Arc sine";
+        QTest::newRow("NPV, Financial page shifted") << 1 << false << 1 << 2 << 4 << "Net present value";
+        QTest::newRow("STO in the common rows, RPN") << 0 << true << 0 << 6 << 1 << "Store to register";
+        QTest::newRow("+ on the Programmer page is the integer twin") << 4 << false << 0 << 7 << 6 << "Integer add";
+        QTest::newRow("the merged RPN Enter") << 0 << true << 0 << 7 << 2 << "Enter";
+    }
+    void tooltipNamesTheKeyUnderThePointer() {
+        QFETCH(int, page);
+        QFETCH(bool, rpn);
+        QFETCH(int, shift);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        SetKeyboardPage(page);
+        CAdvancedKeypad pad(nullptr);
+        pad.SetZoom(1.5);
+        pad.resize(360, 420);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        pad.SetPage(page);
+        pad.SetInputMethod(rpn, false);
+        pad.SetShiftLevelShown(shift);
+        const QRect key = pad.KeyRect({row, column});
+        const QPoint at = (QPointF(key.center()) * pad.Zoom()).toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, pad.mapToGlobal(at));
+        QApplication::sendEvent(&pad, &help);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QAccessibleInterface* keypad = QAccessible::queryAccessibleInterface(&pad);
+        const std::vector<Cell> cells = pad.KeyCells();
+        const auto index = std::find(cells.begin(), cells.end(), pad.HitTest(key.center().x(), key.center().y()));
+        QVERIFY(index != cells.end());
+        QCOMPARE(keypad->child(static_cast<int>(index - cells.begin()))->text(QAccessible::Description), name);
+    }
+
+    // An unassigned user key has no function to name: the tip of the key
+    // before it goes away and none takes its place.
+    void unassignedKeysHaveNoTooltip() {
+        SetUserKeyDefaults();
+        SetKeyboardPage(kUserPage);
+        CAdvancedKeypad pad(nullptr);
+        pad.resize(240, 280);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        pad.SetPage(kUserPage);
+        auto hover = [&](Cell cell) {
+            const QPoint at = pad.KeyRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, pad.mapToGlobal(at));
+            QApplication::sendEvent(&pad, &help);
+        };
+        hover({3, 1});
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Clear"));
+        hover({1, 1});
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void displayExposesX() {

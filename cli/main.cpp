@@ -26,25 +26,28 @@ int Fail(int status, const std::string& message) {
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-std::string ReadStandardInput() {
-    std::string text;
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, n);
-    return text;
-}
-
-// Every token is resolved before any key runs, so a bad one changes nothing.
+// The command line's tokens are resolved before any key runs, so a bad one
+// changes nothing.
 std::optional<std::string> ResolveTokens(const Options& options, Script& script) {
     ScriptBuilder builder;
-    if (options.readStdin) {
-        if (std::optional<std::string> error = AddWords(builder, ReadStandardInput())) return error;
-    } else {
-        for (std::string_view token : options.tokens) {
-            if (std::optional<std::string> error = builder.Add(token)) return error;
-        }
+    for (std::string_view token : options.tokens) {
+        if (std::optional<std::string> error = builder.Add(token)) return error;
     }
     script = builder.Take();
+    return std::nullopt;
+}
+
+// Standard input's tokens are run as they are read, in memory that does not
+// grow with the input. A bad one ends the run before the state is saved: the
+// keys run before it are discarded with the run's state.
+std::optional<std::string> RunStandardInput(Runner& runner) {
+    WordReader words(stdin);
+    ScriptBuilder builder;
+    while (const std::optional<std::string_view> word = words.Next()) {
+        if (std::optional<std::string> error = builder.Add(*word)) return AtWord(*error, words);
+        runner.Run(builder.Steps());
+        builder.Clear();
+    }
     return std::nullopt;
 }
 
@@ -68,11 +71,21 @@ int main(int argc, char** argv) {
     }
 
     Script script;
-    if (std::optional<std::string> error = ResolveTokens(options, script)) return Fail(kUsageError, *error);
+    if (!options.readStdin) {
+        if (std::optional<std::string> error = ResolveTokens(options, script)) return Fail(kUsageError, *error);
+    }
 
     Runner runner;
+    runner.ListAccepted(options.json);
     if (std::optional<std::string> error = StartUp(options, runner)) return Fail(kStoreError, *error);
-    runner.Run(script);
+    if (options.readStdin) {
+        if (std::optional<std::string> error = RunStandardInput(runner)) {
+            tallix::CloseCalculator();
+            return Fail(kUsageError, *error);
+        }
+    } else {
+        runner.Run(script);
+    }
     // Saved before anything is printed: a run whose state could not be kept
     // reports only that.
     const tallix::StoreOutcome saved = tallix::SaveCalculator();

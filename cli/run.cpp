@@ -5,8 +5,9 @@
 
 namespace tallix::cli {
 
+void Runner::BeginKeys() { report_.firstTapeSerial = TapeNextSerial(); }
+
 void Runner::Run(const Script& script) {
-    report_.firstTapeSerial = TapeNextSerial();
     for (const Step& step : script.steps) RunStep(step, script);
 }
 
@@ -17,7 +18,7 @@ void Runner::RunStep(const Step& step, const Script& script) {
         // only raises its message and has no entry in `accepted`.
         if (const std::optional<bool> accepted =
                 calculator_.KeypadKey(step.translate ? TranslateKeypadCode(step.value) : step.value)) {
-            report_.accepted.push_back(*accepted);
+            if (listAccepted_) report_.accepted.push_back(*accepted);
         }
         return;
     case StepKind::Undo: calculator_.UndoCommand(); return;

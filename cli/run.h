@@ -33,6 +33,12 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     Calculator& calculator() { return calculator_; }
+    // Whether the report lists each key's acceptance; only the JSON document
+    // shows it, and a long stream would otherwise keep a bit for every key.
+    void ListAccepted(bool list) { listAccepted_ = list; }
+    // The run's own keys begin: the tape lines from here on are the run's.
+    void BeginKeys();
+    // Runs steps; standard input's come a token at a time.
     void Run(const Script& script);
     const RunReport& Report() const { return report_; }
 
@@ -53,6 +59,7 @@ private:
     void SetClipboardText(const std::string& text) override { report_.clipboard = text; }
 
     RunReport report_;
+    bool listAccepted_ = true;
     const std::string* pasteText_ = nullptr;  // the text of a PASTE=TEXT while it runs
     Calculator calculator_{*this};
 };

@@ -4,6 +4,7 @@
 
 #include "cli/host_settings.h"
 #include "engine/records.h"
+#include "engine/tape/tape.h"
 #include "platform/paths.h"
 #include "store/load_sanitizer.h"
 
@@ -49,9 +50,13 @@ std::optional<std::string> StartUp(const Options& options, Runner& runner) {
     const CalculatorStart start = OpenCalculator(store, RegistryFolder(options), StoreHold::WholeRun);
     if (!start.store.ok) return "cannot use the store '" + *options.store + "': " + start.store.reason;
     ApplyHostSettings(options);
+    // A run that neither keeps nor shows its tape does not print one: the
+    // recorder's formatting is the larger part of a key's cost.
+    SetTapeRecording(options.store || options.tape || options.json);
     Calculator& calculator = runner.calculator();
     calculator.ShowLoadedState();
     if (ApplyConfig(options)) calculator.ExecuteKey(ConfiguredInputMethodKey());
+    runner.BeginKeys();
     return std::nullopt;
 }
 

@@ -143,27 +143,57 @@ std::optional<std::string> ScriptBuilder::AddCommand(std::string_view token, boo
     return std::nullopt;
 }
 
-std::optional<std::string> AddWords(ScriptBuilder& builder, std::string_view text) {
-    size_t line = 1;
-    size_t lineStart = 0;
-    size_t i = 0;
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (i < text.size()) {
-        if (isSpace(text[i])) {
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-            ++i;
-            continue;
-        }
-        const size_t start = i;
-        while (i < text.size() && !isSpace(text[i])) ++i;
-        if (std::optional<std::string> error = builder.Add(text.substr(start, i - start))) {
-            return *error + " at line " + std::to_string(line) + ", column " + std::to_string(start - lineStart + 1);
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+// Appends the next buffer of the stream, first dropping what was read:
+// only a word that the buffer's end cut is kept.
+bool WordReader::Fill() {
+    buffer_.erase(0, at_);
+    at_ = 0;
+    constexpr size_t kChunk = 1 << 16;
+    const size_t kept = buffer_.size();
+    buffer_.resize(kept + kChunk);
+    const size_t n = std::fread(buffer_.data() + kept, 1, kChunk, stream_);
+    buffer_.resize(kept + n);
+    return n > 0;
+}
+
+std::optional<std::string_view> WordReader::Next() {
+    while (true) {
+        if (at_ == buffer_.size() && !Fill()) return std::nullopt;
+        const char c = buffer_[at_];
+        if (!IsSpace(c)) break;
+        ++at_;
+        if (c == '\n') {
+            ++line_;
+            column_ = 1;
+        } else {
+            ++column_;
         }
     }
-    return std::nullopt;
+    wordLine_ = line_;
+    wordColumn_ = column_;
+    size_t end = at_;
+    while (true) {
+        while (end < buffer_.size() && !IsSpace(buffer_[end])) ++end;
+        if (end < buffer_.size()) break;
+        const size_t read = at_;
+        const bool more = Fill();
+        end -= read;
+        if (!more) break;
+    }
+    const std::string_view word(buffer_.data() + at_, end - at_);
+    column_ += word.size();
+    at_ = end;
+    return word;
+}
+
+std::string AtWord(const std::string& error, const WordReader& words) {
+    return error + " at line " + std::to_string(words.Line()) + ", column " + std::to_string(words.Column());
 }
 
 }  // namespace tallix::cli

@@ -1,9 +1,10 @@
 #pragma once
 // Token resolution: each command-line or standard-input token becomes the
-// steps it stands for, before anything runs, so a bad token stops the run
-// with nothing executed.
+// steps it stands for. The command line's tokens are all resolved before
+// anything runs; standard input's are read, resolved and run one at a time.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ class ScriptBuilder {
 public:
     std::optional<std::string> Add(std::string_view token);
     Script Take() { return std::move(script_); }
+    // The steps added since the last Clear, for a stream that runs them as
+    // it goes; the translation mode is kept.
+    const Script& Steps() const { return script_; }
+    void Clear() {
+        script_.steps.clear();
+        script_.texts.clear();
+    }
 
 private:
     void AddKey(FunctionCode code) { script_.steps.push_back({StepKind::Key, keypad_, code}); }
@@ -54,8 +62,31 @@ private:
     bool keypad_ = false;
 };
 
-// Splits text on white space and resolves every word; a bad word's message
-// names its line and column (both counted from 1).
-std::optional<std::string> AddWords(ScriptBuilder& builder, std::string_view text);
+// The words of a stream split on white space, read a buffer at a time: the
+// memory held is the buffer and the longest word, whatever the length of
+// the stream.
+class WordReader {
+public:
+    explicit WordReader(std::FILE* stream) : stream_(stream) {}
+    // The next word, valid until the following call; nothing at the end.
+    std::optional<std::string_view> Next();
+    // Where the last word began, both counted from 1 (the column in bytes).
+    size_t Line() const { return wordLine_; }
+    size_t Column() const { return wordColumn_; }
+
+private:
+    bool Fill();
+
+    std::FILE* stream_;
+    std::string buffer_;
+    size_t at_ = 0;  // the first byte of buffer_ not yet read
+    size_t line_ = 1;
+    size_t column_ = 1;
+    size_t wordLine_ = 0;
+    size_t wordColumn_ = 0;
+};
+
+// The message of a bad word read from a stream, with where it stands.
+std::string AtWord(const std::string& error, const WordReader& words);
 
 }  // namespace tallix::cli

@@ -22,61 +22,10 @@
 
 #include "engine/records.h"
 #include "store/record_store.h"
+#include "tests/cli/cli_run.h"
 
 namespace tallix {
 namespace {
-
-struct Finished {
-    int status = -1;  // the exit status; -1 when the run did not exit normally
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A running tallix-cli whose output goes to files beside the store.
-class CliRun {
-public:
-    CliRun(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& arguments,
-        std::optional<rlim_t> fileSizeLimit = std::nullopt)
-        : out_(dir / (name + ".out")), err_(dir / (name + ".err")) {
-        std::vector<std::string> argv{TALLIX_CLI};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        pid_ = fork();
-        if (pid_ != 0) return;
-        std::vector<char*> raw;
-        for (std::string& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
-        const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        if (fileSizeLimit) {
-            // A full disk: the writes fail, and the run is not stopped by the signal.
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{*fileSizeLimit, *fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(raw[0], raw.data());
-        _exit(127);
-    }
-
-    Finished Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out_), ReadAll(err_)};
-    }
-
-private:
-    std::filesystem::path out_;
-    std::filesystem::path err_;
-    pid_t pid_ = -1;
-};
 
 class ConcurrentRuns : public ::testing::Test {
 protected:

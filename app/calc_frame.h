@@ -2,6 +2,7 @@
 // The main window: the display at the top, the Basic or Advanced keypad below,
 // the page selector, the menu bar, the hardware keys and the clipboard.
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -74,8 +75,15 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
-    void openHelp();
+    void updateEditActions();
     void restoreWindowSettings();
+    void chooseFirstSize();
+    QSize firstLogicalClientSize() const;
+    QSize minimumLogicalClientSize() const;
+    void updateMinimumSize();
+    void scaleMenus();
+    QRect availableArea() const;
+    QSize windowSizeFor(QSize client) const;
 
     FrameCommands commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
@@ -89,7 +97,10 @@ private:
     CPageToolbar* pageToolbar_ = nullptr;
     QAction* basicAction_ = nullptr;
     QAction* advancedAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     double zoom_ = 1.0;
+    QFont menuFont_;  // the menu bar's font at 100 %
 };
 
 }  // namespace tallix

@@ -693,8 +693,7 @@ private slots:
     void pageListIsInTheAccessibilityTree() {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pageList());
         QVERIFY(list);
-        // On Linux a list is read by its current entry; the name stays on the widget.
-        QCOMPARE(pageList()->accessibleName(), QStringLiteral("Keyboard page"));
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Keyboard page"));
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("General"));
         QVERIFY(list->childCount() > 0);
@@ -713,6 +712,7 @@ private slots:
         QTest::keyClick(pageList()->view()->window()->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!pageList()->view()->isVisible());
         QCOMPARE(KeyboardPage(), 1);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Financial"));
         type("6*7=");
         QCOMPARE(X(), 42.0);
     }

@@ -55,7 +55,16 @@ window() {
   done
   return 1
 }
-clipboard() { timeout 3 xclip -o -selection clipboard 2>/dev/null; }
+# Types the keys, copies X with Ctrl+C and checks what the clipboard holds.
+type_and_copy() {
+  local keys=$1 want=$2 after=$3 got
+  xdotool type --delay 30 "$keys"
+  xdotool key ctrl+c
+  sleep 0.2
+  got=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+  [ "$got" = "$want" ] || fail "$after, typed $keys and pressed Ctrl+C: the clipboard holds '$got', not '$want'"
+  echo "$after, typed $keys and pressed Ctrl+C: the clipboard holds $want"
+}
 
 frame=$(window '^Tallix$') || fail "no calculator window appeared: $(cat "$work/app.log")"
 # The first start's Input Method dialog comes up over the window; Return takes its choice.
@@ -70,12 +79,7 @@ xdotool windowfocus --sync "$dialog" key Return
 for _ in $(seq 60); do xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break; sleep 0.05; done
 
 # No window manager here: the program itself must hand the keyboard back to the calculator.
-xdotool type --delay 30 '12+30='
-xdotool key ctrl+c
-sleep 0.2
-got=$(clipboard)
-[ "$got" = "42." ] || fail "typed 12+30= and pressed Ctrl+C after the dialog: the clipboard holds '$got', not '42.'"
-echo "typed 12+30=, Ctrl+C: the clipboard holds 42."
+type_and_copy '12+30=' '42.' 'after the first-start dialog'
 
 # The page list sits at the right end of the menu bar; its entries open below it.
 eval "$(xdotool getwindowgeometry --shell "$frame")"
@@ -96,12 +100,7 @@ sleep 0.5  # the list takes no click for a double-click's time after opening
 xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 5 / 18)) click 1
 sleep 0.2
 
-xdotool type --delay 30 '2+2='
-xdotool key ctrl+c
-sleep 0.2
-got=$(clipboard)
-[ "$got" = "4." ] || fail "after choosing a page with the mouse, 2+2= and Ctrl+C left '$got' on the clipboard, not '4.'"
-echo "chose a page with the mouse, typed 2+2=, Ctrl+C: the clipboard holds 4."
+type_and_copy '2+2=' '4.' 'after a page was chosen with the mouse'
 
 xdotool key ctrl+q
 for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done

@@ -13,7 +13,7 @@
 #include <QSettings>
 
 #include "app/focus_return.h"
-#include "app/help.h"
+#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -23,6 +23,7 @@
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
+#include "prefs/open_preferences.h"
 #include "store/state_io.h"
 
 namespace tallix {
@@ -40,9 +41,24 @@ bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() &&
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
-// The forms arrive with their dialogs; until then their commands are shown
-// disabled and the taps and keys that would open them do nothing.
-bool FormExists(int) { return false; }
+// The forms that exist, by form number. A form without a row keeps its
+// commands disabled, and the taps and keys that would open it do nothing.
+struct FormOpener {
+    int form;
+    void (*open)(CCalcFrame& frame);
+};
+constexpr FormOpener kFormOpeners[] = {
+    {form::kPreferences, RunPreferences},
+};
+
+const FormOpener* FindFormOpener(int form) {
+    for (const FormOpener& opener : kFormOpeners) {
+        if (opener.form == form) return &opener;
+    }
+    return nullptr;
+}
+
+bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 }  // namespace
 
@@ -142,7 +158,7 @@ void CCalcFrame::createMenus() {
     options->addAction("&About Tallix...")->setEnabled(false);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [this] { OpenHelp(this, "Main_Contents"); });
+    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [] { OpenHelpAt(QStringLiteral("Main_Contents")); });
 }
 
 void CCalcFrame::updateEditActions() {
@@ -220,7 +236,12 @@ void CCalcFrame::ShowView(int viewMode) {
     layoutPanes();
 }
 
-bool CCalcFrame::OpenForm(int form) { return FormExists(form); }
+bool CCalcFrame::OpenForm(int form) {
+    const FormOpener* opener = FindFormOpener(form);
+    if (!opener) return false;
+    opener->open(*this);
+    return true;
+}
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 

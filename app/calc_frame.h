@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "app/frame/frame_commands.h"
-#include "app/frame/frame_host.h"
+#include "frontend/frame_commands.h"
+#include "frontend/frame_host.h"
 
 class QAction;
 class QComboBox;

@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "app/frame/hardware_keys.h"
+#include "frontend/hardware_keys.h"
 
 namespace tallix {
 

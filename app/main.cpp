@@ -1,6 +1,32 @@
+#include <cstdio>
+#include <cstring>
+
 #include "app/calc_app.h"
 
+namespace {
+
+// Answered before the toolkit starts, so they work without a display.
+bool AnswerInformationOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("tallix " TALLIX_VERSION "\n", stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs("Usage: tallix [--version] [--help] [Qt options]\n"
+                       "The Tallix keypad calculator. Its state is kept in\n"
+                       "$XDG_DATA_HOME/tallix/tallix.db; tallix-cli runs keys on it from scripts.\n",
+                       stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (AnswerInformationOption(argc, argv)) return 0;
     tallix::CCalcApp app(argc, argv);
     if (!app.initInstance()) return 1;
     if (app.quitRequested()) {

@@ -1,6 +1,6 @@
 #include "cli/run.h"
 
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 #include "engine/clipboard.h"
 #include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"

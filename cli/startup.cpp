@@ -18,13 +18,6 @@ uint16_t& ConfigWord(int word) {
     return *words[word];
 }
 
-// The input-method key that config1 names, as the Preferences run it.
-FunctionCode ConfiguredInputMethodKey() {
-    if (HasBit(g_config.config1, config1_field::kRpn)) return code::kRpn;
-    if (HasBit(g_config.config1, config1_field::kPrecedence)) return code::kPrc;
-    return code::kSimp;
-}
-
 // Sets the words as the Preferences would. A word given here can hold what
 // no Preferences page offers (an RPN depth of 31, a 15th digit setting), and
 // later code indexes tables with those fields: they are brought into range

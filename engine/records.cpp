@@ -87,6 +87,12 @@ FunctionCode InputMethodKey() {
     return code::kSimp;
 }
 
+FunctionCode ConfiguredInputMethodKey() {
+    if (HasBit(g_config.config1, config1_field::kRpn)) return code::kRpn;
+    if (HasBit(g_config.config1, config1_field::kPrecedence)) return code::kPrc;
+    return code::kSimp;
+}
+
 // ---- stack accessors --------------------------------------------------------
 
 void SetX(double value) {

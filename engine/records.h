@@ -356,6 +356,8 @@ inline AngleMode CurrentAngleMode() { return static_cast<AngleMode>(mode_flag::k
 InputMethod CurrentInputMethod();
 // The input-method key (209, 210, 211) that selects the input method in use.
 FunctionCode InputMethodKey();
+// The input-method key that config1 names.
+FunctionCode ConfiguredInputMethodKey();
 
 inline int RpnStackSize() { return static_cast<int>(config1_field::kRpnStackSize.Get(g_config.config1)); }
 inline int DefaultWordTypeIndex() { return static_cast<int>(config1_field::kWordType.Get(g_config.config1)); }

@@ -466,6 +466,19 @@ private slots:
         QCOMPARE(X(), 7.0);
     }
 
+    void typingGoesOnAfterADialog() {
+        QString answered;
+        answerNextModalWith(Qt::Key_Escape, &answered);
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_P);  // Preferences...
+        QTRY_VERIFY(!answered.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        type("3*3=");
+        QCOMPARE(X(), 9.0);
+    }
+
     // Without a browser (the offscreen desktop has none) the guide opens in
     // the program's own viewer at the anchor, and typing goes on after it.
     void helpOpensTheGuideAndTypingGoesOn() {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 #include "engine_fixture.h"
 
 namespace tallix {

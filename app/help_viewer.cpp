@@ -1,27 +1,24 @@
-#include "app/help.h"
+#include "app/help_viewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace tallix {
 namespace {
 
-constexpr const char* kViewerName = "tallix-help-viewer";
-
-// One viewer for the whole run: asking for help again shows it at the new anchor.
-QTextBrowser* Viewer(QWidget* parent) {
-    QWidget* top = parent ? parent->window() : nullptr;
-    if (top) {
-        if (auto* open = top->findChild<QTextBrowser*>(QString::fromLatin1(kViewerName), Qt::FindDirectChildrenOnly)) {
-            return open;
-        }
-    }
-    auto* viewer = new QTextBrowser(top);
-    viewer->setObjectName(QString::fromLatin1(kViewerName));
+// One viewer at a time: asking for help again shows it at the new anchor.
+// It belongs to the window that asked, so it takes input while a modal
+// dialog (the Preferences) is open and goes when that window goes.
+QTextBrowser* Viewer() {
+    static QPointer<QTextBrowser> viewer;
+    if (viewer) return viewer;
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    viewer = new QTextBrowser(owner);
     viewer->setWindowFlag(Qt::Window);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setWindowTitle(QStringLiteral("Tallix User Guide"));
@@ -40,12 +37,12 @@ QString HelpFile() {
     return QStringLiteral(TALLIX_SOURCE_HELP);
 }
 
-QTextBrowser* OpenHelp(QWidget* parent, const QString& anchor) {
+QTextBrowser* OpenHelpAt(const QString& anchor) {
     const QString file = HelpFile();
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(anchor);
     if (QDesktopServices::openUrl(url)) return nullptr;
-    QTextBrowser* viewer = Viewer(parent);
+    QTextBrowser* viewer = Viewer();
     if (QFileInfo::exists(file)) {
         viewer->setSource(url);
     } else {

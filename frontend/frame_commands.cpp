@@ -1,4 +1,4 @@
-#include "app/frame/frame_commands.h"
+#include "frontend/frame_commands.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,9 @@
 #pragma once
-// The user guide: opened at an anchor in the desktop's browser, or, when the
-// desktop cannot open it, in a window of the program's own.
+// The user guide: opened at one of its anchors in the desktop's browser or,
+// when the desktop cannot start one, in a window of the program's own.
 
 #include <QString>
 
-class QWidget;
 class QTextBrowser;
 
 namespace tallix {
@@ -13,6 +12,6 @@ namespace tallix {
 QString HelpFile();
 // Opens the guide at the anchor ("Main_Contents", "prefs", ...). Returns the
 // program's own viewer when the desktop's browser could not be started.
-QTextBrowser* OpenHelp(QWidget* parent, const QString& anchor);
+QTextBrowser* OpenHelpAt(const QString& anchor);
 
 }  // namespace tallix

@@ -3,8 +3,8 @@
 // becomes a function code for ProcessKey or the opening of a form. Kept free
 // of the window toolkit; the window reaches the screen through FrameHost.
 
-#include "app/frame/frame_host.h"
-#include "app/frame/hardware_keys.h"
+#include "frontend/frame_host.h"
+#include "frontend/hardware_keys.h"
 #include "engine/function_codes.h"
 
 namespace tallix {

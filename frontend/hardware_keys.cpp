@@ -1,4 +1,4 @@
-#include "app/frame/hardware_keys.h"
+#include "frontend/hardware_keys.h"
 
 namespace tallix {
 

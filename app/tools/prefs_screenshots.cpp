@@ -1,0 +1,37 @@
+// Draws each page of the Preferences sheet into a PNG, for the user guide:
+//   cmake --build --preset debug --target prefs_screenshots
+// writes prefs-general.png, prefs-display.png and prefs-keyboard.png into the
+// folder given. Runs on a store of its own in a temporary folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "prefs/preferences_sheet.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
+    const QDir pictures(QString::fromLocal8Bit(argv[1]));
+    bool saved = true;
+    {
+        tallix::CPreferencesSheet sheet(run.frame.get(), [](tallix::FunctionCode) {});
+        sheet.show();
+        if (!QTest::qWaitForWindowExposed(&sheet)) return 1;
+        const char* const names[] = {"general", "display", "keyboard"};
+        for (int page = 0; page < sheet.tabs()->count(); ++page) {
+            sheet.tabs()->setCurrentIndex(page);
+            QApplication::processEvents();
+            saved = sheet.grab().save(pictures.filePath(QString("prefs-%1.png").arg(names[page]))) && saved;
+        }
+    }
+    tallix::EndCalculator(std::move(run.frame));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Form 0: the Preferences sheet as the frame opens it.
+
+namespace tallix {
+
+class CCalcFrame;
+
+// Runs the sheet; when it is confirmed the frame applies the new settings
+// at once and they are saved before anything else can happen.
+void RunPreferences(CCalcFrame& frame);
+
+}  // namespace tallix

@@ -1,0 +1,45 @@
+#pragma once
+// The Preferences sheet: the pages "General", "Display" and "Keyboard" as
+// tabs, always opening on "General". OK writes every page that was shown
+// into the configuration words, Cancel writes nothing, "Default" resets the
+// controls of the page shown.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "engine/function_codes.h"
+#include "prefs/preference_fields.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace tallix {
+
+class CPreferencePage;
+
+class CPreferencesSheet : public QDialog {
+    Q_OBJECT
+public:
+    // runKey: the frame's key path, which takes the input-method key on OK.
+    CPreferencesSheet(QWidget* parent, std::function<void(FunctionCode)> runKey);
+
+    CPreferencePage* page(PrefPage page) const { return pages_[static_cast<size_t>(page)]; }
+    QTabWidget* tabs() const { return tabs_; }
+
+    void accept() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowPage(int index);
+    void TurnPage(int step);
+    void DefaultsOfShownPage();
+
+    std::function<void(FunctionCode)> runKey_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<CPreferencePage*, kPrefPageCount> pages_{};
+};
+
+}  // namespace tallix

@@ -1,5 +1,6 @@
 #include "app/calc_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QActionGroup>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include "app/focus_return.h"
 #include "app/help_viewer.h"
@@ -24,7 +26,7 @@
 #include "panes/main_display.h"
 #include "panes/theme.h"
 #include "prefs/open_preferences.h"
-#include "store/state_io.h"
+#include "views/register_views.h"
 
 namespace tallix {
 
@@ -36,10 +38,23 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+constexpr int kStoreWatchIntervalMs = 250;
 
 bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() && window.height() <= area.height(); }
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
+
+// Keys pressed in a view run as keypad keys do, but a second prefix key
+// goes to the engine: the User Registers view is already open. A constant
+// chosen in a view reaches X without a key, so the display is repainted.
+template <int Form>
+void OpenRegisterView(CCalcFrame& frame) {
+    const auto view = MakeRegisterView(Form, &frame, frame.zoom(),
+                                       [&frame](FunctionCode code) { return frame.commands().FormKey(code); });
+    view->exec();
+    frame.display()->update();
+    frame.display()->AnnounceResult();
+}
 
 // The forms that exist, by form number. A form without a row keeps its
 // commands disabled, and the taps and keys that would open it do nothing.
@@ -49,6 +64,13 @@ struct FormOpener {
 };
 constexpr FormOpener kFormOpeners[] = {
     {form::kPreferences, RunPreferences},
+    {form::kStack, OpenRegisterView<form::kStack>},
+    {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
+    {form::kConstants, OpenRegisterView<form::kConstants>},
+    {form::kTvm, OpenRegisterView<form::kTvm>},
+    {form::kAmortization, OpenRegisterView<form::kAmortization>},
+    {form::kCashFlow, OpenRegisterView<form::kCashFlow>},
+    {form::kStatistical, OpenRegisterView<form::kStatistical>},
 };
 
 const FormOpener* FindFormOpener(int form) {
@@ -85,13 +107,12 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     }
     createPageSelector();
     applyThemeToPanes();
-    ShowView(ViewMode() == 1 ? 1 : 0);
-    // The keypad shows the shift plane that was active when the state was saved.
-    SetModeFlag(mode_flag::kRefreshKeypad, true);
-    commands_.RefreshKeypadIfNeeded();
+    // Also the shift plane that was active when the state was saved.
+    commands_.ShowLoadedState();
     updateEditActions();
     menuFont_ = menuBar()->font();
     restoreWindowSettings();
+    watchStore();
     // Typed keys belong to the calculator: the frame holds the keyboard focus
     // and none of its children takes it, so it comes back to the frame after
     // every menu, message box and dialog.
@@ -212,11 +233,10 @@ void CCalcFrame::RepaintDisplay(bool) {
     updateEditActions();
 }
 
-int CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
+void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);
     currentKeypad_->update();
-    return currentKeypad_->ShiftLevels();
 }
 
 void CCalcFrame::ShowPage(int page) {
@@ -383,12 +403,21 @@ void CCalcFrame::keyPressEvent(QKeyEvent* event) {
 
 void CCalcFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SaveState();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) commands_.Save();
 }
 
 void CCalcFrame::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    SaveState();
+    commands_.Save();
+}
+
+// Another window or a tallix-cli run on the same store shows here within
+// half a second, even while nobody types.
+void CCalcFrame::watchStore() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kStoreWatchIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    timer->start();
 }
 
 void CCalcFrame::restoreWindowSettings() {

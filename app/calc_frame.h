@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "frontend/frame_commands.h"
+#include "frontend/calculator.h"
 #include "frontend/frame_host.h"
 
 class QAction;
@@ -28,7 +28,7 @@ public:
     explicit CCalcFrame(QWidget* parent = nullptr);
     ~CCalcFrame() override;
 
-    FrameCommands& commands() { return commands_; }
+    Calculator& commands() { return commands_; }
     CMainDisplay* display() const { return display_; }
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
     CAdvancedKeypad* advancedKeypad() const { return advanced_; }
@@ -60,7 +60,7 @@ private:
     bool Confirm(std::string_view title, std::string_view text) override;
     void Beep() override;
     void RepaintDisplay(bool showMode) override;
-    int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
+    void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
     void ShowPage(int page) override;
     void ShowView(int viewMode) override;
     bool OpenForm(int form) override;
@@ -84,8 +84,9 @@ private:
     void scaleMenus();
     QRect availableArea() const;
     QSize windowSizeFor(QSize client) const;
+    void watchStore();
 
-    FrameCommands commands_;
+    Calculator commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     MessageBoxes* boxes_ = nullptr;
     QWidget* client_ = nullptr;

@@ -5,14 +5,12 @@
 
 #include "app/calc_frame.h"
 #include "app/calculator_style.h"
-#include "engine/undo.h"
+#include "frontend/calculator.h"
 #include "panes/mask_cache.h"
 #include "panes/pane_fonts.h"
 #include "panes/theme.h"
 #include "prefs/input_method_dialog.h"
-#include "store/record_store.h"
-#include "store/registry_migration.h"
-#include "store/state_io.h"
+#include "platform/registry.h"
 
 namespace tallix {
 
@@ -23,18 +21,16 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
     // load has ended.
     std::future<bool> loaded = std::async(std::launch::async, [&storePath] {
         // A store that cannot be opened still lets the calculator run on its
-        // defaults; the reason goes to the terminal that started it.
-        if (!OpenStore(storePath)) {
-            std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", LastStoreError().c_str());
-        }
-        RemoveObsoleteRegistryKey();
-        return LoadState();
+        // defaults; the reason goes to the terminal that started it, and the
+        // window says so at the first key that cannot be saved.
+        const CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
+        if (!start.store.ok) std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
+        return start.earlierPreferences;
     });
     RegisterBundledFonts();
     StartedCalculator started;
     started.firstStart = !loaded.get();
     BuildThemes();
-    ResetUndo();
     UseCalculatorStyle();
     started.frame = std::make_unique<CCalcFrame>();
     started.frame->show();
@@ -50,10 +46,12 @@ void RunFirstStartDialog(CCalcFrame& frame) {
 
 void EndCalculator(std::unique_ptr<CCalcFrame> frame) {
     if (frame) frame->saveWindowSettings();
-    SaveState();
+    if (const StoreOutcome saved = SaveCalculator(); !saved.ok) {
+        std::fprintf(stderr, "tallix: the state could not be saved: %s\n", saved.reason.c_str());
+    }
     LabelMaskCache().Save();  // only a cache: a failure costs the next start a little time
     frame.reset();
-    CloseStore();
+    CloseCalculator();
     DestroyThemes();
 }
 

@@ -14,9 +14,9 @@ struct StartedCalculator {
     bool firstStart = false;  // no configuration record and no earlier preferences
 };
 
-// Opens the store (the defaults if it cannot be opened), removes the obsolete
-// registry key and loads the state, while the fonts are set up; then builds
-// the themes, empties the undo lists and shows the frame.
+// Opens the calculator on the store (OpenCalculator: the defaults if it cannot
+// be opened) while the fonts are set up; then builds the themes and shows the
+// frame.
 StartedCalculator StartCalculator(const std::filesystem::path& storePath);
 // The first start's Input Method dialog, and the Preferences after it when chosen.
 void RunFirstStartDialog(CCalcFrame& frame);

@@ -215,8 +215,7 @@ void MacroAndKeys(JsonWriter& json) {
 
 void Reported(JsonWriter& json, const RunReport& report) {
     json.Key("messages").Open('[');
-    for (MessageId id : report.messages) {
-        const FrameMessage& message = Message(id);
+    for (const ReportedMessage& message : report.messages) {
         json.Open('{');
         json.Key("title").String(message.title);
         json.Key("text").String(message.text);

@@ -9,7 +9,6 @@
 #include "cli/options.h"
 #include "cli/run.h"
 #include "cli/startup.h"
-#include "cli/store_session.h"
 #include "cli/text_output.h"
 #include "cli/tokens.h"
 
@@ -74,21 +73,20 @@ int main(int argc, char** argv) {
     Runner runner;
     if (std::optional<std::string> error = StartUp(options, runner)) return Fail(kStoreError, *error);
     runner.Run(script);
+    // Saved before anything is printed: a run whose state could not be kept
+    // reports only that.
+    const tallix::StoreOutcome saved = tallix::SaveCalculator();
+    tallix::CloseCalculator();
+    if (!saved.ok) return Fail(kStoreError, "cannot save the store: " + saved.reason);
 
     const RunReport& report = runner.Report();
     if (options.json) {
         Print(JsonDocument(report));
     } else {
         Print(DisplayText(options.lines));
-        for (tallix::MessageId id : report.messages) {
-            const tallix::FrameMessage& message = tallix::Message(id);
-            std::fprintf(stderr, "tallix-cli: %.*s: %.*s\n", static_cast<int>(message.title.size()),
-                         message.title.data(), static_cast<int>(message.text.size()), message.text.data());
+        for (const ReportedMessage& message : report.messages) {
+            std::fprintf(stderr, "tallix-cli: %s: %s\n", message.title.c_str(), message.text.c_str());
         }
-    }
-    if (options.store) {
-        const StoreResult saved = SaveStore();
-        if (!saved.ok) return Fail(kStoreError, saved.message);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/locale_text.h"
+
 namespace tallix::cli {
 
 namespace {
@@ -57,15 +59,15 @@ std::optional<platform::CivilTime> ParseNow(std::string_view text) {
     return now;
 }
 
-// Locale names such as en_US, de_DE.UTF-8 or sr_RS@latin.
+// Locale names such as en_US, de_DE.UTF-8 or sr_RS@latin, whose date and
+// time formats can be built.
 bool IsLocaleName(std::string_view text) {
-    if (text.empty()) return false;
     for (char c : text) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                         c == '-' || c == '.' || c == '@';
         if (!ok) return false;
     }
-    return true;
+    return platform::IsUsableLocaleName(text);
 }
 
 std::string BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -75,6 +77,7 @@ std::string BadValue(std::string_view option, std::string_view value, std::strin
 // Applies one option that takes a value; returns a usage error or nothing.
 std::optional<std::string> ApplyValueOption(Options& options, std::string_view name, std::string_view value) {
     if (name == "--store") {
+        if (value.empty()) return BadValue(name, value, "expected the path of a file");
         options.store = std::string(value);
     } else if (name == "--registry") {
         options.registry = std::string(value);

@@ -1,38 +1,8 @@
 #include "cli/run.h"
 
-#include "frontend/frame_commands.h"
-#include "engine/clipboard.h"
 #include "engine/code_rewrite.h"
-#include "engine/dispatcher.h"
-#include "engine/records.h"
-#include "engine/undo.h"
-#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix::cli {
-
-void Runner::ShowView() {
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
-}
-
-bool Runner::ExecuteKey(FunctionCode code) {
-    const bool recordingBefore = ModeFlag(mode_flag::kMacroRecording);
-    const bool accepted = ExecuteAndRefresh(code);
-    if (const std::optional<MessageId> message = MessageAfterKey(code, recordingBefore, accepted)) {
-        report_.messages.push_back(*message);
-    }
-    return accepted;
-}
-
-bool Runner::ExecuteAndRefresh(FunctionCode code) {
-    const bool accepted = ProcessFrameKey(code);
-    if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
-    return accepted;
-}
-
-void Runner::RefreshKeypad() {
-    SetModeFlag(mode_flag::kRefreshKeypad, false);
-    ShowView();
-}
 
 void Runner::Run(const Script& script) {
     for (const Step& step : script.steps) RunStep(step, script);
@@ -41,54 +11,45 @@ void Runner::Run(const Script& script) {
 void Runner::RunStep(const Step& step, const Script& script) {
     switch (step.kind) {
     case StepKind::Key:
-        if (const std::optional<MessageId> message = MessageInsteadOfKey(step.value)) {
-            report_.messages.push_back(*message);
-            return;
+        // A key is run as a tap on the keypad runs it: one without a function
+        // only raises its message and has no entry in `accepted`.
+        if (const std::optional<bool> accepted =
+                calculator_.KeypadKey(step.translate ? TranslateKeypadCode(step.value) : step.value)) {
+            report_.accepted.push_back(*accepted);
         }
-        report_.accepted.push_back(ExecuteKey(step.translate ? TranslateKeypadCode(step.value) : step.value));
         return;
-    case StepKind::Undo: HistoryCommand(CanUndo, Undo, MessageId::NothingToUndo); return;
-    case StepKind::Redo: HistoryCommand(CanRedo, Redo, MessageId::NothingToRedo); return;
-    case StepKind::Copy: Copy(); return;
-    case StepKind::Cut: Cut(); return;
+    case StepKind::Undo: calculator_.UndoCommand(); return;
+    case StepKind::Redo: calculator_.RedoCommand(); return;
+    case StepKind::Copy: calculator_.Copy(); return;
+    case StepKind::Cut: calculator_.Cut(); return;
     case StepKind::Paste:
-        if (step.value >= 0) {
-            PasteText(script.texts[static_cast<size_t>(step.value)]);
-        } else if (report_.clipboard) {
-            PasteText(*report_.clipboard);
+        if (step.value >= 0) pasteText_ = &script.texts[static_cast<size_t>(step.value)];
+        calculator_.Paste();
+        pasteText_ = nullptr;
+        return;
+    case StepKind::Page: calculator_.SelectPage(step.value); return;
+    case StepKind::View:
+        if (step.value == 1) {
+            calculator_.ShowBasicView();
+        } else {
+            calculator_.ShowAdvancedView();
         }
         return;
-    case StepKind::Page:
-        SetKeyboardPage(step.value);
-        RefreshKeypad();
-        return;
-    case StepKind::View:
-        view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(step.value));
-        RefreshKeypad();
-        return;
     }
 }
 
-void Runner::Copy() {
-    if (std::optional<std::string> text = CopyText()) report_.clipboard = std::move(text);
+void Runner::ShowMessage(const FrameMessage& message) {
+    report_.messages.push_back({std::string(message.title), std::string(message.text)});
 }
 
-void Runner::Cut() {
-    std::optional<std::string> text = CopyText();
-    if (!text) return;
-    report_.clipboard = std::move(text);
-    ExecuteAndRefresh(code::kDrop);
-}
+// A host without dialogs is never asked; should a new key ask, it goes ahead
+// as the run's keys are meant to.
+bool Runner::Confirm(std::string_view, std::string_view) { return true; }
 
-// Undo and Redo: the message of the empty list, or the step and the
-// keypad brought up to date with the restored page and input method.
-void Runner::HistoryCommand(bool (*can)(), bool (*step)(), MessageId nothingToDo) {
-    if (!can()) {
-        report_.messages.push_back(nothingToDo);
-        return;
-    }
-    step();
-    RefreshKeypad();
+// PASTE=TEXT pastes its text; PASTE alone what COPY or CUT kept.
+std::string Runner::ClipboardText() {
+    if (pasteText_) return *pasteText_;
+    return report_.clipboard.value_or(std::string());
 }
 
 }  // namespace tallix::cli

@@ -1,45 +1,58 @@
 #pragma once
-// The run loop: the steps of a script executed as the frame executes keys and
-// commands, without dialogs, keeping the frame's bookkeeping.
+// The run loop: tallix-cli as a host of the frame's logic. The script's steps
+// are the frame's keys and commands; the host has no dialogs, so the keys that
+// would ask the user run straight through ProcessKey, and what the frame would
+// show (its messages, the clipboard) is kept for the output.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/tokens.h"
-#include "engine/function_codes.h"
-#include "engine/messages.h"
+#include "frontend/calculator.h"
 
 namespace tallix::cli {
 
+struct ReportedMessage {
+    std::string title;
+    std::string text;
+};
+
 struct RunReport {
-    std::vector<bool> accepted;             // one per executed key, commands excluded
-    std::vector<MessageId> messages;        // in the order they were raised
+    std::vector<bool> accepted;            // one per executed key, commands excluded
+    std::vector<ReportedMessage> messages;  // in the order they were raised
     std::optional<std::string> clipboard;   // the text of the last COPY or CUT
 };
 
-class Runner {
+class Runner : private FrameHost {
 public:
-    // The frame showing the view of the loaded state: the visible keypad's
-    // shift planes.
-    void ShowView();
+    Runner() = default;
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
-    // Runs a key as the frame does, but without the frame's dialogs; returns
-    // whether it was accepted.
-    bool ExecuteKey(FunctionCode code);
+    Calculator& calculator() { return calculator_; }
     void Run(const Script& script);
-
-    RunReport& Report() { return report_; }
+    const RunReport& Report() const { return report_; }
 
 private:
-    bool ExecuteAndRefresh(FunctionCode code);
-    void RefreshKeypad();
     void RunStep(const Step& step, const Script& script);
-    void Copy();
-    void Cut();
-    void HistoryCommand(bool (*can)(), bool (*step)(), MessageId nothingToDo);
+
+    void ShowMessage(const FrameMessage& message) override;
+    bool Confirm(std::string_view title, std::string_view text) override;
+    void Beep() override {}
+    bool HasDialogs() const override { return false; }
+    void RepaintDisplay(bool) override {}
+    void RefreshKeypad(bool, bool, int) override {}
+    void ShowPage(int) override {}
+    void ShowView(int) override {}
+    bool OpenForm(int) override { return false; }
+    std::string ClipboardText() override;
+    bool ClipboardHasText() override { return !ClipboardText().empty(); }
+    void SetClipboardText(const std::string& text) override { report_.clipboard = text; }
 
     RunReport report_;
+    const std::string* pasteText_ = nullptr;  // the text of a PASTE=TEXT while it runs
+    Calculator calculator_{*this};
 };
 
 }  // namespace tallix::cli

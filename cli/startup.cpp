@@ -1,11 +1,10 @@
 #include "cli/startup.h"
 
-#include <cstdio>
+#include <filesystem>
 
 #include "cli/host_settings.h"
-#include "cli/store_session.h"
 #include "engine/records.h"
-#include "engine/undo.h"
+#include "platform/paths.h"
 #include "store/load_sanitizer.h"
 
 namespace tallix::cli {
@@ -35,21 +34,24 @@ bool ApplyConfig(const Options& options) {
     return inputMethodChanged;
 }
 
+// With a store the application's registry folder is read unless another is
+// given; without one, only a registry folder that is given.
+std::optional<std::filesystem::path> RegistryFolder(const Options& options) {
+    if (options.registry) return std::filesystem::path(*options.registry);
+    if (options.store) return DefaultRegistryRoot();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> StartUp(const Options& options, Runner& runner) {
-    ResetAllRecords();
-    ResetUndo();
-    if (options.store) {
-        const StoreResult loaded = LoadStore(*options.store, options.registry);
-        if (!loaded.ok) return loaded.message;
-        if (!loaded.message.empty()) std::fprintf(stderr, "tallix-cli: %s\n", loaded.message.c_str());
-    } else {
-        LoadWithoutStore(options.registry);
-    }
+    const std::filesystem::path store = options.store ? std::filesystem::path(*options.store) : std::filesystem::path();
+    const CalculatorStart start = OpenCalculator(store, RegistryFolder(options), StoreHold::WholeRun);
+    if (!start.store.ok) return "cannot use the store '" + *options.store + "': " + start.store.reason;
     ApplyHostSettings(options);
-    runner.ShowView();
-    if (ApplyConfig(options)) runner.ExecuteKey(ConfiguredInputMethodKey());
+    Calculator& calculator = runner.calculator();
+    calculator.ShowLoadedState();
+    if (ApplyConfig(options)) calculator.ExecuteKey(ConfiguredInputMethodKey());
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What a run does around its keys: the start (records, store, host settings,
-// configuration words) and the end (saving).
+// What a run does before its keys: the calculator opened on the store the
+// options name (held until the run's save), the host settings and the
+// configuration words.
 
 #include <optional>
 #include <string>
@@ -10,9 +11,7 @@
 
 namespace tallix::cli {
 
-// Loads the state the options name and applies the host settings and the
-// --config words (running the input-method key through `runner` when word 1
-// is set). Returns the reason when the store cannot be used.
+// Returns the reason when the store cannot be used; the run then ends.
 std::optional<std::string> StartUp(const Options& options, Runner& runner);
 
 }  // namespace tallix::cli

@@ -1,15 +1,13 @@
 #include "cli/text_output.h"
 
-#include "engine/records.h"
-#include "format/display_text.h"
+#include "frontend/calculator.h"
 
 namespace tallix::cli {
 
 std::string DisplayText(int lines) {
     std::string text;
-    for (int level = lines - 1; level >= 0; --level) {
-        const std::string label = lines > 1 ? StackLineLabel(level) : std::string();
-        text += LineText(StackLine(level, label, CommaRadix()));
+    for (const DisplayLine& line : Calculator::DisplayLines(lines)) {
+        text += LineText(line);
         text += '\n';
     }
     return text;

@@ -6,10 +6,10 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/register_arithmetic.h"
-#include "format/format.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -50,7 +50,7 @@ TaggedValue Compute(FunctionCode code, const Operands& o) {
     case code::kPercentTotal: return Plain(o.x / o.y * 100.0);
     case code::kDeltaPercent: return Plain(SubtractRounded(o.x, o.y) / o.y * 100.0);
     case code::kPower: return Plain(std::pow(o.y, o.x));
-    case code::kXRootY: return Plain(std::pow(o.y, 1.0 / o.x));
+    case code::kXRootY: return Plain(RootOf(o.y, o.x));
     case code::kMod: return Plain(std::fmod(o.y, o.x));
     case code::kCombinations:
         return Plain(1.0 / Factorial(o.x) / Factorial(SubtractRounded(o.y, o.x)) * Factorial(o.y));

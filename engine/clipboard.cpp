@@ -2,6 +2,7 @@
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
+#include "engine/value_tags.h"
 #include "format/format.h"
 #include "functions/word_type.h"
 
@@ -9,42 +10,40 @@ namespace tallix {
 
 namespace {
 
-// Paste reads at most this many characters of the number.
-constexpr size_t kPasteLimit = 47;
+// The copy is the formatted X, not what the display draws: no grouping, and
+// a binary value with every group (the display shows half of a wide one).
+// With the comma radix it carries the comma, so that a "." in pasted text is
+// always a grouping mark there and never a radix point.
+NumberFormat ClipboardFormat() {
+    NumberFormat format = CurrentNumberFormat();
+    format.wholeBinary = true;
+    return format;
+}
 
-// The characters from the first ASCII digit on, at most kPasteLimit of them.
-// A character outside ASCII becomes '?', which ends the number: narrowing it
-// to its low byte could turn a letter into a digit.
-std::string NumberText(std::string_view utf8) {
-    std::string text;
-    size_t i = 0;
-    while (i < utf8.size() && !(utf8[i] >= '0' && utf8[i] <= '9')) ++i;
-    while (i < utf8.size() && text.size() < kPasteLimit) {
-        const auto c = static_cast<unsigned char>(utf8[i++]);
-        if (c < 0x80) {
-            text.push_back(static_cast<char>(c));
-            continue;
-        }
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-        text.push_back('?');
-    }
-    return text;
+std::string WithRadixCharacter(std::string text, ValueTag tag) {
+    if (!CommaRadix() || TagKind(tag) == UnitKind::DateTime) return text;
+    Decoration radixOnly;
+    radixOnly.commaRadix = true;
+    radixOnly.decimalBase = false;
+    return DecorateNumberTextAs(text, tag, radixOnly);
 }
 
 }  // namespace
 
 std::optional<std::string> CopyText() {
-    FormattedText formatted = FormatValue(X(), XTag(), true);
+    FormattedText formatted = FormatValueAs(X(), XTag(), true, ClipboardFormat());
     if (!formatted.ok) return std::nullopt;
-    return std::move(formatted.text);
+    return WithRadixCharacter(std::move(formatted.text), XTag());
 }
 
-void PasteText(std::string_view text) {
-    if (text.empty()) return;
+bool PasteText(std::string_view text) {
+    const std::optional<double> value = ParsePastedText(text, DefaultWordType());
+    if (!value) return false;
     const bool rpnTyping = HasBit(g_config.config1, config1_field::kRpn) && Entering();
     if (EntryFlag(entry_flag::kLiftEnabled) || rpnTyping) Lift();
     SetEntryFlag(entry_flag::kEntering, false);
-    SetX(ParseEntryText(NumberText(text), DefaultWordType()));
+    SetX(*value);
+    return true;
 }
 
 }  // namespace tallix

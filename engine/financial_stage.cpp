@@ -9,8 +9,8 @@
 #include "engine/stages.h"
 #include "engine/truncate.h"
 #include "finance/tvm.h"
-#include "format/format.h"
 #include "functions/dates.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

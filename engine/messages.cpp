@@ -9,7 +9,7 @@ namespace tallix {
 namespace {
 
 // Indexed by MessageId.
-constexpr std::array<FrameMessage, 5> kMessages = {{
+constexpr std::array<FrameMessage, 6> kMessages = {{
     {"No Macro", "A macro must be recorded before it can be played back.", MessageIcon::Error},
     {"Macro Length Exceeded", "The macro length has been exceeded and the last key could not be recorded.",
      MessageIcon::Error},
@@ -17,6 +17,7 @@ constexpr std::array<FrameMessage, 5> kMessages = {{
     {"Nothing to Redo", "There are no undo actions to be redone.", MessageIcon::Information},
     {"No Function", "The Keyboard dialog can be used to assign a function to this button.",
      MessageIcon::Information},
+    {"No Cash Flow Entries", "There are no cash flow entries to display.", MessageIcon::Information},
 }};
 
 }  // namespace

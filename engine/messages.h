@@ -9,7 +9,7 @@
 
 namespace tallix {
 
-enum class MessageId { NoMacro, MacroLengthExceeded, NothingToUndo, NothingToRedo, NoFunction };
+enum class MessageId { NoMacro, MacroLengthExceeded, NothingToUndo, NothingToRedo, NoFunction, NoCashFlowEntries };
 
 enum class MessageIcon { Error, Information };
 

@@ -1,10 +1,9 @@
 #include "engine/register_arithmetic.h"
 
-#include "format/format.h"
 #include "functions/integer_ops.h"
-#include "functions/scientific.h"
 #include "functions/units.h"
 #include "functions/word_type.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -36,9 +35,10 @@ TaggedValue UnitArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue r
     double l = left.value;
     double r = right.value;
     const ValueTag tag = CombineTags(plainOp, left.tag, l, right.tag, r);
+    const bool rounded = difference == Difference::Rounded;
     switch (plainOp) {
-    case code::kAdd: return {l + r, tag};
-    case code::kSubtract: return {difference == Difference::Rounded ? SubtractRounded(l, r) : l - r, tag};
+    case code::kAdd: return {rounded ? AddRounded(l, r) : l + r, tag};
+    case code::kSubtract: return {rounded ? SubtractRounded(l, r) : l - r, tag};
     case code::kMultiply: return {l * r, tag};
     default: return {l / r, tag};
     }

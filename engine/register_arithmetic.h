@@ -11,7 +11,8 @@ namespace tallix {
 // 22..25 and their integer twins 180..183.
 bool IsRegisterArithmeticKey(FunctionCode code);
 
-// STO - and M- clean the difference to 14 digits; RCL - leaves it as computed.
+// The operators, STO and the memory keys take a difference (and a sum of
+// opposite signs) rounded as SubtractRounded does; RCL leaves it as computed.
 enum class Difference { Rounded, Exact };
 
 // left op right, where op is a register arithmetic key.

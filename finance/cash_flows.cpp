@@ -7,7 +7,7 @@
 #include "engine/registers.h"
 #include "finance/amortization.h"
 #include "finance/tvm.h"
-#include "format/format.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

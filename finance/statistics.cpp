@@ -5,8 +5,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
-#include "format/format.h"
-#include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -30,17 +29,11 @@ void SetTaggedY(double value, ValueTag tag) {
     SetYTag(tag);
 }
 
-// One term into a sum with the register arithmetic, whose subtraction rounds
-// the difference to 14 digits. That rounding is relative to the difference, so
-// a removal that cancels the sum would keep the residue of the squares and
-// products (1.3 · 1.3 is not 1.69 in binary); anything smaller than the sum's
-// own 14th digit is that residue, never data.
-void Accumulate(FunctionCode op, double term, int r) {
-    const double before = R(r);
-    StoreRegister(term, kPlainNumber, op, r);
-    double& sum = g_regs.reg[static_cast<size_t>(r)];
-    if (op == code::kSubtract && std::fabs(sum) < std::fabs(before) * 1e-13) sum = 0.0;
-}
+// One term into a sum with the register arithmetic, whose differences (and
+// sums of opposite signs) are rounded at the sum's 14th digit: removing a
+// point cancels its squares and products without residue, though 1.3 · 1.3 is
+// not 1.69 in binary.
+void Accumulate(FunctionCode op, double term, int r) { StoreRegister(term, kPlainNumber, op, r); }
 
 // Adds (op +) or removes (op -) the point (X, Y).
 void AccumulatePoint(FunctionCode op) {

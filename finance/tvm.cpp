@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "engine/records.h"
-#include "format/format.h"
-#include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

@@ -15,9 +15,13 @@ FormattedText FormatNumber(double value, ValueTag tag, bool omitTrailingPoint, c
     return FormatDecimalAs(value, format.format, format.show ? 0 : format.digits);
 }
 
-FormattedText FormatValue(double value, ValueTag tag, bool omitTrailingPoint) {
+FormattedText FormatValueAs(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format) {
     if (auto dateText = FormatDateTimeValue(value, tag)) return *std::move(dateText);
-    return FormatNumber(value, tag, omitTrailingPoint, CurrentNumberFormat());
+    return FormatNumber(value, tag, omitTrailingPoint, format);
+}
+
+FormattedText FormatValue(double value, ValueTag tag, bool omitTrailingPoint) {
+    return FormatValueAs(value, tag, omitTrailingPoint, CurrentNumberFormat());
 }
 
 }  // namespace tallix

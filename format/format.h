@@ -2,12 +2,13 @@
 // The one formatter from value and tag to text, the text parser and display
 // rounding. Engine text always uses "." as radix and "e" before an exponent.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/records.h"
 #include "engine/value_tags.h"
-#include "format/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 namespace tallix {
 
@@ -24,13 +25,13 @@ FormattedText FormatDecimal(double value, int n);
 double RoundToDisplay(double value, int n);
 // Reads as much of the text as forms a number; never fails.
 double ParseEntryText(std::string_view text, ValueTag wordTypeTag);
+// Pasted text read as a number in the display's radix and radix character:
+// the whole text must be one (nothing when it is not), as the calculator
+// copies it or as a spreadsheet or a web page gives it: a sign, grouping that
+// matches the display's, a trailing point, spaces around.
+std::optional<double> ParsePastedText(std::string_view text, ValueTag wordTypeTag);
 // Digit grouping and the comma radix, for the display only.
 std::string DecorateNumberText(std::string_view text, ValueTag tag, bool commaRadix);
-
-// Rounding to 14 significant digits, and a difference taken that way: used
-// wherever a cancellation would show.
-double RoundTo14Digits(double x);
-double SubtractRounded(double a, double b);
 
 // ---- the same with every setting passed in ----------------------------------
 // The functions above read their settings from the records; these take them
@@ -42,17 +43,22 @@ struct NumberFormat {
     NumberBase base = NumberBase::Decimal;
     ValueTag wordType = tag::kS32;  // the configured integer word type
     bool show = false;              // the show key is in effect
+    bool wholeBinary = false;       // every group of a binary value, as the clipboard takes it
 };
 
 // The settings of the records: config1, the number base and the show flag.
 NumberFormat CurrentNumberFormat();
 
 // A value in the decimal or an integer form; the date form is FormatValue's.
+FormattedText FormatValueAs(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
 FormattedText FormatNumber(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
 FormattedText FormatDecimalAs(double value, DisplayFormat format, int n);
 // The binary, octal or hexadecimal form; FormatNumber sends decimal elsewhere,
 // and this treats every base other than binary and octal as hexadecimal.
 FormattedText FormatIntegerAs(double value, ValueTag tag, bool omitTrailingPoint, const NumberFormat& format);
+
+double ParseEntryTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag);
+std::optional<double> ParsePastedTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag, bool commaRadix);
 
 struct Decoration {
     bool commaRadix = false;

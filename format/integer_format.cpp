@@ -50,7 +50,7 @@ FormattedText FormatIntegerAs(double value, ValueTag tag, bool omitTrailingPoint
     TextBuffer text;
     bool point = !omitTrailingPoint;
     if (format.base == NumberBase::Binary) {
-        if (bits <= kLow16) {
+        if (bits <= kLow16 || format.wholeBinary) {
             AppendGroups(text, bits, 8, 1);
         } else if (format.show) {
             AppendGroups(text, bits >> 16, 8, 1);

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/clipboard.h"
+#include "engine/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/undo.h"
 #include "format/format.h"
+#include "panes/layouts/keyboard_layouts.h"
 
 namespace tallix {
 
@@ -29,13 +31,17 @@ int ShiftLevel() {
 }  // namespace
 
 bool FrameCommands::ExecuteKey(FunctionCode code) {
-    if (code == code::kClearAllCA || code == code::kClearAllCLA) {
-        ClearAllCommand();
-        return true;
-    }
-    if (code != kNone && code == g_calc.pendingPrefix) {
-        OpenForm(form::kUserRegisters);
-        return true;
+    if (host_.HasDialogs()) {
+        if (code == code::kClearAllCA || code == code::kClearAllCLA) {
+            ClearAllCommand();
+            return true;
+        }
+        // The same prefix again: a hardware key (S, R) arrives unrewritten, so
+        // the two are compared by the operation they stand for.
+        if (g_calc.pendingPrefix != kNone && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
+            OpenForm(form::kUserRegisters);
+            return true;
+        }
     }
     const bool recordingBefore = Recording();
     const bool accepted = ExecuteAndRefresh(code);
@@ -64,18 +70,27 @@ void FrameCommands::RefreshKeypadIfNeeded() {
     if (ModeFlag(mode_flag::kRefreshKeypad)) RefreshKeypad();
 }
 
+// The plane count comes from the layout tables the keypad draws, so every
+// host, with or without a keypad on screen, stores the same count.
 void FrameCommands::RefreshKeypad() {
-    const int planes = host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
+    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(VisibleKeypadShiftLevels()));
+    host_.RefreshKeypad(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence), ShiftLevel());
     SetModeFlag(mode_flag::kRefreshKeypad, false);
-    view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, static_cast<unsigned>(planes));
 }
 
-void FrameCommands::KeypadKey(FunctionCode code) {
+void FrameCommands::RefreshPanes() {
+    host_.ShowView(ViewMode() == 1 ? 1 : 0);
+    host_.ShowPage(ShownPage(KeyboardPage()));
+    RefreshKeypad();
+    host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+std::optional<bool> FrameCommands::KeypadKey(FunctionCode code) {
     if (const auto message = MessageInsteadOfKey(code)) {
         host_.ShowMessage(Message(*message));
-        return;
+        return std::nullopt;
     }
-    ExecuteKey(code);
+    return ExecuteKey(code);
 }
 
 void FrameCommands::DisplayTap(int x, int width) {
@@ -152,7 +167,10 @@ void FrameCommands::Paste() {
     if (!host_.ClipboardHasText()) return;
     const std::string clip = host_.ClipboardText();
     if (clip.empty()) return;
-    PasteText(clip);
+    if (!PasteText(clip)) {
+        host_.Beep();
+        return;
+    }
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }
 
@@ -196,6 +214,11 @@ void FrameCommands::ShowView(int viewMode) {
 }
 
 void FrameCommands::OpenForm(int number) {
+    // An empty cash-flow list is said, not shown.
+    if (number == form::kCashFlow && g_regs.cfLast < 0) {
+        host_.ShowMessage(Message(MessageId::NoCashFlowEntries));
+        return;
+    }
     if (!host_.OpenForm(number)) return;
     g_calc.lastForm = static_cast<uint16_t>(number);
 }

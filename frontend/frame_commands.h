@@ -5,6 +5,8 @@
 
 #include "frontend/frame_host.h"
 #include "frontend/hardware_keys.h"
+#include <optional>
+
 #include "engine/function_codes.h"
 
 namespace tallix {
@@ -24,9 +26,12 @@ inline constexpr int kStatistical = 9;
 
 // ProcessKey as the frame runs every key: a shift key asks for the keypad to
 // be brought up to date, any key but show ends the show flag. Returns whether
-// the key was accepted. tallix-cli runs its keys through it too.
+// the key was accepted.
 bool ProcessFrameKey(FunctionCode code);
 
+// The frame's logic, for any host: the window, tallix-cli and the tests reach
+// it through Calculator (frontend/calculator.h), which makes each call one
+// transaction on the store.
 class FrameCommands {
 public:
     explicit FrameCommands(FrameHost& host) : host_(host) {}
@@ -34,8 +39,9 @@ public:
     // The single path from the frame and the keypads into the engine.
     bool ExecuteKey(FunctionCode code);
     bool ExecuteAndRefresh(FunctionCode code);
-    // A tap on a keypad key (255: a key without a function).
-    void KeypadKey(FunctionCode code);
+    // A tap on a keypad key: whether it was accepted, or nothing when the key
+    // has no function (255) and only its message was shown.
+    std::optional<bool> KeypadKey(FunctionCode code);
     // A tap on the display at x of a display width wide.
     void DisplayTap(int x, int width);
     // A hardware key; returns false when the key meant nothing here.
@@ -54,6 +60,9 @@ public:
 
     // Brings the keypad up to date after a key that asked for it.
     void RefreshKeypadIfNeeded();
+    // Shows the view, page, keypad and display of records that were replaced
+    // as a whole (another front end's state read from the store).
+    void RefreshPanes();
 
 private:
     void ClearAllCommand();

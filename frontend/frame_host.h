@@ -19,10 +19,14 @@ public:
     virtual bool Confirm(std::string_view title, std::string_view text) = 0;
     virtual void Beep() = 0;
 
+    // False for a host without dialogs (tallix-cli): the keys that would ask
+    // the user (Clear All's confirmation, the User Registers view on a second
+    // press of a register prefix) then run straight through ProcessKey.
+    virtual bool HasDialogs() const { return true; }
+
     virtual void RepaintDisplay(bool showMode) = 0;
-    // Gives the visible keypad the input method and the shift level to show;
-    // returns the keypad's number of shift planes.
-    virtual int RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
+    // Gives the visible keypad the input method and the shift level to show.
+    virtual void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
     virtual void ShowPage(int page) = 0;
     virtual void ShowView(int viewMode) = 0;
     // Opens a form; false when the form does not exist in this build.

@@ -1,8 +1,8 @@
 // + and - on dates, times of day and durations, and the parts of a serial.
 
 #include "functions/dates.h"
-#include "functions/scientific.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

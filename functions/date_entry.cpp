@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "format/format.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

@@ -8,10 +8,10 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
-#include "format/format.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 #include "platform/clock.h"
 
 namespace tallix {

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "format/format.h"
 #include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
-
-double ErrorValue() { return std::numeric_limits<double>::infinity(); }
 
 // Whole to 14 digits, so a value that only looks whole is refused; 171! no
 // longer fits a double. Non-integers are refused rather than sent to gamma.

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/records.h"
-#include "functions/scientific.h"
 #include "functions/word_type.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

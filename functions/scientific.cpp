@@ -19,6 +19,7 @@
 #include "functions/random.h"
 #include "functions/trigonometry.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -113,9 +114,9 @@ const OneOperandFunction kOneOperandFunctions[] = {
     {code::kFloor, false, TagRule::Keep, [](double x) { return std::floor(x); }},
     {code::kCeil, false, TagRule::Keep, [](double x) { return std::ceil(x); }},
     {code::kFp, true, TagRule::Keep, [](double x) { return SubtractRounded(x, std::trunc(x)); }},
-    {code::kSqrt, true, TagRule::AreaToLength, [](double x) { return std::sqrt(x); }},
+    {code::kSqrt, true, TagRule::AreaToLength, SquareRoot},
     {code::kSquare, true, TagRule::LengthToArea, [](double x) { return x * x; }},
-    {code::kCbrt, true, TagRule::VolumeToLength, [](double x) { return std::cbrt(x); }},
+    {code::kCbrt, true, TagRule::VolumeToLength, CubeRoot},
     {code::kCube, true, TagRule::LengthToVolume, [](double x) { return (x * x) * x; }},
     {code::kReciprocal, true, TagRule::None, [](double x) { return 1.0 / x; }},
     {code::kLn, true, TagRule::None, [](double x) { return std::log(x); }},

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "format/format.h"
 #include "functions/dates.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

@@ -5,6 +5,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

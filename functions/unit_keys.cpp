@@ -3,11 +3,11 @@
 
 #include "engine/records.h"
 #include "engine/stages.h"
-#include "format/format.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

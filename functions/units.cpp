@@ -5,7 +5,7 @@
 
 #include "engine/records.h"
 #include "functions/dates.h"
-#include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 

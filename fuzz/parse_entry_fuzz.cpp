@@ -1,7 +1,9 @@
 // Text of any length and content read as a number in every base and word
-// type, and pasted as clipboard text.
+// type, and pasted as clipboard text; what is then copied must paste back.
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/clipboard.h"
@@ -19,8 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(in.Rest()), in.Remaining());
     const double value = ParseEntryText(text, wordType);
     (void)FormatValue(value, wordType, false);
-    (void)DecorateNumberText(text.substr(0, 64), wordType, (choice & 0x80) != 0);
-    PasteText(text);
+    const bool commaRadix = (choice & 0x80) != 0;
+    (void)DecorateNumberText(text.substr(0, 64), wordType, commaRadix);
+    if (commaRadix) g_config.config5 |= config5_field::kCommaRadix;
+    (void)PasteText(text);
     (void)FormatValue(X(), XTag(), false);
+    // Whatever the calculator copies, it takes back.
+    if (const std::optional<std::string> copied = CopyText()) {
+        if (!PasteText(*copied)) __builtin_trap();
+    }
     return 0;
 }

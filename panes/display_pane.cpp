@@ -1,5 +1,6 @@
 #include "panes/display_pane.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,6 +124,14 @@ void CDisplayPane::DrawMessage(QPainter& p, const QRect& rect, const QString& te
     p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
+int CDisplayPane::RowHeight() const {
+    return QFontMetrics(Font(m_alternateFont ? kMediumNumber : m_numberFont)).height();
+}
+
+void CDisplayPane::PaintContent(QPainter& p) {
+    if (const auto line = Line()) DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), *line, LineTag());
+}
+
 void CDisplayPane::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.scale(m_zoom, m_zoom);
@@ -132,6 +141,12 @@ void CDisplayPane::paintEvent(QPaintEvent*) {
         QColor highlight = palette().color(QPalette::Highlight);
         highlight.setAlpha(96);
         p.fillRect(QRect(QPoint(0, 0), LogicalSize()), highlight);
+    }
+    // A row that takes the keyboard focus shows where it is.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(0, 0), LogicalSize() - QSize(1, 1)));
     }
 }
 
@@ -169,12 +184,15 @@ CStackLine::CStackLine(QWidget* owner, uint32_t level, bool alternateFont, bool 
     if (labels) m_fixedLabel = QString::fromStdString(StackLineLabel(static_cast<int>(level)));
 }
 
-void CStackLine::PaintContent(QPainter& p) {
-    if (m_index >= static_cast<uint32_t>(kStackLevels)) return;
+ValueTag CStackLine::LineTag() const {
+    return m_index < static_cast<uint32_t>(kStackLevels) ? g_calc.stackTag[m_index] : kPlainNumber;
+}
+
+std::optional<DisplayLine> CStackLine::Line() const {
+    if (m_index >= static_cast<uint32_t>(kStackLevels)) return std::nullopt;
     const auto i = static_cast<size_t>(m_index);
-    const DisplayLine line = ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false,
-                                       m_fixedLabel.toStdString(), m_commaRadix);
-    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, g_calc.stackTag[i]);
+    return ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false, m_fixedLabel.toStdString(),
+                     m_commaRadix);
 }
 
 CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels)
@@ -183,13 +201,15 @@ CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, b
     if (labels) m_fixedLabel = QStringLiteral("%1: ").arg(reg % 10);
 }
 
-void CRegisterLine::PaintContent(QPainter& p) {
-    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return;
-    // Only the user registers carry a tag.
-    const ValueTag tag = m_index < static_cast<uint32_t>(kUserRegisters) ? g_regs.regTag[m_index] : kPlainNumber;
-    const DisplayLine line = ValueLine(g_regs.reg[m_index], tag, static_cast<uint16_t>(m_index), false,
-                                       m_fixedLabel.toStdString(), m_commaRadix);
-    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, tag);
+// Only the user registers carry a tag.
+ValueTag CRegisterLine::LineTag() const {
+    return m_index < static_cast<uint32_t>(kUserRegisters) ? g_regs.regTag[m_index] : kPlainNumber;
+}
+
+std::optional<DisplayLine> CRegisterLine::Line() const {
+    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
+    return ValueLine(g_regs.reg[m_index], LineTag(), static_cast<uint16_t>(m_index), false, m_fixedLabel.toStdString(),
+                     m_commaRadix);
 }
 
 CTaggedRegisterLine::CTaggedRegisterLine(QWidget* owner, uint32_t reg, ValueTag tag, bool alternateFont)
@@ -197,16 +217,17 @@ CTaggedRegisterLine::CTaggedRegisterLine(QWidget* owner, uint32_t reg, ValueTag 
     m_alternateFont = alternateFont;
 }
 
-void CTaggedRegisterLine::PaintContent(QPainter& p) {
-    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return;
-    ValueTag tag = m_tag;
-    if (tag == tag::kN) {
-        const double perYear = g_regs.reg[reg::kPYR];
-        if (perYear == 1) tag = tag::kYears;
-        if (perYear == 12) tag = tag::kMonths;
-    }
-    const DisplayLine line = ValueLine(g_regs.reg[m_index], tag, kNoIndex, false, {}, m_commaRadix);
-    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, tag);
+ValueTag CTaggedRegisterLine::LineTag() const {
+    if (m_tag != tag::kN) return m_tag;
+    const double perYear = g_regs.reg[reg::kPYR];
+    if (perYear == 1) return tag::kYears;
+    if (perYear == 12) return tag::kMonths;
+    return m_tag;
+}
+
+std::optional<DisplayLine> CTaggedRegisterLine::Line() const {
+    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
+    return ValueLine(g_regs.reg[m_index], LineTag(), kNoIndex, false, {}, m_commaRadix);
 }
 
 CValueLine::CValueLine(QWidget* owner, ValueTag tag, bool alternateFont) : CDisplayPane(owner), m_tag(tag) {
@@ -218,9 +239,6 @@ void CValueLine::SetValue(double value) {
     update();
 }
 
-void CValueLine::PaintContent(QPainter& p) {
-    const DisplayLine line = ValueLine(m_value, m_tag, kNoIndex, false, {}, m_commaRadix);
-    DrawValueLine(p, QRect(QPoint(0, 0), LogicalSize()), line, m_tag);
-}
+std::optional<DisplayLine> CValueLine::Line() const { return ValueLine(m_value, m_tag, kNoIndex, false, {}, m_commaRadix); }
 
 }  // namespace tallix

@@ -32,6 +32,11 @@ public:
     bool PressedHighlight() const { return m_pressedHighlight; }
 
     virtual bool IsPressable() const { return m_pressable; }
+    // What a row shows now, read from the records: its painted text and its
+    // accessible name. Nothing for a pane that is not a single value line.
+    virtual std::optional<DisplayLine> Line() const { return std::nullopt; }
+    // The logical height of the number font the pane draws its value in.
+    int RowHeight() const;
 
 signals:
     // A completed tap: the client width and the pen's x, both logical, and the pane's index.
@@ -43,8 +48,10 @@ protected:
 
     virtual void FillBackground(QPainter& p);
     virtual void Relayout() {}
-    // Draws what the pane shows over its background.
-    virtual void PaintContent(QPainter& p) { (void)p; }
+    // Draws what the pane shows over its background: by default its line.
+    virtual void PaintContent(QPainter& p);
+    // The tag that chooses the line's colour and font.
+    virtual ValueTag LineTag() const { return kPlainNumber; }
 
     // The common text routine: label at the left, number at the right.
     void DrawValueLine(QPainter& p, const QRect& rect, const DisplayLine& line, ValueTag tag);
@@ -88,9 +95,10 @@ class CStackLine : public CDisplayPane {
     Q_OBJECT
 public:
     CStackLine(QWidget* owner, uint32_t level, bool alternateFont, bool labels);
+    std::optional<DisplayLine> Line() const override;
 
 protected:
-    void PaintContent(QPainter& p) override;
+    ValueTag LineTag() const override;
 };
 
 // Register i with its own tag, labelled with i mod 10 when labels are wanted.
@@ -98,9 +106,10 @@ class CRegisterLine : public CDisplayPane {
     Q_OBJECT
 public:
     CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels);
+    std::optional<DisplayLine> Line() const override;
 
 protected:
-    void PaintContent(QPainter& p) override;
+    ValueTag LineTag() const override;
 };
 
 // Register i shown with a fixed tag; an "N" follows the payments per year.
@@ -108,9 +117,10 @@ class CTaggedRegisterLine : public CDisplayPane {
     Q_OBJECT
 public:
     CTaggedRegisterLine(QWidget* owner, uint32_t reg, ValueTag tag, bool alternateFont);
+    std::optional<DisplayLine> Line() const override;
 
 protected:
-    void PaintContent(QPainter& p) override;
+    ValueTag LineTag() const override;
 
 private:
     ValueTag m_tag;
@@ -122,9 +132,10 @@ class CValueLine : public CDisplayPane {
 public:
     CValueLine(QWidget* owner, ValueTag tag, bool alternateFont);
     void SetValue(double value);
+    std::optional<DisplayLine> Line() const override;
 
 protected:
-    void PaintContent(QPainter& p) override;
+    ValueTag LineTag() const override { return m_tag; }
 
 private:
     ValueTag m_tag;

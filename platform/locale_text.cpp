@@ -4,28 +4,39 @@
 
 #include "platform/locale_text.h"
 
-#include <unicode/datefmt.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
+#include <unicode/udat.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tallix::platform {
 
 namespace {
 
+// What ICU formats for a process without locale settings.
+constexpr const char* kDefaultLocale = "en_US_POSIX";
+
+struct CloseFormat {
+    void operator()(UDateFormat* format) const { udat_close(format); }
+};
+using DateFormat = std::unique_ptr<UDateFormat, CloseFormat>;
+
 struct LocaleFormats {
-    std::unique_ptr<icu::DateFormat> shortDate;
-    std::unique_ptr<icu::DateFormat> longDate;
-    std::unique_ptr<icu::DateFormat> time;
+    DateFormat shortDate;
+    DateFormat longDate;
+    DateFormat time;
 };
 
 std::string g_localeName;
-std::unique_ptr<LocaleFormats> g_formats;
+std::optional<LocaleFormats> g_formats;
 
 std::string UserLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
@@ -35,25 +46,52 @@ std::string UserLocaleName() {
     return {};
 }
 
-// A POSIX name ("de_DE.UTF-8@euro") without its character set and modifier.
-icu::Locale ToIcuLocale(std::string name) {
+// The ICU name of a POSIX name ("de_DE.UTF-8@euro" without its character
+// set and modifier), or nothing when ICU cannot make a locale of it: a
+// formatter built from such a locale crashes.
+std::optional<std::string> IcuLocaleName(std::string name) {
     name = name.substr(0, name.find_first_of(".@"));
-    return name.empty() ? icu::Locale::getDefault() : icu::Locale(name.c_str());
+    const icu::Locale locale = name.empty() ? icu::Locale::getDefault() : icu::Locale(name.c_str());
+    if (locale.isBogus()) return std::nullopt;
+    return std::string(locale.getName());
 }
 
-std::unique_ptr<icu::DateFormat> InGmt(icu::DateFormat* format) {
-    if (format != nullptr) format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    return std::unique_ptr<icu::DateFormat>(format);
+DateFormat OpenFormat(UDateFormatStyle timeStyle, UDateFormatStyle dateStyle, const std::string& locale,
+                      UErrorCode& status) {
+    static constexpr char16_t kGmt[] = u"GMT";
+    return DateFormat(udat_open(timeStyle, dateStyle, locale.c_str(), kGmt, -1, nullptr, 0, &status));
+}
+
+// The three formats of a locale, or nothing when ICU cannot build one of them.
+std::optional<LocaleFormats> OpenFormats(const std::string& posixName) {
+    const std::optional<std::string> locale = IcuLocaleName(posixName);
+    if (!locale) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    LocaleFormats formats{
+        OpenFormat(UDAT_NONE, UDAT_SHORT, *locale, status),
+        OpenFormat(UDAT_NONE, UDAT_LONG, *locale, status),
+        OpenFormat(UDAT_SHORT, UDAT_NONE, *locale, status),
+    };
+    if (U_FAILURE(status)) return std::nullopt;
+    return formats;
 }
 
 const LocaleFormats& Formats() {
     if (!g_formats) {
-        const icu::Locale locale = ToIcuLocale(g_localeName.empty() ? UserLocaleName() : g_localeName);
-        g_formats = std::make_unique<LocaleFormats>(LocaleFormats{
-            InGmt(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)),
-            InGmt(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale)),
-            InGmt(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale)),
-        });
+        // The locale set, else the user's, else the default; each one that
+        // cannot be used is reported.
+        std::vector<std::string> names;
+        if (!g_localeName.empty()) names.push_back(g_localeName);
+        names.push_back(UserLocaleName());
+        names.push_back(kDefaultLocale);
+        for (const std::string& name : names) {
+            g_formats = OpenFormats(name);
+            if (g_formats) break;
+            const std::string note = "tallix: the locale '" + name + "' cannot be used for dates and times\n";
+            std::fputs(note.c_str(), stderr);
+        }
+        // Without ICU's data there is no format at all, and every text is empty.
+        if (!g_formats) g_formats.emplace();
     }
     return *g_formats;
 }
@@ -66,20 +104,24 @@ UDate ToUDate(const CivilTime& t) {
     return static_cast<UDate>(duration_cast<milliseconds>(seconds).count());
 }
 
-std::string Format(const icu::DateFormat* format, const CivilTime& t) {
+std::string Format(const UDateFormat* format, const CivilTime& t) {
     if (format == nullptr) return {};
-    icu::UnicodeString text;
-    format->format(ToUDate(t), text);
-    if (text.length() > kMaxLocaleTextUnits) {
-        const bool splitsPair = U16_IS_LEAD(text.charAt(kMaxLocaleTextUnits - 1));
-        text.truncate(kMaxLocaleTextUnits - (splitsPair ? 1 : 0));
-    }
+    // Room for one unit past the limit tells a text at the limit from a longer one.
+    std::array<UChar, kMaxLocaleTextUnits + 1> units{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = udat_format(format, ToUDate(t), units.data(), static_cast<int32_t>(units.size()),
+                                       nullptr, &status);
+    if (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR) return {};
+    int32_t kept = length < kMaxLocaleTextUnits ? length : kMaxLocaleTextUnits;
+    if (kept < length && U16_IS_LEAD(units[static_cast<size_t>(kept) - 1])) --kept;
     std::string utf8;
-    text.toUTF8String(utf8);
+    icu::UnicodeString(units.data(), kept).toUTF8String(utf8);
     return utf8;
 }
 
 }  // namespace
+
+bool IsUsableLocaleName(std::string_view name) { return !name.empty() && OpenFormats(std::string(name)).has_value(); }
 
 void SetTextLocale(std::string_view name) {
     g_localeName = std::string(name);

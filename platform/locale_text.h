@@ -15,8 +15,14 @@ inline constexpr int kMaxLocaleTextUnits = 96;
 
 enum class DateLength { Short, Long };
 
+// Whether the date and time formats of a locale name ("en_US", "de_DE.UTF-8")
+// can be built; false for the empty name.
+bool IsUsableLocaleName(std::string_view name);
+
 // The locale whose formats the texts follow, by its name ("en_US", "de_DE");
-// an empty name is the user's default locale (LC_ALL, LC_TIME or LANG).
+// an empty name is the user's default locale (LC_ALL, LC_TIME or LANG). A
+// name whose formats cannot be built gives the default locale's texts, with
+// a warning on standard error.
 void SetTextLocale(std::string_view name);
 
 // The date of the time in the locale's short or long date format.

@@ -24,12 +24,14 @@ struct TableStatements {
 struct Store {
     sqlite::Database db;
     std::array<TableStatements, 2> tables;  // TallixConfig, TallixState
+    sqlite::Statement dataVersion;
     bool inTransaction = false;
     bool transactionFailed = false;
 };
 
 Store g_store;
 std::string g_error;
+bool g_errorWasBusy = false;
 
 // Far above any block of this program, and within what SQLite binds.
 constexpr size_t kLargestRecord = 1 << 20;
@@ -58,9 +60,9 @@ bool PrepareTable(TableStatements& table, const char* name) {
 enum class OpenOutcome { Opened, Damaged, Failed };
 
 OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
-    const std::string name = path.empty() ? std::string(":memory:") : path.string();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     g_store.db.reset(raw);
     if (rc != SQLITE_OK) {
         reason = raw ? sqlite3_errmsg(raw) : "out of memory";
@@ -70,13 +72,23 @@ OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
     switch (PrepareStoreFile(raw, reason)) {
     case StoreFileVerdict::Usable: break;
     case StoreFileVerdict::Damaged: g_store.db.reset(); return OpenOutcome::Damaged;
-    case StoreFileVerdict::Unavailable: g_store.db.reset(); return OpenOutcome::Failed;
+    case StoreFileVerdict::Unavailable:
+        // The file's checks end with a rollback that replaces the result
+        // code, so the busy case is told by its message.
+        g_errorWasBusy = reason == sqlite3_errstr(SQLITE_BUSY);
+        g_store.db.reset();
+        return OpenOutcome::Failed;
     }
-    if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable)) {
+    g_store.dataVersion = sqlite::Prepare(raw, "PRAGMA data_version");
+    if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable) ||
+        !g_store.dataVersion) {
         reason = sqlite3_errmsg(raw);
         CloseStore();
         return OpenOutcome::Failed;
     }
+    // Front ends on one store take turns: a run or a key waits this long for
+    // the one holding the store before it gives up with a clear error.
+    sqlite3_busy_timeout(raw, kStoreBusyTimeoutMs);
     return OpenOutcome::Opened;
 }
 
@@ -93,6 +105,7 @@ void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::
 
 bool Failed(const char* what) {
     g_error = std::string(what) + ": " + (g_store.db ? sqlite3_errmsg(g_store.db.get()) : "the store is not open");
+    g_errorWasBusy = g_store.db && (sqlite3_errcode(g_store.db.get()) & 0xFF) == SQLITE_BUSY;
     if (g_store.inTransaction) g_store.transactionFailed = true;
     return false;
 }
@@ -125,10 +138,13 @@ std::optional<int64_t> FindRow(RecordId id, uint16_t type, std::u16string_view n
 bool OpenStore(const std::filesystem::path& path) {
     CloseStore();
     g_error.clear();
+    g_errorWasBusy = false;
     std::error_code error;
     if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");
 
+    std::optional<StoreFolderLock> lock;
+    if (!path.empty()) lock.emplace(path);
     std::string reason;
     OpenOutcome outcome = TryOpen(path, reason);
     if (outcome == OpenOutcome::Damaged) {
@@ -145,12 +161,15 @@ void CloseStore() {
     if (g_store.inTransaction) RollbackStoreTransaction();
     // Statements go before the connection that owns them.
     for (TableStatements& table : g_store.tables) table = TableStatements{};
+    g_store.dataVersion.reset();
     g_store.db.reset();
 }
 
 bool StoreIsOpen() { return g_store.db != nullptr; }
 
 const std::string& LastStoreError() { return g_error; }
+
+bool LastStoreErrorWasBusy() { return g_errorWasBusy; }
 
 std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name) {
     bool scanned = false;
@@ -196,9 +215,10 @@ bool WriteRecord(const void* data, size_t size, RecordId id) {
     return true;
 }
 
-bool BeginStoreTransaction() {
+bool BeginStoreTransaction(StoreAccess access) {
     if (!g_store.db || g_store.inTransaction) return Failed("starting a transaction");
-    if (sqlite::Execute(g_store.db.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return Failed("starting a transaction");
+    const char* begin = access == StoreAccess::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED";
+    if (sqlite::Execute(g_store.db.get(), begin) != SQLITE_OK) return Failed("starting a transaction");
     g_store.inTransaction = true;
     g_store.transactionFailed = false;
     return true;
@@ -226,6 +246,17 @@ void RollbackStoreTransaction() {
     sqlite::Execute(g_store.db.get(), "ROLLBACK");
     g_store.inTransaction = false;
     g_store.transactionFailed = false;
+}
+
+std::optional<int64_t> StoreDataVersion() {
+    if (!g_store.db) return std::nullopt;
+    sqlite3_stmt* query = g_store.dataVersion.get();
+    ResetOnExit reset{query};
+    if (sqlite3_step(query) != SQLITE_ROW) {
+        Failed("reading the data version");
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(query, 0);
 }
 
 }  // namespace tallix

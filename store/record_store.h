@@ -27,7 +27,9 @@ inline constexpr size_t kRecordHeaderSize = 80;
 inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
 
 // Opens the store at path, creating the file, its folder and both tables when
-// missing; an empty path opens a private store in memory. A file that is not
+// missing; a path is always a file ("file:x" and ":memory:" included, which
+// SQLite would read otherwise), and only the empty path opens a private store
+// in memory. Two processes opening one path take turns. A file that is not
 // a usable store (not a database, damaged, or tables of another schema) is
 // kept as "<path>.damaged" (".damaged.2", ".3", ... when taken), with a note
 // on standard error, and a fresh store is created in its place. False when
@@ -38,6 +40,8 @@ void CloseStore();
 bool StoreIsOpen();
 // What the last failed open or write ran into, without the path.
 const std::string& LastStoreError();
+// Whether that was another connection holding the store past the timeout.
+bool LastStoreErrorWasBusy();
 
 // Copies at most size bytes of the record's data into buffer and sets size to
 // the number copied; false, with size 0, when there is no such record.
@@ -49,11 +53,25 @@ bool WriteRecord(const void* data, size_t size, RecordId id);
 // type and either this name or, for an empty name, an empty name.
 std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name);
 
-// Groups writes so that a crash leaves all of them or none. Commit returns
-// false (after undoing the group) when any part of it failed.
-bool BeginStoreTransaction();
+// How long a transaction waits for another process that holds the store.
+inline constexpr int kStoreBusyTimeoutMs = 5000;
+
+enum class StoreAccess {
+    Write,  // takes the store at once (waiting for another writer), so what is read stays true until the commit
+    Read,   // a consistent snapshot that never waits for a writer
+};
+
+// Groups reads and writes so that a crash leaves all of them or none and
+// another process sees none of them before the commit. Commit returns false
+// (after undoing the group) when any part of it failed.
+bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write);
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
+
+// A number that changes whenever another connection, in this process or
+// another, has committed to the store since this one last read it; its own
+// commits leave it as it is. Nothing when the store is not open.
+std::optional<int64_t> StoreDataVersion();
 
 }  // namespace tallix

@@ -1,8 +1,12 @@
 #include "store/registry_migration.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/records.h"
 #include "platform/registry.h"
@@ -20,14 +24,23 @@ constexpr const char* kRegistersValue = "saved_1";
 constexpr const char* kUserKeysValue = "saved_3";
 constexpr const char* kMacroValue = "saved_4";
 
-// A value larger than its buffer is cut to the buffer, as a stored record is.
+// One old value as read: the bytes delivered, zero beyond them.
 template <size_t N>
-std::optional<size_t> ReadValue(const RegistryKey& key, const char* name, std::array<uint8_t, N>& buffer) {
-    buffer.fill(0);
-    const std::optional<size_t> size = ReadRegistryValue(key, name, buffer);
-    if (!size) return std::nullopt;
-    return *size < N ? *size : N;
-}
+struct OldValue {
+    std::array<uint8_t, N> bytes{};
+    RegistryValue read{RegistryStatus::Missing};
+
+    bool Found() const { return read.status == RegistryStatus::Found; }
+    // A value larger than its buffer is cut to the buffer, as a stored record is.
+    size_t Delivered() const { return Found() ? std::min(read.size, N) : 0; }
+};
+
+struct OldValues {
+    OldValue<kOldPreferencesSize> preferences;
+    OldValue<sizeof(RegisterFile)> registers;
+    OldValue<sizeof(UserKeysRecord)> userKeys;
+    OldValue<sizeof(MacroRecord)> macro;
+};
 
 template <typename T>
 void CopyOut(T& field, const uint8_t* bytes, size_t offset) {
@@ -65,18 +78,17 @@ RegisterBytes ConvertOldRegisterLayout(const RegisterBytes& old) {
 
 // The migration fills the live records and stores them; the loader reads
 // them back right after, so nothing else sees the intermediate state.
-void MigrateRegisters(const RegistryKey& key) {
-    RegisterBytes bytes;
-    const std::optional<size_t> size = ReadValue(key, kRegistersValue, bytes);
-    if (!size) {
+void MigrateRegisters(const OldValue<sizeof(RegisterFile)>& value) {
+    if (!value.Found()) {
         // Without a registers value the registers start as on a first start:
         // zeros would leave P/YR and the date constants at 0.
         SetRegisterDefaults();
         return;
     }
+    RegisterBytes bytes = value.bytes;
     uint16_t version = 0;
     std::memcpy(&version, bytes.data(), sizeof version);
-    const bool oldLayout = *size >= 2 && version >= 2 && version <= 4;
+    const bool oldLayout = value.Delivered() >= 2 && version >= 2 && version <= 4;
     if (oldLayout) bytes = ConvertOldRegisterLayout(bytes);
 
     const uint8_t* b = bytes.data();
@@ -91,45 +103,72 @@ void MigrateRegisters(const RegistryKey& key) {
     if (oldLayout) ClearDates();
 }
 
-void MigrateUserKeys(const RegistryKey& key) {
-    std::array<uint8_t, sizeof(UserKeysRecord)> bytes;
-    if (ReadRegistryValue(key, kUserKeysValue, bytes) == sizeof bytes) {
-        std::memcpy(&g_userKeys, bytes.data(), sizeof g_userKeys);
+void MigrateUserKeys(const OldValue<sizeof(UserKeysRecord)>& value) {
+    if (value.Found() && value.read.size == sizeof(UserKeysRecord)) {
+        std::memcpy(&g_userKeys, value.bytes.data(), sizeof g_userKeys);
     } else {
         SetUserKeyDefaults();
     }
 }
 
-void MigrateMacro(const RegistryKey& key) {
-    std::array<uint8_t, sizeof(MacroRecord)> bytes;
-    const std::optional<size_t> size = ReadValue(key, kMacroValue, bytes);
+void MigrateMacro(const OldValue<sizeof(MacroRecord)>& value) {
     SetMacroDefaults();
     g_macro.macroVersion = kMacroVersion;
     uint16_t count = 0;
-    std::memcpy(&count, bytes.data(), sizeof count);
-    if (size && *size > 2 && count != 0) {
+    std::memcpy(&count, value.bytes.data(), sizeof count);
+    if (value.Delivered() > 2 && count != 0) {
         // The old value has room for no more codes than the record.
         g_macro.macroLength = count < kMacroSlots ? count : kMacroSlots;
-        std::memcpy(g_macro.macroKeys.data(), bytes.data() + offsetof(MacroRecord, macroKeys),
+        std::memcpy(g_macro.macroKeys.data(), value.bytes.data() + offsetof(MacroRecord, macroKeys),
                     g_macro.macroLength * sizeof(int32_t));
     }
 }
 
+MigrationResult Defer(const std::string& what) {
+    const std::string note = "tallix: the registry's " + what +
+                             " of an earlier release cannot be read; its settings are carried over at a later start\n";
+    std::fputs(note.c_str(), stderr);
+    return MigrationResult::Deferred;
+}
+
+// Reads the four values; the first one that exists but cannot be read, or
+// nothing.
+std::optional<std::string> ReadOldValues(const RegistryKey& key, OldValues& values) {
+    values.preferences.read = ReadRegistryValue(key, kPreferencesValue, values.preferences.bytes);
+    values.registers.read = ReadRegistryValue(key, kRegistersValue, values.registers.bytes);
+    values.userKeys.read = ReadRegistryValue(key, kUserKeysValue, values.userKeys.bytes);
+    values.macro.read = ReadRegistryValue(key, kMacroValue, values.macro.bytes);
+    const std::pair<const char*, RegistryStatus> statuses[] = {
+        {kPreferencesValue, values.preferences.read.status},
+        {kRegistersValue, values.registers.read.status},
+        {kUserKeysValue, values.userKeys.read.status},
+        {kMacroValue, values.macro.read.status},
+    };
+    for (const auto& [name, status] : statuses) {
+        if (status == RegistryStatus::Unreadable) return "value \"" + std::string(name) + "\"";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool MigrateRegistryPreferences() {
-    const std::optional<RegistryKey> key = OpenRegistryKey(kReleaseKey);
-    if (!key) return false;
-    std::array<uint8_t, kOldPreferencesSize> bytes;
-    const std::optional<size_t> size = ReadValue(*key, kPreferencesValue, bytes);
-    if (!size) return false;
+MigrationResult MigrateRegistryPreferences() {
+    const OpenedRegistryKey opened = OpenRegistryKey(kReleaseKey);
+    if (opened.status == RegistryStatus::Unreadable) return Defer("key \"" + std::string(kReleaseKey) + "\"");
+    if (!opened.key) return MigrationResult::NothingToMigrate;
+    OldValues values;
+    const std::optional<std::string> unreadable = ReadOldValues(*opened.key, values);
+    if (values.preferences.read.status == RegistryStatus::Missing) return MigrationResult::NothingToMigrate;
+    // Half a migration would be final: the configuration record it stores
+    // keeps the migration from running again.
+    if (unreadable) return Defer(*unreadable);
 
-    OldPreferences prefs = ReadOldPreferences(bytes);
-    UpgradeOldPreferences(prefs, *size);
+    OldPreferences prefs = ReadOldPreferences(values.preferences.bytes);
+    UpgradeOldPreferences(prefs, values.preferences.Delivered());
     g_config = ConfigFromOldPreferences(prefs);
-    MigrateRegisters(*key);
-    MigrateUserKeys(*key);
-    MigrateMacro(*key);
+    MigrateRegisters(values.registers);
+    MigrateUserKeys(values.userKeys);
+    MigrateMacro(values.macro);
 
     // All four records or none: a configuration record without the rest
     // would keep the migration from running again and lose the registers.
@@ -139,7 +178,7 @@ bool MigrateRegistryPreferences() {
     WriteRecord(&g_userKeys, sizeof g_userKeys, record_id::kUserKeys);
     WriteRecord(&g_macro, sizeof g_macro, record_id::kMacro);
     if (ownTransaction) CommitStoreTransaction();
-    return true;
+    return MigrationResult::Migrated;
 }
 
 void RemoveObsoleteRegistryKey() { DeleteRegistryKey(kObsoleteKey); }

@@ -46,7 +46,7 @@ Delivered ReadBlock(Record& record, RecordId id) {
 }  // namespace
 
 bool SaveState() {
-    if (!BeginStoreTransaction()) return false;
+    if (!StoreInTransaction() && !BeginStoreTransaction()) return false;
     for (const SavedBlock& block : kSavedBlocks) {
         if (block.dirty != nullptr && !*block.dirty) continue;
         if (block.version != nullptr) *block.version = block.versionValue;
@@ -61,20 +61,28 @@ bool SaveState() {
 
 bool LoadState() {
     // One transaction: the records come from one save even while another
-    // process saves, and a migration stores all of its records or none.
-    const bool grouped = BeginStoreTransaction();
+    // process saves, and a migration stores all of its records or none. A
+    // transaction the caller holds already is that one.
+    const bool grouped = !StoreInTransaction() && BeginStoreTransaction();
     bool earlierPreferences = true;
-    if (!ReadBlock(g_config, record_id::kConfig).found) {
-        earlierPreferences = MigrateRegistryPreferences();
-        ReadBlock(g_config, record_id::kConfig);
+    Delivered config = ReadBlock(g_config, record_id::kConfig);
+    MigrationResult migration = MigrationResult::Migrated;
+    if (!config.found) {
+        migration = MigrateRegistryPreferences();
+        earlierPreferences = migration != MigrationResult::NothingToMigrate;
+        config = ReadBlock(g_config, record_id::kConfig);
     }
-    if (g_config.configVersion != kRecordVersion) {
+    if (config.size != sizeof g_config || g_config.configVersion != kRecordVersion) {
         SetConfigDefaults();
-        g_configDirty = true;
+        // Stored, the defaults would end a migration that could not read the
+        // old values this time.
+        g_configDirty = migration != MigrationResult::Deferred;
     }
     ClampRpnStackSize();
 
-    if (ReadBlock(g_regs, record_id::kRegisters); g_regs.regVersion != kRecordVersion) SetRegisterDefaults();
+    if (ReadBlock(g_regs, record_id::kRegisters).size != sizeof g_regs || g_regs.regVersion != kRecordVersion) {
+        SetRegisterDefaults();
+    }
 
     if (ReadBlock(g_userKeys, record_id::kUserKeys).size != sizeof g_userKeys) {
         SetUserKeyDefaults();

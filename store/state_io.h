@@ -4,15 +4,19 @@
 namespace tallix {
 
 // Writes every record whose changed flag is set, and the engine record every
-// time, in one transaction. False when the store is not open or the write
-// failed; the changed flags then stay set so that the next save tries again.
+// time, in one transaction: the one the caller began (which this commits),
+// or its own. False when the store is not open or the write failed; the
+// changed flags then stay set so that the next save tries again.
 bool SaveState();
 
 // Reads every record, replacing a missing, mis-sized or wrong-version block by
 // its defaults and any value that would lead later code out of its tables by
 // a safe one. When no configuration record exists the registry values of an
-// earlier release are migrated first. Returns whether earlier preferences
-// existed (false on a first start).
+// earlier release are migrated first, all of it inside the caller's open
+// transaction when there is one; when one of them exists but cannot be read,
+// the defaults are used and not stored, so that the next start tries the
+// migration again. Returns whether earlier preferences existed (false on a
+// first start).
 bool LoadState();
 
 }  // namespace tallix

@@ -1,9 +1,18 @@
 #include "store/store_file.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
+#include "store/record_store.h"
 #include "store/sqlite_util.h"
 
 namespace tallix {
@@ -66,6 +75,21 @@ StoreFileVerdict Fail(int rc, sqlite3* db, std::string& reason) {
     return sqlite::MeansDamaged(rc) ? StoreFileVerdict::Damaged : StoreFileVerdict::Unavailable;
 }
 
+// Switching a new file to write-ahead journaling needs the file to itself,
+// and SQLite reports a busy file here at once instead of asking the busy
+// handler: the switch is tried again for as long as the busy timeout.
+std::string SwitchToWal(sqlite3* db, int& rc) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreBusyTimeoutMs);
+    while (true) {
+        std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
+        const int primary = rc & 0xFF;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline) {
+            return journal;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 std::string CreateTableSql(const char* table) {
     return std::string("CREATE TABLE IF NOT EXISTS \"") + table +
            "\" (oid INTEGER PRIMARY KEY, header BLOB NOT NULL, data BLOB NOT NULL)";
@@ -74,7 +98,7 @@ std::string CreateTableSql(const char* table) {
 }  // namespace
 
 StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kStoreBusyTimeoutMs);
     if (sqlite3_db_readonly(db, "main") == 1) {
         reason = "the file cannot be written";
         return StoreFileVerdict::Unavailable;
@@ -104,7 +128,7 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
         }
     }
 
-    const std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
+    const std::string journal = SwitchToWal(db, rc);
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
     if (journal != "wal" && journal != "memory") {
         reason = "write-ahead journaling is not available";
@@ -127,23 +151,65 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
     return StoreFileVerdict::Usable;
 }
 
+std::string SqliteFileName(const std::filesystem::path& path) {
+    if (path.empty()) return ":memory:";
+    return path.is_relative() ? "./" + path.string() : path.string();
+}
+
+StoreFolderLock::StoreFolderLock(const std::filesystem::path& store) {
+    const std::filesystem::path folder = store.has_parent_path() ? store.parent_path() : ".";
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return;
+    while (::flock(folder_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(folder_);
+            folder_ = -1;
+            return;
+        }
+    }
+}
+
+StoreFolderLock::~StoreFolderLock() {
+    if (folder_ >= 0) ::close(folder_);  // closing releases the lock
+}
+
+namespace {
+
+// 0, or the errno of the failure (EEXIST when the name is taken).
+int MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A filesystem that does not know the flag: a hard link takes the name
+    // just as atomically, and the old name goes after.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+std::filesystem::path LogOf(const std::filesystem::path& file) { return file.string() + "-wal"; }
+
+}  // namespace
+
 std::optional<std::filesystem::path> KeepDamagedFile(const std::filesystem::path& path) {
     std::error_code error;
-    std::filesystem::path kept = path;
-    kept += ".damaged";
-    for (int n = 2; std::filesystem::exists(kept, error) || std::filesystem::exists(kept.string() + "-wal", error);
-         ++n) {
+    std::filesystem::path kept;
+    for (int n = 1;; ++n) {
         kept = path;
-        kept += ".damaged." + std::to_string(n);
+        kept += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+        // A log under the name belongs to a file kept before: the name is not free.
+        if (std::filesystem::exists(LogOf(kept), error)) continue;
+        const int moved = MoveWithoutReplacing(path, kept);
+        if (moved == 0) break;
+        if (moved != EEXIST) return std::nullopt;
     }
-    std::filesystem::rename(path, kept, error);
-    if (error) return std::nullopt;
     // A log left beside the file belongs to the damaged one: replayed into
     // the new store it would damage that too.
-    const std::filesystem::path log = path.string() + "-wal";
-    if (std::filesystem::exists(log, error)) {
-        std::filesystem::rename(log, kept.string() + "-wal", error);
-        if (error) std::filesystem::remove(log, error);
+    if (std::filesystem::exists(LogOf(path), error) && MoveWithoutReplacing(LogOf(path), LogOf(kept)) != 0) {
+        std::filesystem::remove(LogOf(path), error);
     }
     std::filesystem::remove(path.string() + "-shm", error);
     return kept;

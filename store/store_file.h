@@ -23,10 +23,34 @@ enum class StoreFileVerdict {
 // says what was wrong.
 StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason);
 
+// The name SQLite is given for the store at path. A path is always a file:
+// SQLite reads a name starting with "file:" as a URI and ":memory:" as no
+// file at all, so a relative name is anchored with "./". The empty path is the
+// private store in memory.
+std::string SqliteFileName(const std::filesystem::path& path);
+
+// Held by a process while it judges a store file, keeps a damaged one aside
+// and creates the fresh one: two processes that find one damaged file take
+// turns, and the second finds the first one's fresh store instead of moving
+// that aside too. Locks the store's folder, since the file itself changes
+// under the lock; without a folder that can be opened there is no lock (the
+// kept copy is still never overwritten, see KeepDamagedFile).
+class StoreFolderLock {
+public:
+    explicit StoreFolderLock(const std::filesystem::path& store);
+    ~StoreFolderLock();
+    StoreFolderLock(const StoreFolderLock&) = delete;
+    StoreFolderLock& operator=(const StoreFolderLock&) = delete;
+
+private:
+    int folder_ = -1;
+};
+
 // Renames a damaged store to "<path>.damaged" (".damaged.2", ".3", ... when
 // taken), together with its write-ahead log, so that a fresh store can be
-// created in its place. The name it now has, or nothing when it could not be
-// moved.
+// created in its place. Each name is taken in one step that fails when the
+// name exists, so a kept file is never replaced, whoever else keeps files
+// beside it. The name it now has, or nothing when it could not be moved.
 std::optional<std::filesystem::path> KeepDamagedFile(const std::filesystem::path& path);
 
 }  // namespace tallix

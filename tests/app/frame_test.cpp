@@ -3,6 +3,7 @@
 // store in a temporary folder.
 
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <QToolButton>
 
 #include "app/calc_frame.h"
-#include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
@@ -35,24 +35,9 @@
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "scripted_boxes.h"
 
 namespace tallix {
-
-namespace {
-
-// Answers every message box and remembers its title.
-class ScriptedBoxes : public MessageBoxes {
-public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
-        titles << title;
-        return answer;
-    }
-    QStringList titles;
-    bool answer = true;
-};
-
-}  // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -100,21 +85,29 @@ private:
 
     // Answers the next modal dialog or message box with a key, as a user
     // would, once it is open; gives up after a few seconds.
-    static void answerNextModalWith(Qt::Key key, QString* answered = nullptr) {
+    // Runs `answer` on the next modal dialog or message box once it is open;
+    // gives up after a few seconds. (A timer of 0 ms would fire too early:
+    // a key sent to the window runs the pending events before it is delivered.)
+    static void whenModalOpens(const std::function<void(QWidget*)>& answer) {
         auto* poll = new QTimer;
         auto* waited = new QElapsedTimer;
         waited->start();
-        QObject::connect(poll, &QTimer::timeout, [poll, waited, key, answered] {
+        QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal && waited->elapsed() < 5000) return;
-            if (modal) {
-                if (answered) *answered = QString::fromLatin1(modal->metaObject()->className());
-                QTest::keyClick(modal->windowHandle(), key);
-            }
+            if (modal) answer(modal);
             poll->deleteLater();
             delete waited;
         });
         poll->start(10);
+    }
+
+    // Answers the next modal window with a key, as a user would.
+    static void answerNextModalWith(Qt::Key key, QString* answered = nullptr) {
+        whenModalOpens([key, answered](QWidget* modal) {
+            if (answered) *answered = QString::fromLatin1(modal->metaObject()->className());
+            QTest::keyClick(modal->windowHandle(), key);
+        });
     }
 
     // The popup the page list opened, its entry for the page clicked once the
@@ -206,7 +199,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
         QApplication::clipboard()->setText("-12.5");
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(X(), 12.5);
+        QCOMPARE(X(), -12.5);
     }
 
     void cutOfAnErrorChangesNothing() {
@@ -218,8 +211,16 @@ private slots:
         QCOMPARE(Y(), y);
     }
 
-    void samePrefixTwiceKeepsItPendingWhileTheFormsAreMissing() {
+    void samePrefixTwiceOpensTheUserRegistersWithThePrefixPending() {
+        QString opened;
+        whenModalOpens([&opened](QWidget* modal) {
+            if (auto* view = qobject_cast<QDialog*>(modal)) {
+                opened = view->windowTitle();
+                view->reject();
+            }
+        });
         type("SS");
+        QCOMPARE(opened, QString("User Registers"));
         QCOMPARE(g_calc.pendingPrefix, code::kStoreTwo);
         QVERIFY(boxes_.titles.isEmpty());
     }

@@ -17,7 +17,8 @@
 //   % absent PATH       after the run, PATH does not exist
 //   anything else: the next line of the expected standard output.
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
-// lives as long as the file's run: two cases can share a store in it.
+// lives as long as the file's run: two cases can share a store in it. The
+// runs start in @TMP@, and a relative PATH above is taken from there too.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,8 +148,9 @@ Outcome Run(const std::string& program, const Case& c, const fs::path& tmp) {
     const fs::path in = tmp / "stdin", out = tmp / "stdout", err = tmp / "stderr";
     std::ofstream(in, std::ios::binary) << c.input;
     for (const auto& [path, text] : c.writes) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream file(path, std::ios::binary);
+        const fs::path target = tmp / path;
+        fs::create_directories(target.parent_path());
+        std::ofstream file(target, std::ios::binary);
         if (!text.empty()) file << text << "\n";
     }
     std::vector<char*> argv;
@@ -158,7 +160,7 @@ Outcome Run(const std::string& program, const Case& c, const fs::path& tmp) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
-            !std::freopen(err.c_str(), "wb", stderr)) {
+            !std::freopen(err.c_str(), "wb", stderr) || chdir(tmp.c_str()) != 0) {
             _exit(126);
         }
         execv(program.c_str(), argv.data());
@@ -174,7 +176,7 @@ Outcome Run(const std::string& program, const Case& c, const fs::path& tmp) {
 }
 
 // Every difference between the expectation and what the run did.
-std::vector<std::string> Mismatches(const Case& c, const Outcome& got) {
+std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs::path& tmp) {
     std::vector<std::string> problems;
     if (got.status != c.status) {
         problems.push_back("exit status " + std::to_string(got.status) + ", expected " + std::to_string(c.status));
@@ -196,10 +198,10 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got) {
         }
     }
     for (const std::string& path : c.exist) {
-        if (!fs::exists(path)) problems.push_back(path + " does not exist");
+        if (!fs::exists(tmp / path)) problems.push_back(path + " does not exist");
     }
     for (const std::string& path : c.absent) {
-        if (fs::exists(path)) problems.push_back(path + " exists");
+        if (fs::exists(tmp / path)) problems.push_back(path + " exists");
     }
     return problems;
 }
@@ -223,7 +225,7 @@ int main(int argc, char** argv) {
     const std::vector<Case> cases = ReadCases(file, tmp.string());
     int failures = 0;
     for (const Case& c : cases) {
-        for (const std::string& problem : Mismatches(c, Run(program, c, tmp))) {
+        for (const std::string& problem : Mismatches(c, Run(program, c, tmp), tmp)) {
             std::cerr << file.string() << ":" << c.line << ": " << problem << "\n";
             ++failures;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/records.h"
@@ -65,6 +66,36 @@ TEST_F(DateText, OutsideTheRangeCannotBeShown) {
             EXPECT_EQ(Text("en_US", false, value, t), "(cannot show)") << t << ' ' << value;
         }
     }
+}
+
+// A language part of twelve letters makes a locale ICU cannot use: its date
+// formatter would crash.
+TEST_F(DateText, AnUnusableLocaleFallsBackWithAWarning) {
+    const double march14 = Serial(2005, 3, 14);
+    const char* const saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    struct Case {
+        const char* name;
+        const char* set;     // given to SetTextLocale
+        const char* lcAll;   // the environment's
+        const char* text;
+    };
+    const Case cases[] = {
+        {"set by name, the environment's instead", "aaaaaaaaaaaa", "de_DE.UTF-8", "14.03.05"},
+        {"from LC_ALL, the default instead", "", "aaaaaaaaaaaa", "3/14/05"},
+        {"both, the default", "bbbbbbbbbbbbbbbb_DE", "aaaaaaaaaaaa.UTF-8", "3/14/05"},
+    };
+    for (const Case& c : cases) {
+        setenv("LC_ALL", c.lcAll, 1);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Text(c.set, false, march14, tag::kDate), c.text) << c.name;
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(warning.find("aaaaaaaaaaaa"), std::string::npos) << c.name << ": " << warning;
+        EXPECT_FALSE(platform::IsUsableLocaleName(c.set)) << c.name;
+    }
+    EXPECT_TRUE(platform::IsUsableLocaleName("de_DE.UTF-8"));
+    EXPECT_TRUE(platform::IsUsableLocaleName("sr_RS@latin"));
+    saved ? setenv("LC_ALL", savedValue.c_str(), 1) : unsetenv("LC_ALL");
 }
 
 TEST_F(DateText, OtherTagsAreNotDates) {

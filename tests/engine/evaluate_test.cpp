@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/evaluate.h"
-#include "format/format.h"
+#include "numeric/rounded_arithmetic.h"
 #include "engine_fixture.h"
 
 namespace tallix {

@@ -10,6 +10,7 @@
 
 #include "engine_fixture.h"
 #include "format/format.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 namespace {

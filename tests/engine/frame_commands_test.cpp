@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/calculator.h"
 #include "frontend/frame_commands.h"
 #include "engine_fixture.h"
 
@@ -17,7 +18,7 @@ public:
     }
     void Beep() override { ++beeps; }
     void RepaintDisplay(bool) override { ++displayPaints; }
-    int RefreshKeypad(bool, bool, int) override { return planes; }
+    void RefreshKeypad(bool, bool, int) override { ++keypadRefreshes; }
     void ShowPage(int page) override { shownPage = page; }
     void ShowView(int viewMode) override { shownView = viewMode; }
     bool OpenForm(int form) override {
@@ -37,7 +38,7 @@ public:
     bool formsExist = false;
     int beeps = 0;
     int displayPaints = 0;
-    int planes = 2;
+    int keypadRefreshes = 0;
     int shownPage = -1;
     int shownView = -1;
     std::string clipboard;
@@ -90,6 +91,49 @@ TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     EXPECT_EQ(g_calc.lastForm, form::kStack);
 }
 
+// The keypad sends STO in its register-prefix form, the S key as it is; both repeat the prefix.
+TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
+    host.formsExist = true;
+    for (const FunctionCode second : {FunctionCode{245}, code::kStore}) {
+        SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+        frame.ExecuteKey(code::kStore);
+        frame.ExecuteKey(second);
+        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        frame.ExecuteKey(1);
+        frame.ExecuteKey(2);
+        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+    }
+    frame.ExecuteKey(code::kRecall);
+    frame.ExecuteKey(code::kStore);
+    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
+}
+
+// Inside the User Registers view its own STO key restarts the prefix: the view is already open.
+TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
+    host.formsExist = true;
+    SetBit(g_config.config2, config2_field::kHundredRegisters, true);
+    Calculator calculator{host};
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(calculator.FormKey(245));
+    EXPECT_TRUE(host.openedForms.empty());
+    EXPECT_EQ(g_calc.pendingPrefix, 245);
+    calculator.FormKey(1);
+    calculator.FormKey(5);
+    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+}
+
+TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {
+    host.formsExist = true;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"No Cash Flow Entries"});
+    EXPECT_TRUE(host.openedForms.empty());
+    g_regs.cfLast = 0;
+    g_regs.cfCount[0] = 1;
+    frame.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host.openedForms, std::vector<int>{form::kCashFlow});
+    EXPECT_EQ(g_calc.lastForm, form::kCashFlow);
+}
+
 TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {
     g_calc.lastForm = 1;
     frame.OpenForm(form::kTvm);
@@ -106,6 +150,20 @@ TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     SetX(3);
     frame.Paste();
     EXPECT_EQ(X(), 3);
+}
+
+TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
+    SetX(3);
+    host.SetClipboardText("three");
+    frame.Paste();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 0);
+    host.SetClipboardText("-1,234.5");
+    frame.Paste();
+    EXPECT_EQ(X(), -1234.5);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.displayPaints, 1);
 }
 
 }  // namespace

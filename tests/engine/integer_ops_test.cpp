@@ -4,6 +4,7 @@
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 namespace {

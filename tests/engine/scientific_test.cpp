@@ -261,12 +261,101 @@ TEST_F(Scientific, ResultTags) {
 }
 
 TEST_F(Scientific, PowersAndRoots) {
-    EXPECT_DOUBLE_EQ(After(code::kCbrt, -27), -3);
+    EXPECT_EQ(After(code::kCbrt, -27), -3);
     EXPECT_EQ(After(code::kCube, -3), -27);
     EXPECT_EQ(After(code::kReciprocal, 0), kInf);
     EXPECT_EQ(After(code::kExp10, 3), 1000);
     EXPECT_EQ(After(code::kLog, 1000), 3);
     EXPECT_TRUE(std::isnan(After(code::kSqrt, -4)));
+}
+
+// The library's roots as the program calls them at run time: the compiler
+// would fold a constant argument with a correctly rounded root of its own.
+double LibrarySqrt(double x) {
+    volatile double argument = x;
+    return std::sqrt(argument);
+}
+double LibraryCbrt(double x) {
+    volatile double argument = x;
+    return std::cbrt(argument);
+}
+double LibraryPow(double y, double x) {
+    volatile double base = y;
+    return std::pow(base, x);
+}
+
+// Perfect powers have exact roots, though the library's may miss by a unit in
+// the last place; anything else keeps the library's root.
+TEST_F(Scientific, RootsOfPerfectPowersAreExact) {
+    const struct {
+        const char* name;
+        FunctionCode key;
+        double x;
+        double root;  // compared exactly
+    } cases[] = {
+        {"∛27", code::kCbrt, 27, 3},
+        {"∛-27", code::kCbrt, -27, -3},
+        {"∛216", code::kCbrt, 216, 6},
+        {"∛3375", code::kCbrt, 3375, 15},
+        {"∛0.001", code::kCbrt, 0.001, 0.1},
+        {"∛1.728", code::kCbrt, 1.728, 1.2},
+        {"∛1e300", code::kCbrt, 1e300, 1e100},
+        {"∛ of a 17-digit perfect cube", code::kCbrt, 912673.0 * 912673.0 * 912673.0, 912673},
+        {"√0.0144", code::kSqrt, 0.0144, 0.12},
+        {"√1e-300", code::kSqrt, 1e-300, 1e-150},
+        {"√ of a perfect square near 2^53", code::kSqrt, 94906265.0 * 94906265.0, 94906265},
+        {"∛0", code::kCbrt, 0, 0},
+        {"√2 is the library's", code::kSqrt, 2, LibrarySqrt(2)},
+        {"∛2 is the library's", code::kCbrt, 2, LibraryCbrt(2)},
+        {"a cube only to 16 digits keeps the library's root", code::kCbrt, 27.000000000000004,
+         LibraryCbrt(27.000000000000004)},
+        {"a subnormal keeps the library's root", code::kCbrt, 5e-324, LibraryCbrt(5e-324)},
+        {"∛ of infinity", code::kCbrt, kInf, kInf},
+    };
+    for (const auto& c : cases) EXPECT_EQ(After(c.key, c.x), c.root) << c.name;
+    EXPECT_TRUE(std::isnan(After(code::kSqrt, -4)));
+    EXPECT_TRUE(std::isnan(After(code::kCbrt, std::nan(""))));
+}
+
+TEST_F(Scientific, UnitRootsOfPerfectPowersAreExact) {
+    PlaceX(27, 1944);  // cubic centimeters
+    ASSERT_TRUE(Keys({code::kCbrt}));
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(XTag(), 1930);  // centimeters
+    PlaceX(0.0144, 1917);     // square meters
+    ASSERT_TRUE(Keys({code::kSqrt}));
+    EXPECT_EQ(X(), 0.12);
+    EXPECT_EQ(XTag(), 1903);  // meters
+}
+
+// x√y with an integer index is exact for perfect powers; other indices are
+// pow(y, 1 / x) as the library gives it.
+TEST_F(Scientific, IntegerIndexRootsOfPerfectPowersAreExact) {
+    const struct {
+        const char* name;
+        double y;
+        double x;
+        double root;  // compared exactly
+    } cases[] = {
+        {"cube root of 27", 27, 3, 3},
+        {"tenth root of 1024", 1024, 10, 2},
+        {"fifth root of 0.00032", 0.00032, 5, 0.2},
+        {"square root of 0.0144", 0.0144, 2, 0.12},
+        {"a huge index of 1", 1, 1e9, 1},
+        {"an index of 1", 7.5, 1, 7.5},
+        {"an index that is no integer", 27, 2.5, LibraryPow(27, 1 / 2.5)},
+        {"a negative index", 0.25, -2, LibraryPow(0.25, -0.5)},
+        {"a cube root of 2 is the library's", 2, 3, LibraryPow(2, 1.0 / 3)},
+        {"an index past every integer type", 2, 1e300, LibraryPow(2, 1e-300)},
+    };
+    for (const auto& c : cases) {
+        ResetAllRecords();
+        SetX(c.y);
+        ASSERT_TRUE(Keys({code::kEnter}));
+        SetX(c.x);
+        ASSERT_TRUE(Keys({code::kXRootY, code::kEquals})) << c.name;
+        EXPECT_EQ(X(), c.root) << c.name;
+    }
 }
 
 TEST_F(Scientific, TwoResultsTakeTheEnterMarkerAway) {

@@ -7,6 +7,7 @@
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/dispatcher.h"
 #include "finance/cash_flows.h"
 #include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 #include "tests/engine/finance/finance_fixture.h"
 
 namespace tallix {

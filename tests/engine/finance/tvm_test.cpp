@@ -4,6 +4,7 @@
 #include "finance/tvm.h"
 #include "format/format.h"
 #include "functions/scientific.h"
+#include "numeric/rounded_arithmetic.h"
 #include "tests/engine/finance/finance_fixture.h"
 
 namespace tallix {
@@ -259,7 +260,10 @@ TEST_F(Tvm, DividePGivesYearsOnlyForPeriodsThatAreYears) {
 TEST_F(Tvm, EffectiveAndNominalRatesConvertBothWays) {
     Reg(reg::kIYR) = 12;
     ASSERT_TRUE(Keys({code::kEffPercent}));
-    EXPECT_EQ(X(), 12.682503013197);
+    // 1.01^12 − 1 is rounded at the 14th digit of 1.01^12: the 12 digits shown
+    // are those of 12.68250301319697...
+    EXPECT_EQ(X(), 12.6825030132);
+    EXPECT_EQ(FormatValue(X(), XTag(), false).text, "12.6825030132");
     EXPECT_EQ(XTag(), tag::kEffPercent);
     EXPECT_EQ(Reg(reg::kEffPercent), X());
     Reg(reg::kIYR) = 0;

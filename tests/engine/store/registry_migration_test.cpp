@@ -191,5 +191,52 @@ TEST_F(Migration, RunsOnceAndOnlyWhenThePreferencesValueExists) {
     EXPECT_EQ(RpnStackSize(), 8) << "the stored configuration wins from then on";
 }
 
+// An unreadable value once gave the defaults, the defaults were stored as the
+// configuration, and the earlier release's settings were never carried over.
+TEST_F(Migration, AValueThatCannotBeReadIsCarriedOverAtALaterStart) {
+    for (const int n : {0, 1, 3, 4}) {
+        SCOPED_TRACE("saved_" + std::to_string(n));
+        StartOver();
+        const Bytes values[5] = {Preferences(6, 0x0001, 8, 0, 0), BytesOf(RegisterFile{}), {}, Bytes(96, 0),
+                                 Bytes{1, 0, 0, 0, 45, 0, 0, 0}};
+        for (const int v : {0, 1, 3, 4}) PutValue(v, values[v]);
+        // A folder in the value's place: there, but not readable as a value.
+        const std::filesystem::path value = RegistryRoot() / "Software" / "Vel" / "Tallix" / ("saved_" + std::to_string(n));
+        std::filesystem::remove(value);
+        std::filesystem::create_directory(value);
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(OpenAndLoad()) << "earlier preferences exist: no first-start dialog";
+        const std::string note = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(note.find("saved_" + std::to_string(n)), std::string::npos) << note;
+        EXPECT_EQ(g_config.config1, 0x290) << "the defaults for now";
+        ASSERT_TRUE(SaveState());
+        EXPECT_TRUE(RawRows(StorePath(), "TallixConfig").empty()) << "the defaults are not stored";
+        CloseStore();
+
+        std::filesystem::remove(value);
+        PutValue(n, values[n]);
+        ASSERT_TRUE(OpenAndLoad());
+        EXPECT_EQ(RpnStackSize(), 8) << "migrated at the next start";
+        EXPECT_EQ(g_macro.macroLength, 1);
+        EXPECT_EQ(g_macro.macroKeys[0], 45);
+        EXPECT_EQ(RawRows(StorePath(), "TallixConfig").size(), 1u);
+    }
+}
+
+TEST_F(Migration, AKeyBehindALinkIsNotReadAndTheMigrationWaits) {
+    const std::filesystem::path outside = Dir() / "outside";
+    WriteFileBytes(outside / "Tallix" / "saved_0", Preferences(6, 0x0001, 8, 0, 0));
+    std::filesystem::create_directories(RegistryRoot() / "Software");
+    std::filesystem::create_directory_symlink(outside, RegistryRoot() / "Software" / "Vel");
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(OpenAndLoad());
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(note.find("symbolic link"), std::string::npos) << note;
+    EXPECT_EQ(g_config.config1, 0x290) << "nothing read through the link";
+    ASSERT_TRUE(SaveState());
+    EXPECT_TRUE(RawRows(StorePath(), "TallixConfig").empty());
+}
+
 }  // namespace
 }  // namespace tallix

@@ -188,6 +188,8 @@ TEST_F(SaveLoad, BlocksOfAnotherSizeOrVersionAreReplacedByDefaults) {
     RegisterFile regs = g_regs;
     regs.regVersion = 6;
     regs.reg[5] = 9;
+    RegisterFile regsOk = g_regs;
+    regsOk.reg[5] = 9;
     CalcState calc = g_calc;
     calc.version = 6;
     calc.stackValue[0] = 5;
@@ -231,12 +233,32 @@ TEST_F(SaveLoad, BlocksOfAnotherSizeOrVersionAreReplacedByDefaults) {
              EXPECT_EQ(g_config.config1, 0x290);
              EXPECT_TRUE(g_configDirty);
          }},
-        {"a short configuration is padded and judged by its version", record_id::kConfig,
-         testing::Bytes{7, 0, 0, 0, 0x01, 0x00},
+        // A short block of the right version would be half stored values,
+        // half zeros that no save ever wrote.
+        {"a short configuration gets the defaults", record_id::kConfig, testing::Bytes{7, 0, 0, 0, 0x01, 0x00},
          [] {
-             EXPECT_EQ(g_config.config1, 0x11) << "RPN kept, depth 0 raised to 4";
+             EXPECT_EQ(g_config.config1, 0x290) << "not RPN with depth 0 raised to 4";
              EXPECT_TRUE(g_configDirty);
          }},
+        {"a configuration one byte short gets the defaults", record_id::kConfig,
+         testing::Bytes{7, 0, 0, 0, 0x91, 0x02, 0x02, 0, 0, 0, 0, 0, 0},
+         [] {
+             EXPECT_EQ(g_config.config1, 0x290);
+             EXPECT_TRUE(g_configDirty);
+         }},
+        {"a longer configuration is cut to its block", record_id::kConfig,
+         testing::Bytes{7, 0, 0, 0, 0x91, 0x02, 0x02, 0, 0, 0, 0, 0, 0, 0, 0xEE, 0xEE},
+         [] {
+             EXPECT_EQ(g_config.config1, 0x291);
+             EXPECT_FALSE(g_configDirty);
+         }},
+        {"registers one byte short get the defaults", record_id::kRegisters, cut(BytesOf(regsOk), 1615),
+         [] {
+             EXPECT_EQ(g_regs.reg[5], 0.0);
+             EXPECT_EQ(g_regs.reg[reg::kPYR], 12.0);
+         }},
+        {"longer registers are cut to their block", record_id::kRegisters, cut(BytesOf(regsOk), 1700),
+         [] { EXPECT_EQ(g_regs.reg[5], 9.0); }},
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-#include "format/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 namespace tallix {
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "format/decimal_digits.h"
-#include "format/format.h"
+#include "numeric/decimal_digits.h"
 
 namespace tallix {
 
@@ -26,16 +25,5 @@ DecimalDigits RoundDigitString(DecimalDigits d, int k) {
     while (d.length > 1 && d.digits[static_cast<size_t>(d.length - 1)] == '0') --d.length;
     return d;
 }
-
-double RoundTo14Digits(double x) {
-    constexpr int kKeptDigits = 14;
-    const DecimalDigits d = ShortestDigits(x);
-    // Shortest digits read back to x itself, so a value that already fits
-    // needs no second conversion.
-    if (!d.BeginsWithDigit() || d.length <= kKeptDigits) return x;
-    return DigitsToDouble(RoundDigitString(d, kKeptDigits));
-}
-
-double SubtractRounded(double a, double b) { return RoundTo14Digits(a - b); }
 
 }  // namespace tallix

@@ -1,0 +1,156 @@
+#pragma once
+// The one door into the calculator for every front end: the window,
+// tallix-cli and the tests. Behind it are the engine's records, the frame's
+// key logic (FrameCommands) and the record store; a front end brings only
+// what it shows and how it asks the user (a FrameHost).
+//
+// The store is the truth. A front end that keeps the store per command (the
+// window) makes every call below that changes the state one transaction: it
+// takes the store, reads what another process committed since it last read
+// (which then replaces the records, and the undo lists are emptied), runs
+// the command and commits. A front end that holds the store for its whole
+// run (tallix-cli) takes it once when it opens the calculator and commits
+// once when it saves; other front ends wait for it meanwhile.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/function_codes.h"
+#include "format/display_text.h"
+#include "frontend/frame_commands.h"
+#include "frontend/frame_host.h"
+#include "frontend/hardware_keys.h"
+
+namespace tallix {
+
+struct StoreOutcome {
+    bool ok = true;
+    std::string reason;  // why the store could not be used or written; empty when ok
+};
+
+enum class StoreHold {
+    PerCommand,  // the window: each command is one transaction
+    WholeRun,    // tallix-cli: one write transaction from the load to the save
+};
+
+struct CalculatorStart {
+    StoreOutcome store;
+    bool earlierPreferences = true;  // false on a first start: no configuration and no older settings
+};
+
+// Start-up, in its one order: sets every record to its defaults and empties
+// the undo lists; opens the store at `store` (creating it and its folder; a
+// damaged file is kept aside, see OpenStore); removes the obsolete registry
+// key below `registry`; loads every record, migrating an earlier release's
+// registry values when the store holds no configuration. No `registry`: no
+// registry is read. An empty `store`: no store, nothing will be saved (with a
+// registry, its values are still migrated into the records). When the store
+// cannot be used the calculator runs on its defaults and `store` says why;
+// with WholeRun that includes a store another program kept busy past the
+// store's timeout.
+CalculatorStart OpenCalculator(const std::filesystem::path& store,
+                               const std::optional<std::filesystem::path>& registry, StoreHold hold);
+
+// Saves as the end of a run does, without asking anyone: with WholeRun this
+// commits the run's transaction; per command, another process's newer state
+// is read first and wins. Nothing to do without a store. The reason when the
+// state could not be written; it is then not saved.
+StoreOutcome SaveCalculator();
+
+// Lets go of the store; a held run that was not saved leaves the store as it was.
+void CloseCalculator();
+
+class Calculator {
+public:
+    explicit Calculator(FrameHost& host);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // A key as the frame runs it (Clear All asks first, a second press of a
+    // register prefix opens User Registers, when the host has dialogs), with
+    // the frame's messages afterwards. Whether the key was accepted.
+    bool ExecuteKey(FunctionCode code);
+    // A key from a form's own keypad: run and shown as the frame runs a key,
+    // without the frame's interceptions (the form they would open is open).
+    bool FormKey(FunctionCode code);
+    // A tap on a keypad key: whether it was accepted, or nothing when the
+    // key has no function and "No Function" was shown instead.
+    std::optional<bool> KeypadKey(FunctionCode code);
+    // A tap on the display at x of width: the form of that third's tap setting.
+    void DisplayTap(int x, int width);
+    // A key of a hardware keyboard; false when it means nothing here.
+    bool HardwareKeyPressed(const HardwareKey& key);
+
+    // The clipboard: Copy and Cut give the host the text of X; Paste reads
+    // the host's text into X. Neither makes an undo step.
+    void Copy();
+    void Cut();
+    void Paste();
+
+    // Edit's Undo and Redo; "Nothing to Undo" / "Nothing to Redo" when empty.
+    void UndoCommand();
+    void RedoCommand();
+
+    void SelectPage(int page);
+    void ShowBasicView();
+    void ShowAdvancedView();
+    void OpenForm(int form);
+    // Brings the keypad up to date when the last key asked for it.
+    void RefreshKeypadIfNeeded();
+    // Shows the view, page, keypad and display of the records as loaded (a
+    // front end's first picture of the state).
+    void ShowLoadedState();
+
+    // The idle check: when another process has committed to the store since
+    // this one last read it, reads its state and shows it. Never waits for a
+    // writer; does nothing while a command runs. True when it read.
+    bool CatchUp();
+
+    // SaveCalculator, with the panes brought up to date when it read another
+    // process's state first, and a failure shown once (as after a key).
+    StoreOutcome Save();
+
+    // The display's lines as a display of `count` lines (1 to 4) draws them,
+    // top line first.
+    static std::vector<DisplayLine> DisplayLines(int count);
+
+private:
+    template <typename Command>
+    auto InCommand(Command command);
+    void BeginCommand();
+    void EndCommand();
+    void Report(const StoreOutcome& outcome);
+
+    // Passes the frame's requests on to the front end's host; a message box
+    // or a confirmation lets go of the store while it waits for the user.
+    class HostRelay final : public FrameHost {
+    public:
+        explicit HostRelay(Calculator& calculator) : calculator_(calculator) {}
+        void ShowMessage(const FrameMessage& message) override;
+        bool Confirm(std::string_view title, std::string_view text) override;
+        void Beep() override;
+        bool HasDialogs() const override;
+        void RepaintDisplay(bool showMode) override;
+        void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
+        void ShowPage(int page) override;
+        void ShowView(int viewMode) override;
+        bool OpenForm(int form) override;
+        std::string ClipboardText() override;
+        bool ClipboardHasText() override;
+        void SetClipboardText(const std::string& text) override;
+
+    private:
+        Calculator& calculator_;
+    };
+
+    FrameHost& host_;
+    HostRelay relay_{*this};
+    FrameCommands commands_{relay_};
+    int depth_ = 0;  // commands running, counting a form's keys inside its command
+    bool failureShown_ = false;
+    std::string failureText_;
+};
+
+}  // namespace tallix

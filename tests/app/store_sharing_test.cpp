@@ -1,0 +1,122 @@
+// The window and tallix-cli on one store, driven as a person and a script
+// would: what one writes the other sees, an idle window shows another
+// program's commit by itself, and a store that cannot take the state is said
+// once, not silently dropped.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/calc_frame.h"
+#include "app/startup.h"
+#include "../file_size_limit.h"
+#include "engine/records.h"
+#include "scripted_boxes.h"
+
+namespace tallix {
+
+class StoreSharingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    StartedCalculator run_;
+    ScriptedBoxes boxes_;
+
+    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
+
+    void start() {
+        run_ = StartCalculator(storePath());
+        run_.frame->setMessageBoxes(&boxes_);
+        run_.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+    }
+
+    // The keys go to the window; the calculator itself holds the focus, as
+    // after a click on its face.
+    void type(const QString& text) {
+        run_.frame->setFocus();
+        for (const QChar c : text) QTest::keyClick(run_.frame->windowHandle(), c.toLatin1());
+    }
+
+    // One tallix-cli run on the window's store; its display line.
+    QString cli(const QStringList& tokens) {
+        QProcess process;
+        process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
+                                              dir_.filePath("registry")} +
+                                      tokens);
+        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            return "failed: " + QString::fromUtf8(process.readAllStandardError());
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+    }
+
+    void init() {
+        std::filesystem::remove_all(storePath());
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(storePath().string() + suffix);
+        ResetAllRecords();
+        boxes_.titles.clear();
+        start();
+    }
+
+    void cleanup() { EndCalculator(std::move(run_.frame)); }
+
+    void aKeyInTheWindowIsInTheStoreAtOnce() {
+        type("42S07");
+        QCOMPARE(cli({"RCL", "07"}), QString("42."));
+    }
+
+    void anIdleWindowShowsTheCliWriteAndKeepsItThroughItsOwnSave() {
+        type("5=");
+        QCOMPARE(cli({"777", "STO", "06"}), QString("777."));
+        QTRY_COMPARE_WITH_TIMEOUT(g_regs.reg[6], 777.0, 2000);
+        QCOMPARE(g_calc.stackValue[0], 777.0);
+
+        type("1+2=");
+        run_.frame->hide();  // the window's save on hiding
+        QCOMPARE(cli({"RCL", "06"}), QString("777."));
+        QCOMPARE(g_regs.reg[6], 777.0);
+        QVERIFY(boxes_.titles.isEmpty());
+    }
+
+    void aFullStoreIsSaidOnceAndTheWorkSavedWhenItCanBe() {
+        type("3");
+        {
+            const testing::FileSizeLimit full(std::filesystem::file_size(storePath().string() + "-wal"));
+            type("S02");
+            type("4+5=");
+            run_.frame->hide();
+            run_.frame->show();
+            run_.frame->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+            QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+        }
+        type("1");
+        QCOMPARE(boxes_.titles.size(), 1);
+        QCOMPARE(cli({"RCL", "02"}), QString("3."));
+    }
+
+    void aStoreThatCannotBeOpenedIsSaidOnce() {
+        EndCalculator(std::move(run_.frame));
+        std::filesystem::remove(storePath());
+        std::filesystem::create_directory(storePath());
+        ResetAllRecords();
+        start();
+        type("12+3=");
+        QCOMPARE(g_calc.stackValue[0], 15.0);
+        QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+    }
+};
+
+}  // namespace tallix
+
+QTEST_MAIN(tallix::StoreSharingTest)
+#include "store_sharing_test.moc"

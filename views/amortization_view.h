@@ -1,0 +1,30 @@
+#pragma once
+// The loan's registers and, right after an amortization, the periods it
+// covered with its interest, principal and balance; amrt, aprv and anxt.
+
+#include "views/register_view.h"
+
+namespace tallix {
+
+class CAmortizationView : public CRegisterView {
+    Q_OBJECT
+public:
+    CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath keys);
+    // Start, End and the three results, shown only after an amortization.
+    const std::vector<CDisplayPane*>& ResultRows() const { return m_results; }
+
+protected:
+    void LayoutContent(QSize logical) override;
+    void AfterKey(FunctionCode code) override;
+
+private:
+    void ShowResultsIfAmortized();
+
+    std::vector<CDisplayPane*> m_results;
+    int m_rowHeight = 0;
+};
+
+// Whether X, Y and Z hold what an amortization leaves: Int, Prin and Bal.
+bool StackHoldsAmortization();
+
+}  // namespace tallix

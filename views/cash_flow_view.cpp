@@ -1,0 +1,45 @@
+#include "views/cash_flow_view.h"
+
+#include "engine/records.h"
+#include "panes/display_pane.h"
+#include "views/scroll_view.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr ViewCaption kCaption = {"Cash Flow Entries", "Cash Flow Entries", "cashflow"};
+constexpr int kRowGap = 2;
+constexpr int kSmallFontFrom = 11;
+
+}  // namespace
+
+int CashFlowEntryCount() {
+    int n = 0;
+    while (n < kUserRegisters && g_regs.cfCount[static_cast<size_t>(n)] >= 1) ++n;
+    return n;
+}
+
+CCashFlowView::CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys)
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_scroll(new CScrollViewWnd(this)) {
+    const int n = CashFlowEntryCount();
+    m_scroll->SetZoom(zoom);
+    // The line's tag labels it "CFj" with its number and count.
+    for (int j = 0; j < n; ++j)
+        AddRow(new CRegisterLine(m_scroll->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
+    m_rowHeight = Rows().empty() ? 0 : Rows().front()->RowHeight();
+    m_scroll->SetLineStep(m_rowHeight + kRowGap);
+    m_scroll->SetContentHeight(n * (m_rowHeight + kRowGap));
+}
+
+void CCashFlowView::LayoutContent(QSize logical) {
+    Place(m_scroll, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand)));
+    const int width = m_scroll->PaneWidth();
+    int y = 0;
+    for (CDisplayPane* row : Rows()) {
+        Place(row, QRect(0, y, width, m_rowHeight));
+        y += m_rowHeight + kRowGap;
+    }
+}
+
+}  // namespace tallix

@@ -1,0 +1,29 @@
+#pragma once
+// The stored cash flows from CF0 on, each labelled with its number and, when
+// it repeats, its count; in a scroll view, without keys.
+
+#include "views/register_view.h"
+
+namespace tallix {
+
+class CScrollViewWnd;
+
+class CCashFlowView : public CRegisterView {
+    Q_OBJECT
+public:
+    CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys);
+    CScrollViewWnd* ScrollView() const { return m_scroll; }
+
+protected:
+    void LayoutContent(QSize logical) override;
+    void AfterKey(FunctionCode) override {}
+
+private:
+    CScrollViewWnd* m_scroll;
+    int m_rowHeight = 0;
+};
+
+// The entries from CF0 up to the first whose count is below 1.
+int CashFlowEntryCount();
+
+}  // namespace tallix

@@ -1,0 +1,58 @@
+#include "views/constants_view.h"
+
+#include <QListWidget>
+#include <cmath>
+
+#include "engine/records.h"
+#include "views/physical_constants.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr ViewCaption kCaption = {"Constants", "Constants", "constants"};
+constexpr int kListTextHeight = 13;
+
+}  // namespace
+
+CConstantsView::CConstantsView(QWidget* parent, qreal zoom, ViewKeyPath keys)
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_list(new QListWidget(this)) {
+    m_list->setObjectName(QStringLiteral("list%1").arg(kListId));
+    m_list->setAccessibleName(QStringLiteral("Constants"));
+    QFont font = m_list->font();
+    font.setPixelSize(static_cast<int>(std::lround(kListTextHeight * zoom)));
+    m_list->setFont(font);
+    for (const PhysicalConstant& constant : kPhysicalConstants) {
+        const std::string_view name = TagName(constant.name).value_or(std::string_view{});
+        m_list->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    }
+    connect(m_list, &QListWidget::itemClicked, this, &CConstantsView::Choose);
+    connect(m_list, &QListWidget::itemActivated, this, &CConstantsView::Choose);
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void CConstantsView::LayoutContent(QSize logical) {
+    Place(m_list, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand)));
+}
+
+// The list opens where it was left by the last choice.
+void CConstantsView::showEvent(QShowEvent* event) {
+    CRegisterView::showEvent(event);
+    const int top = std::clamp(static_cast<int>(g_calc.lastConstant), 0, kConstantCount - 1);
+    m_list->scrollToItem(m_list->item(top), QAbstractItemView::PositionAtTop);
+    m_list->setCurrentRow(top, QItemSelectionModel::NoUpdate);
+}
+
+int CConstantsView::TopRow() const {
+    const QModelIndex index = m_list->indexAt(QPoint(1, 1));
+    return index.isValid() ? index.row() : 0;
+}
+
+void CConstantsView::Choose(QListWidgetItem* item) {
+    if (!item || result() == QDialog::Accepted) return;
+    RecallConstant(m_list->row(item), TopRow());
+    m_list->clearSelection();
+    accept();
+}
+
+}  // namespace tallix

@@ -1,0 +1,69 @@
+#pragma once
+// A vertically scrolling container for rows that can outgrow their dialog:
+// the pane holding the rows moves up and down inside the view, following
+// the scroll bar at the view's right. Geometry is kept in logical pixels and
+// scaled by the view's zoom, as the panes are.
+
+#include <QWidget>
+
+#include "views/scroll_arithmetic.h"
+
+class QScrollBar;
+
+namespace tallix {
+
+// Only holds the rows; the view moves it.
+class CScrollPaneWnd : public QWidget {
+    Q_OBJECT
+public:
+    explicit CScrollPaneWnd(QWidget* view);
+};
+
+class CScrollViewWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kScrollBarWidth = 13;
+    static constexpr int kInitialLineStep = 8;
+
+    explicit CScrollViewWnd(QWidget* parent);
+
+    CScrollPaneWnd* Pane() const { return m_pane; }
+    void SetZoom(qreal zoom);
+    void SetLineStep(int step) { m_lineStep = step; }
+    int LineStep() const { return m_lineStep; }
+    // The rows' total height, in logical pixels; the view starts at the top.
+    void SetContentHeight(int height);
+    void ScrollToEnd();
+    // One scroll-bar notification.
+    void Scroll(ScrollAction action, int thumb = 0);
+    // Scrolls as little as needed to show the logical rows top to bottom.
+    void Show(int top, int bottom);
+
+    int Position() const { return m_position; }
+    // The pane's y inside the view: 0 or negative.
+    int Offset() const { return -m_position; }
+    const ScrollRange& Range() const { return m_range; }
+    // The pane's width in logical pixels.
+    int PaneWidth() const;
+    QScrollBar* ScrollBar() const { return m_bar; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int LogicalHeight() const;
+    void UpdateRange();
+    void MoveTo(int position);
+    void OnBarAction(int action);
+
+    qreal m_zoom = 1.0;
+    int m_position = 0;
+    int m_lineStep = kInitialLineStep;
+    int m_contentHeight = 0;
+    ScrollRange m_range;
+    CScrollPaneWnd* m_pane;
+    QScrollBar* m_bar;
+};
+
+}  // namespace tallix

@@ -1,0 +1,55 @@
+#include "views/stack_view.h"
+
+#include "engine/records.h"
+#include "panes/display_pane.h"
+#include "views/scroll_view.h"
+
+namespace tallix {
+
+namespace {
+
+constexpr ViewCaption kCaption = {"RPN Stack", "Stack", "rpnstack"};
+constexpr int kRowGap = 2;
+// The keypad stands this far below the rows.
+constexpr int kBottomMargin = 42;
+
+}  // namespace
+
+CStackView::CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys)
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_scroll(new CScrollViewWnd(this)) {
+    // The configured depth, whatever the input method in use.
+    const int levels = std::clamp(RpnStackSize(), 4, kStackLevels);
+    const bool alternateFont = levels >= 9;
+    m_scroll->SetZoom(zoom);
+    for (int level = levels - 1; level >= 0; --level) {
+        AddRow(new CStackLine(m_scroll->Pane(), static_cast<uint32_t>(level), alternateFont, true));
+    }
+    m_rowHeight = Rows().front()->RowHeight();
+    m_scroll->SetLineStep(m_rowHeight + kRowGap);
+    m_scroll->SetContentHeight(levels * (m_rowHeight + kRowGap));
+    // X, at the bottom, is in sight.
+    m_scroll->ScrollToEnd();
+    CreateKeypad({code::kRot, code::kOver, code::kDrop, code::kSwapXY});
+}
+
+void CStackView::LayoutContent(QSize logical) {
+    Place(m_scroll, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand - kBottomMargin)));
+    const int width = m_scroll->PaneWidth();
+    int y = 0;
+    for (CDisplayPane* row : Rows()) {
+        Place(row, QRect(0, y, width, m_rowHeight));
+        y += m_rowHeight + kRowGap;
+    }
+}
+
+// x<>y touches X and Y, rot the three lowest levels, anything else may move every level.
+void CStackView::AfterKey(FunctionCode code) {
+    const std::vector<CDisplayPane*>& rows = Rows();
+    size_t changed = rows.size();
+    if (code == code::kSwapXY) changed = 2;
+    if (code == code::kRot) changed = 3;
+    // X is the last row.
+    Refresh({rows.end() - static_cast<std::ptrdiff_t>(std::min(changed, rows.size())), rows.end()});
+}
+
+}  // namespace tallix

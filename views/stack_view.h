@@ -1,0 +1,28 @@
+#pragma once
+// The RPN stack, every configured level from the top down to X, in a scroll
+// view that opens on X; rot, over, drop and x<>y work on it.
+
+#include "views/register_view.h"
+
+namespace tallix {
+
+class CScrollViewWnd;
+
+class CStackView : public CRegisterView {
+    Q_OBJECT
+public:
+    CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys);
+    CScrollViewWnd* ScrollView() const { return m_scroll; }
+
+protected:
+    void LayoutContent(QSize logical) override;
+    void AfterKey(FunctionCode code) override;
+    // X, as the view opens scrolled to it.
+    CDisplayPane* InitialRow() const override { return Rows().back(); }
+
+private:
+    CScrollViewWnd* m_scroll;
+    int m_rowHeight = 0;
+};
+
+}  // namespace tallix

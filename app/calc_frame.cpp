@@ -373,10 +373,10 @@ QRect CCalcFrame::availableArea() const {
     return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// The window around a client area: the frame's decoration and the menu bar.
+// The window around a client area: the frame's decoration, the menu bar and the tape when shown.
 QSize CCalcFrame::windowSizeFor(QSize client) const {
     const QSize decoration = frameGeometry().size() - size();
-    return client + QSize(0, menuBar()->sizeHint().height()) + decoration;
+    return client + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tapeExtent()) + decoration;
 }
 
 // The zoom commands scale the whole calculator: the window grows or shrinks
@@ -394,9 +394,11 @@ void CCalcFrame::zoomWindow(double zoom) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     while (zoom > before && !FitsIn(windowSizeFor(scaled(zoom)), area)) zoom -= kZoomStep;
     if (zoom == before) return;
+    // The tape keeps its size: the window's new minimum may squeeze it for a moment.
+    const int tape = tapeExtent();
     setZoom(zoom);
-    if (isMaximized() || isFullScreen()) return;
-    resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()));
+    if (!isMaximized() && !isFullScreen()) resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tape));
+    if (tape > 0) resizeTape(tape);
 }
 
 void CCalcFrame::resizeEvent(QResizeEvent* event) {
@@ -420,7 +422,7 @@ void CCalcFrame::createTapePanel() {
     client_->installEventFilter(this);
     connect(tape_, &CTapePanel::recallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
     // Escape in the panel gives the keys back to the calculator.
-    connect(tape_, &CTapePanel::leaveRequested, this, [this] { client_->setFocus(Qt::OtherFocusReason); });
+    connect(tape_, &CTapePanel::leaveRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
 }
 
@@ -431,18 +433,39 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
     const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
     if (shown) {
+        // Showing the panel may already widen the window to its new minimum:
+        // the growth is counted from the width before.
+        const int before = this->width();
         tape_->show();
-        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        if (resizeWindow && !fills) resize(this->width() + panelWidth + separator, height());
-        resizeDocks({tape_}, {panelWidth}, dockWidgetArea(tape_) == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
+        if (resizeWindow && !fills) resize(QSize(before, height()) + tapeRoom(panelWidth));
+        resizeTape(panelWidth);
     } else {
-        const bool beside = dockWidgetArea(tape_) == Qt::RightDockWidgetArea;
+        const bool beside = tapeBeside();
         if (beside) QSettings().setValue("tape/width", tape_->width());
+        const int clientWidth = client_->width();
         tape_->hide();
-        if (resizeWindow && !fills && beside) resize(std::max(minimumWidth(), client_->width()), height());
-        client_->setFocus(Qt::OtherFocusReason);
+        // The window's minimum follows now, so the shrink is not held to the panel's room.
+        layout()->activate();
+        if (resizeWindow && !fills && beside) resize(std::max(minimumWidth(), clientWidth), height());
+        // The keys go back to the frame, also when they were in the panel.
+        setFocus(Qt::OtherFocusReason);
     }
 }
+
+bool CCalcFrame::tapeBeside() const { return dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
+
+int CCalcFrame::tapeExtent() const {
+    if (!tape_ || !tape_->isVisible()) return 0;
+    return tapeBeside() ? tape_->width() : tape_->height();
+}
+
+QSize CCalcFrame::tapeRoom(int extent) const {
+    if (extent <= 0) return {0, 0};
+    const int room = extent + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    return tapeBeside() ? QSize(room, 0) : QSize(0, room);
+}
+
+void CCalcFrame::resizeTape(int extent) { resizeDocks({tape_}, {extent}, tapeBeside() ? Qt::Horizontal : Qt::Vertical); }
 
 void CCalcFrame::placeTape() {
     if (!tape_ || !tape_->isVisible()) return;
@@ -534,7 +557,7 @@ void CCalcFrame::saveWindowSettings() {
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
     settings.setValue("tape/visible", tape_->isVisible());
-    if (tape_->isVisible() && dockWidgetArea(tape_) == Qt::RightDockWidgetArea) {
+    if (tape_->isVisible() && tapeBeside()) {
         settings.setValue("tape/width", tape_->width());
     }
 }

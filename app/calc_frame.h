@@ -87,6 +87,12 @@ private:
     void showTape(bool shown, bool resizeWindow);
     // Beside the keypad, or below it when the window is taller than wide.
     void placeTape();
+    bool tapeBeside() const;
+    // The shown panel's width beside the keypad or height below it; 0 when hidden.
+    int tapeExtent() const;
+    // The window's room for a panel of that extent, with its separator.
+    QSize tapeRoom(int extent) const;
+    void resizeTape(int extent);
     void chooseFirstSize();
     QSize firstLogicalClientSize() const;
     QSize minimumLogicalClientSize() const;

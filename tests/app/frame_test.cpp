@@ -29,6 +29,7 @@
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
+#include "app/tape_panel.h"
 #include "engine/records.h"
 #include "engine/undo.h"
 #include "panes/keypads.h"
@@ -383,13 +384,23 @@ private slots:
         QCOMPARE(X(), 42.0);
     }
 
-    // No child of the window keeps the keyboard: the frame holds it.
+    // No child of the window takes the keyboard: the frame holds it. The one
+    // exception is the tape's list, which a user enters on purpose (a click or
+    // Tab) and which hands the calculator's keys back (tape_panel_test); showing
+    // the tape leaves the keys with the frame.
     void noChildTakesTheKeyboardFocus() {
+        const QWidget* tapeList = run_.frame->tapePanel()->list();
         for (QWidget* child : run_.frame->findChildren<QWidget*>()) {
-            if (child->isWindow()) continue;
+            if (child->isWindow() || child == tapeList) continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
         }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(run_.frame->tapePanel()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        type("7*6");
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 42.0);
     }
 
     void typingGoesOnAfterAPageIsChosenWithTheMouse() {
@@ -577,8 +588,20 @@ private slots:
 
     // ---- sizes ---------------------------------------------------------------------
 
-    // Zoom in stops at the largest step at which the window fits the screen.
+    // Zoom in stops at the largest step at which the window fits the screen,
+    // the tape beside the keypad counted when it is shown.
+    void zoomStopsAtTheScreen_data() {
+        QTest::addColumn<int>("tapeWidth");
+        QTest::newRow("no tape") << 0;
+        QTest::newRow("a wide tape") << 400;
+    }
     void zoomStopsAtTheScreen() {
+        QFETCH(int, tapeWidth);
+        if (tapeWidth > 0) {
+            QSettings().setValue("tape/width", tapeWidth);
+            press(Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
+        }
         const QRect area = run_.frame->screen()->availableGeometry();
         for (int i = 0; i < 16; ++i) {
             press(Qt::Key_Plus, Qt::ControlModifier);
@@ -589,8 +612,10 @@ private slots:
         QVERIFY(zoom > 1.0);
         QVERIFY(zoom < 4.0);  // the offscreen screen is too small for 400 %
         const QSize client = run_.frame->centralWidget()->size();
-        QVERIFY(client.width() * (zoom + 0.25) / zoom > area.width() ||
-                client.height() * (zoom + 0.25) / zoom + run_.frame->menuBar()->height() > area.height());
+        const QSize room = run_.frame->size() - client;
+        QVERIFY(client.width() * (zoom + 0.25) / zoom + room.width() > area.width() ||
+                client.height() * (zoom + 0.25) / zoom + room.height() > area.height());
+        if (tapeWidth > 0) QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
     }
 
     void menuBarAndPageListScaleWithTheZoom() {

@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>
 
+#include "app/focus_return.h"
 #include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
@@ -22,6 +24,7 @@
 #include "app/tape_panel.h"
 #include "engine/records.h"
 #include "frontend/help_anchors.h"
+#include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
@@ -45,6 +48,8 @@ constexpr double kMaxZoom = 4.0;
 constexpr int kStoreWatchIntervalMs = 250;
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
+
+bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() && window.height() <= area.height(); }
 
 bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
@@ -70,7 +75,7 @@ struct FormOpener {
 };
 constexpr FormOpener kFormOpeners[] = {
     {form::kPreferences, RunPreferences},
-    {form::kCustomizeKeyboard, RunCustomizeKeyboard, "Keyboard..."},
+    {form::kCustomizeKeyboard, RunCustomizeKeyboard, "&Keyboard..."},
     {form::kStack, OpenRegisterView<form::kStack>},
     {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
     {form::kConstants, OpenRegisterView<form::kConstants>},
@@ -115,9 +120,18 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     createPageSelector();
     createTapePanel();
     applyThemeToPanes();
+    // Also the shift plane that was active when the state was saved.
     commands_.ShowLoadedState();
+    updateEditActions();
+    menuFont_ = menuBar()->font();
     restoreWindowSettings();
     watchStore();
+    // Typed keys belong to the calculator: the frame holds the keyboard focus
+    // and none of its children takes it, so it comes back to the frame after
+    // every menu, message box and dialog.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    ReturnKeyboardAfterWindows(this);
 }
 
 CCalcFrame::~CCalcFrame() = default;
@@ -129,10 +143,10 @@ void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes :
 // ---- menus and page selector ------------------------------------------------
 
 void CCalcFrame::createMenus() {
-    QMenu* view = menuBar()->addMenu("View");
+    QMenu* view = menuBar()->addMenu("&View");
     auto* views = new QActionGroup(this);
-    basicAction_ = view->addAction("Basic", this, [this] { commands_.ShowBasicView(); });
-    advancedAction_ = view->addAction("Advanced", this, [this] { commands_.ShowAdvancedView(); });
+    basicAction_ = view->addAction("&Basic", this, [this] { commands_.ShowBasicView(); });
+    advancedAction_ = view->addAction("&Advanced", this, [this] { commands_.ShowAdvancedView(); });
     for (QAction* a : {basicAction_, advancedAction_}) {
         a->setCheckable(true);
         views->addAction(a);
@@ -142,42 +156,53 @@ void CCalcFrame::createMenus() {
         const char* text;
         int form;
     };
-    const FormItem viewForms[] = {{"Stack...", form::kStack},       {"User Registers...", form::kUserRegisters},
-                                  {"Constants...", form::kConstants}, {"TVM...", form::kTvm},
-                                  {"Amortization...", form::kAmortization}, {"Cash Flow...", form::kCashFlow},
-                                  {"Statistical...", form::kStatistical}};
+    const FormItem viewForms[] = {{"&Stack...", form::kStack},       {"&User Registers...", form::kUserRegisters},
+                                  {"&Constants...", form::kConstants}, {"&TVM...", form::kTvm},
+                                  {"A&mortization...", form::kAmortization}, {"Cash &Flow...", form::kCashFlow},
+                                  {"Stat&istical...", form::kStatistical}};
     for (const FormItem& item : viewForms) {
         QAction* a = view->addAction(item.text, this, [this, f = item.form] { commands_.OpenForm(f); });
         a->setEnabled(FormExists(item.form));
     }
     view->addSeparator();
-    tapeAction_ = view->addAction("Tape", QKeySequence(Qt::CTRL | Qt::Key_T), this,
+    tapeAction_ = view->addAction("Ta&pe", QKeySequence(Qt::CTRL | Qt::Key_T), this,
                                   [this](bool shown) { showTape(shown, true); });
     tapeAction_->setCheckable(true);
     view->addSeparator();
-    view->addAction("Zoom In", QKeySequence::ZoomIn, this, [this] { zoomWindow(zoom_ + kZoomStep); });
-    view->addAction("Zoom Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
-    view->addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
+    // Ctrl+= as well: on most keyboards "+" needs the shift key.
+    view->addAction("&Zoom In", this, [this] { zoomWindow(zoom_ + kZoomStep); })
+        ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    view->addAction("Zoom &Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
+    view->addAction("Actua&l Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
+    view->addSeparator();
+    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [] { QCoreApplication::quit(); });
 
-    QMenu* edit = menuBar()->addMenu("Edit");
-    edit->addAction("Undo", this, [this] { commands_.UndoCommand(); });
-    edit->addAction("Redo", this, [this] { commands_.RedoCommand(); });
+    // The Edit shortcuts are the hardware keys' own, one sequence each.
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    undoAction_ = edit->addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { commands_.UndoCommand(); });
+    redoAction_ = edit->addAction("&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { commands_.RedoCommand(); });
     edit->addSeparator();
-    edit->addAction("Cut", this, [this] { commands_.Cut(); });
-    edit->addAction("Copy", this, [this] { commands_.Copy(); });
-    edit->addAction("Paste", this, [this] { commands_.Paste(); });
+    edit->addAction("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { commands_.Cut(); });
+    edit->addAction("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { commands_.Copy(); });
+    edit->addAction("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { commands_.Paste(); });
+    connect(edit, &QMenu::aboutToShow, this, &CCalcFrame::updateEditActions);
 
-    QMenu* options = menuBar()->addMenu("Options");
-    options->addAction("Preferences...", this, [this] { commands_.OpenForm(form::kPreferences); })
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->addAction("&Preferences...", this, [this] { commands_.OpenForm(form::kPreferences); })
         ->setEnabled(FormExists(form::kPreferences));
-    options->addAction("Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
+    options->addAction("&Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
         ->setEnabled(FormExists(form::kCustomizeKeyboard));
     options->addSeparator();
-    options->addAction("About Tallix...", this, &CCalcFrame::openAbout);
+    options->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [this] { openHelp(); });
+    help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [] { OpenHelpAt(help_anchor::kContents); });
     help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
+}
+
+void CCalcFrame::updateEditActions() {
+    undoAction_->setEnabled(CanUndo());
+    redoAction_->setEnabled(CanRedo());
 }
 
 void CCalcFrame::createPageSelector() {
@@ -219,10 +244,12 @@ bool CCalcFrame::Confirm(std::string_view title, std::string_view text) {
 void CCalcFrame::Beep() { QApplication::beep(); }
 
 // The formatter reads the show flag from the records at paint time.
+// Every key and command ends here, so Undo and Redo follow what is left to undo.
 void CCalcFrame::RepaintDisplay(bool) {
     if (tape_) tape_->Refresh();
     display_->update();
     display_->AnnounceResult();
+    updateEditActions();
 }
 
 void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
@@ -244,6 +271,7 @@ void CCalcFrame::ShowView(int viewMode) {
     advancedAction_->setChecked(viewMode != 1);
     applyThemeToPanes();
     updatePageSelector();
+    updateMinimumSize();
     layoutPanes();
 }
 
@@ -312,6 +340,7 @@ void CCalcFrame::refreshAfterSettings() {
     ApplyTheme(*CurrentTheme());
     applyThemeToPanes();
     updatePageSelector();
+    updateMinimumSize();
     layoutPanes();
     SetModeFlag(mode_flag::kRefreshKeypad, true);
     commands_.RefreshKeypadIfNeeded();
@@ -338,19 +367,77 @@ void CCalcFrame::setZoom(double zoom) {
     display_->SetZoom(zoom_);
     for (CKeyboardWnd* keypad : keypads()) keypad->SetZoom(zoom_);
     if (pageToolbar_) pageToolbar_->SetZoom(zoom_);
+    scaleMenus();
+    updateMinimumSize();
     layoutPanes();
 }
 
+// The menu bar, its menus and the page list grow with the calculator. The
+// menus are windows of their own and do not take the bar's font by themselves.
+void CCalcFrame::scaleMenus() {
+    QFont font = menuFont_;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(menuFont_.pointSizeF() * zoom_);
+    } else {
+        font.setPixelSize(static_cast<int>(std::lround(menuFont_.pixelSize() * zoom_)));
+    }
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+}
+
+QSize CCalcFrame::minimumLogicalClientSize() const {
+    int width = 0;
+    int keypadHeight = 0;
+    for (CKeyboardWnd* keypad : keypads()) {
+        width = std::max(width, keypad->MinimumLogicalSize().width());
+        keypadHeight = std::max(keypadHeight, keypad->MinimumLogicalSize().height());
+    }
+    const int toolbar = QuickSwitch() ? CPageToolbar::kBarHeight : 0;
+    return QSize(width, display_->LogicalHeight() + keypadHeight + toolbar);
+}
+
+// Every key keeps room for its label, and the menu bar for its menus and the page list.
+void CCalcFrame::updateMinimumSize() {
+    const QSize logical = minimumLogicalClientSize();
+    const int width = static_cast<int>(std::ceil(logical.width() * zoom_));
+    client_->setMinimumSize(std::max(width, menuBar()->sizeHint().width()),
+                            static_cast<int>(std::ceil(logical.height() * zoom_)));
+    // The window takes its new minimum now, not at the next layout pass, so
+    // a resize that follows is not held to the old one.
+    layout()->activate();
+}
+
+QRect CCalcFrame::availableArea() const {
+    const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The window around a client area: the frame's decoration, the menu bar and the tape when shown.
+QSize CCalcFrame::windowSizeFor(QSize client) const {
+    const QSize decoration = frameGeometry().size() - size();
+    return client + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tapeExtent()) + decoration;
+}
+
 // The zoom commands scale the whole calculator: the window grows or shrinks
-// with it and keeps its proportions, unless it fills the screen.
+// with it and keeps its proportions, unless it fills the screen. A zoom at
+// which the window would not fit the screen's free area is skipped for the
+// largest step that fits.
 void CCalcFrame::zoomWindow(double zoom) {
     const double before = zoom_;
-    setZoom(zoom);
-    if (zoom_ == before || isMaximized() || isFullScreen()) return;
     const QSize client = client_->size();
-    const QSize scaled(static_cast<int>(std::lround(client.width() * zoom_ / before)),
-                       static_cast<int>(std::lround(client.height() * zoom_ / before)));
-    resize(size() - client + scaled);
+    auto scaled = [&](double z) {
+        return QSize(static_cast<int>(std::lround(client.width() * z / before)),
+                     static_cast<int>(std::lround(client.height() * z / before)));
+    };
+    const QSize area = availableArea().size();
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    while (zoom > before && !FitsIn(windowSizeFor(scaled(zoom)), area)) zoom -= kZoomStep;
+    if (zoom == before) return;
+    // The tape keeps its size: the window's new minimum may squeeze it for a moment.
+    const int tape = tapeExtent();
+    setZoom(zoom);
+    if (!isMaximized() && !isFullScreen()) resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tape));
+    if (tape > 0) resizeTape(tape);
 }
 
 void CCalcFrame::resizeEvent(QResizeEvent* event) {
@@ -374,7 +461,7 @@ void CCalcFrame::createTapePanel() {
     client_->installEventFilter(this);
     connect(tape_, &CTapePanel::recallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
     // Escape in the panel gives the keys back to the calculator.
-    connect(tape_, &CTapePanel::leaveRequested, this, [this] { client_->setFocus(Qt::OtherFocusReason); });
+    connect(tape_, &CTapePanel::leaveRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
 }
 
@@ -385,18 +472,39 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
     const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
     if (shown) {
+        // Showing the panel may already widen the window to its new minimum:
+        // the growth is counted from the width before.
+        const int before = this->width();
         tape_->show();
-        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        if (resizeWindow && !fills) resize(this->width() + panelWidth + separator, height());
-        resizeDocks({tape_}, {panelWidth}, dockWidgetArea(tape_) == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
+        if (resizeWindow && !fills) resize(QSize(before, height()) + tapeRoom(panelWidth));
+        resizeTape(panelWidth);
     } else {
-        const bool beside = dockWidgetArea(tape_) == Qt::RightDockWidgetArea;
+        const bool beside = tapeBeside();
         if (beside) QSettings().setValue("tape/width", tape_->width());
+        const int clientWidth = client_->width();
         tape_->hide();
-        if (resizeWindow && !fills && beside) resize(std::max(minimumWidth(), client_->width()), height());
-        client_->setFocus(Qt::OtherFocusReason);
+        // The window's minimum follows now, so the shrink is not held to the panel's room.
+        layout()->activate();
+        if (resizeWindow && !fills && beside) resize(std::max(minimumWidth(), clientWidth), height());
+        // The keys go back to the frame, also when they were in the panel.
+        setFocus(Qt::OtherFocusReason);
     }
 }
+
+bool CCalcFrame::tapeBeside() const { return dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
+
+int CCalcFrame::tapeExtent() const {
+    if (!tape_ || !tape_->isVisible()) return 0;
+    return tapeBeside() ? tape_->width() : tape_->height();
+}
+
+QSize CCalcFrame::tapeRoom(int extent) const {
+    if (extent <= 0) return {0, 0};
+    const int room = extent + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    return tapeBeside() ? QSize(room, 0) : QSize(0, room);
+}
+
+void CCalcFrame::resizeTape(int extent) { resizeDocks({tape_}, {extent}, tapeBeside() ? Qt::Horizontal : Qt::Vertical); }
 
 void CCalcFrame::placeTape() {
     if (!tape_ || !tape_->isVisible()) return;
@@ -432,8 +540,6 @@ void CCalcFrame::watchStore() {
     timer->start();
 }
 
-void CCalcFrame::openHelp() { OpenHelpAt(help_anchor::kContents); }
-
 void CCalcFrame::openAbout() {
     CAboutDialog about(this);
     about.exec();
@@ -444,16 +550,50 @@ void CCalcFrame::restoreWindowSettings() {
     const double zoom = settings.value("window/zoom", 0.0).toDouble();
     if (zoom > 0 && restoreGeometry(settings.value("window/geometry").toByteArray())) {
         setZoom(zoom);
+        // A window kept from a larger screen comes back at a zoom that fits this one.
+        while (zoom_ > kMinZoom && !FitsIn(windowSizeFor(client_->size()), availableArea().size())) {
+            zoomWindow(zoom_ - kZoomStep);
+        }
         // The kept geometry already has room for the panel.
         showTape(settings.value("tape/visible", false).toBool(), false);
         return;
     }
-    // A first start: about a third of the screen's height.
-    const QScreen* screen = QApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    setZoom(std::floor(screenHeight / 3.0 / kLogicalClientHeight / kZoomStep) * kZoomStep);
-    resize(static_cast<int>(std::lround(kLogicalClientWidth * zoom_)),
-           static_cast<int>(std::lround(kLogicalClientHeight * zoom_)) + menuBar()->sizeHint().height());
+    chooseFirstSize();
+}
+
+// A first start: a zoom of about a third of the screen's height, and a size
+// at which the keys show their shifted labels, since on a desktop they are
+// how a user learns the keypad. Where that does not fit the screen, the
+// largest zoom that fits, at the handheld's size when even 100 % is too large.
+void CCalcFrame::chooseFirstSize() {
+    const QSize logical = firstLogicalClientSize();
+    const QSize area = availableArea().size();
+    double zoom = std::floor(area.height() / 3.0 / kLogicalClientHeight / kZoomStep) * kZoomStep;
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    auto client = [&](QSize size, double z) {
+        return QSize(static_cast<int>(std::ceil(size.width() * z)), static_cast<int>(std::ceil(size.height() * z)));
+    };
+    auto fits = [&](QSize size, double z) { return FitsIn(windowSizeFor(client(size, z)), area); };
+    while (zoom > kMinZoom && !fits(logical, zoom)) zoom -= kZoomStep;
+    const QSize chosen = fits(logical, zoom) ? logical : QSize(kLogicalClientWidth, kLogicalClientHeight);
+    setZoom(zoom);
+    resize(client(chosen, zoom_).expandedTo(client_->minimumSize()) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+// The smallest size, from the handheld's upwards, at which the Advanced
+// keypad draws the band of shifted labels; width and height are found apart
+// since the band asks for each on its own.
+QSize CCalcFrame::firstLogicalClientSize() const {
+    const QSize least = minimumLogicalClientSize().expandedTo(QSize(kLogicalClientWidth, kLogicalClientHeight));
+    const int display = display_->LogicalHeight();
+    constexpr int kLargest = 4 * kLogicalClientHeight;
+    auto band = [&](int width, int height) { return advanced_->LabelBandAt(QSize(width, height - display)) > 0; };
+    int width = least.width();
+    while (width < kLargest && !band(width, kLargest)) ++width;
+    int height = least.height();
+    while (height < kLargest && !band(width, height)) ++height;
+    if (!band(width, height)) return least;
+    return QSize(width, height);
 }
 
 void CCalcFrame::saveWindowSettings() {
@@ -461,7 +601,7 @@ void CCalcFrame::saveWindowSettings() {
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
     settings.setValue("tape/visible", tape_->isVisible());
-    if (tape_->isVisible() && dockWidgetArea(tape_) == Qt::RightDockWidgetArea) {
+    if (tape_->isVisible() && tapeBeside()) {
         settings.setValue("tape/width", tape_->width());
     }
 }

@@ -2,6 +2,7 @@
 // The main window: the display at the top, the Basic or Advanced keypad below,
 // the page selector, the menu bar, the hardware keys and the clipboard.
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -81,7 +82,7 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
-    void openHelp();
+    void updateEditActions();
     void openAbout();
     void restoreWindowSettings();
     void createTapePanel();
@@ -90,6 +91,19 @@ private:
     void showTape(bool shown, bool resizeWindow);
     // Beside the keypad, or below it when the window is taller than wide.
     void placeTape();
+    bool tapeBeside() const;
+    // The shown panel's width beside the keypad or height below it; 0 when hidden.
+    int tapeExtent() const;
+    // The window's room for a panel of that extent, with its separator.
+    QSize tapeRoom(int extent) const;
+    void resizeTape(int extent);
+    void chooseFirstSize();
+    QSize firstLogicalClientSize() const;
+    QSize minimumLogicalClientSize() const;
+    void updateMinimumSize();
+    void scaleMenus();
+    QRect availableArea() const;
+    QSize windowSizeFor(QSize client) const;
     void watchStore();
 
     Calculator commands_;
@@ -106,7 +120,10 @@ private:
     QAction* advancedAction_ = nullptr;
     CTapePanel* tape_ = nullptr;
     QAction* tapeAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     double zoom_ = 1.0;
+    QFont menuFont_;  // the menu bar's font at 100 %
 };
 
 }  // namespace tallix

@@ -1,9 +1,9 @@
 #pragma once
-// The page list in the menu bar: the keyboard pages in a drop-down list a
-// fixed 90 pixels wide. It gives that width as its size, so the menu bar
-// lays the menus out against the room the list really takes (the list's
-// entries would ask for more and push "Options" into the overflow menu at
-// 100 %), and it does not measure its entries to say so.
+// The page list in the menu bar: the keyboard pages in a drop-down list as
+// wide as its longest name, so every page shows whole ("Conversion 1" and
+// "Conversion 2" told apart) at every zoom; it follows the menu bar's font.
+// The list never takes the keyboard focus: typed keys belong to the
+// calculator, and the list changes by mouse, wheel and the frame's arrow keys.
 
 #include <QComboBox>
 
@@ -13,7 +13,8 @@ class CPageList : public QComboBox {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 90;
+    // The handheld's list width, the narrowest the list gets.
+    static constexpr int kMinimumWidth = 90;
 
     explicit CPageList(QWidget* parent);
     QSize sizeHint() const override;
@@ -23,7 +24,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    mutable QSize hint_;  // measured once; the layouts ask for it often
+    mutable QSize hint_;  // measured once per font; the layouts ask for it often
 };
 
 }  // namespace tallix

@@ -64,6 +64,8 @@ CPageToolbar::CPageToolbar(QWidget* parent, std::function<void(int)> selectPage)
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setFocusPolicy(Qt::NoFocus);
+        // Given outright: taken from the text, the "&" would be read as a mnemonic.
+        button->setAccessibleName(tip);
         buttons_.push_back(button);
     }
     SetZoom(1.0);

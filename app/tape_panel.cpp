@@ -49,9 +49,23 @@ bool CTapeModel::Follow() {
 
 // ---- list --------------------------------------------------------------------
 
+// Ctrl+C copies lines while the list has the keys, not X through the Edit menu.
+bool CTapeList::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QListView::event(event);
+}
+
 void CTapeList::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         emit copyRequested();
+        return;
+    }
+    // The desktop's keys for a context menu: Recall, Copy and Clear Tape without the mouse.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        openMenuAtCurrentLine();
         return;
     }
     switch (event->key()) {
@@ -78,6 +92,11 @@ void CTapeList::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void CTapeList::openMenuAtCurrentLine() {
+    const QPoint at = currentIndex().isValid() ? visualRect(currentIndex()).center() : QPoint(0, 0);
+    emit customContextMenuRequested(at);
+}
+
 // ---- panel -------------------------------------------------------------------
 
 CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
@@ -102,7 +121,10 @@ CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
     copy_->setAccessibleName("Copy Tape");
     clear_ = new QPushButton("Clear Tape", content);
     clear_->setAccessibleName("Clear Tape");
-    for (QPushButton* button : {copy_, clear_}) button->setFocusPolicy(Qt::TabFocus);
+    // The list is the panel's one stop for the keyboard (its menu copies and
+    // clears too): a focused button would take Space for itself, and Escape
+    // there would not hand the keys back to the calculator.
+    for (QPushButton* button : {copy_, clear_}) button->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_);

@@ -37,7 +37,11 @@ signals:
     void copyRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void openMenuAtCurrentLine();
 };
 
 class CTapePanel : public QDockWidget {

@@ -15,7 +15,7 @@ constexpr CharacterRow kCharacters[] = {
     {U'X', code::kMultiply},  {U'x', code::kMultiply},  {U'/', code::kDivide},
     {U'%', code::kPercent},   {U'(', code::kOpenParen}, {U')', code::kCloseParen},
     {U'S', code::kStore},     {U's', code::kStore},     {U'R', code::kRecall},
-    {U'r', code::kRecall},
+    {U'r', code::kRecall},    {U'^', code::kPower},
 };
 
 HardwareKey Run(FunctionCode code) { return {HardwareAction::Code, code}; }

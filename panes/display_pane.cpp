@@ -1,11 +1,14 @@
 #include "panes/display_pane.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/records.h"
+#include "panes/logical_size.h"
 #include "panes/pane_fonts.h"
 #include "panes/qt_colors.h"
 
@@ -16,6 +19,21 @@ bool IsWordTypeTag(ValueTag t) { return t >= 1924 && t <= 1929; }
 
 // A line shows at most this many characters.
 constexpr int kMaxLineText = 64;
+// The label's distance from the line's left edge, and the least room between it and the number.
+constexpr int kLabelMargin = 1;
+constexpr int kLabelGap = 3;
+// The smallest size a number is drawn in to make it fit.
+constexpr int kSmallestNumberPixels = 5;
+
+// The font, or a smaller size of it, in which the text fits the room.
+QFont FittedFont(QFont font, const QString& text, qreal room) {
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width <= room || room <= 0 || font.pixelSize() <= kSmallestNumberPixels) return font;
+    int pixels = std::max(kSmallestNumberPixels, static_cast<int>(std::floor(font.pixelSize() * room / width)));
+    font.setPixelSize(pixels);
+    while (pixels > kSmallestNumberPixels && QFontMetricsF(font).horizontalAdvance(text) > room) font.setPixelSize(--pixels);
+    return font;
+}
 
 }  // namespace
 
@@ -56,9 +74,7 @@ void CDisplayPane::SetZoom(qreal zoom) {
 
 QColor CDisplayPane::Color(int slot) const { return SlotColor(*m_colors, slot); }
 
-QSize CDisplayPane::LogicalSize() const {
-    return QSize(static_cast<int>(std::floor(width() / m_zoom)), static_cast<int>(std::floor(height() / m_zoom)));
-}
+QSize CDisplayPane::LogicalSize() const { return CoveringLogicalSize(size(), m_zoom); }
 
 void CDisplayPane::FillBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), LogicalSize()), Color(slot::kDisplayBackground));
@@ -70,11 +86,23 @@ void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLi
         return;
     }
     const QString text = QString::fromStdString(line.number).left(kMaxLineText);
+    const QString label = QString::fromStdString(line.label);
     p.fillRect(rect, Color(m_listColors ? slot::kListBackground : slot::kDisplayBackground));
-    if (!line.label.empty()) {
+    FontId font = m_alternateFont ? kMediumNumber : m_numberFont;
+    if ((tag == tag::kDate || tag == tag::kDateTime) && ConfigBit2(config2_field::kLongDate)) font = kDateFont;
+    // The number keeps every digit and the label keeps clear of it: the
+    // number is drawn smaller first; only a label with no room left is shortened.
+    const qreal labelWidth =
+        label.isEmpty() ? 0 : QFontMetricsF(Font(kLabelFont)).horizontalAdvance(label) + kLabelMargin + kLabelGap;
+    const QFont numberFont = FittedFont(Font(font), text, rect.width() - labelWidth);
+    const qreal numberWidth = QFontMetricsF(numberFont).horizontalAdvance(text);
+    if (!label.isEmpty()) {
+        const QRect labelRect = rect.adjusted(kLabelMargin, 0, -kLabelMargin, 0);
+        const qreal room = rect.width() - numberWidth - kLabelMargin - kLabelGap;
         p.setFont(Font(kLabelFont));
         p.setPen(Color(m_listColors ? slot::kListText : slot::kLabelText));
-        p.drawText(rect.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(line.label));
+        p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(Font(kLabelFont)).elidedText(label, Qt::ElideRight, std::max<qreal>(room, 0)));
     }
     int numberSlot = slot::kNumberText;
     if (m_listColors) {
@@ -84,9 +112,7 @@ void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLi
     } else if (text.startsWith(QLatin1Char('-'))) {
         numberSlot = slot::kNegativeText;
     }
-    FontId font = m_alternateFont ? kMediumNumber : m_numberFont;
-    if ((tag == tag::kDate || tag == tag::kDateTime) && ConfigBit2(config2_field::kLongDate)) font = kDateFont;
-    p.setFont(Font(font));
+    p.setFont(numberFont);
     p.setPen(Color(numberSlot));
     p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
 }

@@ -12,6 +12,7 @@
 #include "panes/coverage_mask.h"
 #include "panes/glyph_sheets.h"
 #include "panes/keypad_accessible.h"
+#include "panes/logical_size.h"
 #include "panes/qt_colors.h"
 
 namespace tallix {
@@ -94,8 +95,19 @@ void CKeyboardWnd::SetZoom(qreal zoom) {
     Layout();
 }
 
-QSize CKeyboardWnd::LogicalSize() const {
-    return QSize(static_cast<int>(std::floor(width() / m_zoom)), static_cast<int>(std::floor(height() / m_zoom)));
+QSize CKeyboardWnd::LogicalSize() const { return CoveringLogicalSize(size(), m_zoom); }
+
+int CKeyboardWnd::LabelBandAt(QSize logical) const {
+    const KeypadGrid grid = LayoutGrid(logical.width(), logical.height(), m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+    return LabelBandHeight(grid, m_show, m_size, m_shiftLevels, *m_metrics);
+}
+
+QSize CKeyboardWnd::MinimumLogicalSize() const {
+    const KeypadGrid g = LayoutGrid(0, 0, m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+    const GlyphCell label = SheetCell(GlyphSheet::Small);
+    const int frame = (*m_metrics)[17] + (*m_metrics)[18] + 1;
+    return QSize(2 * g.insetX + g.columns * (label.width + 2 * frame) + (g.columns - 1) * g.gapX,
+                 g.insetY + g.rows * (label.height + 2 * frame) + (g.rows - 1) * g.gapY);
 }
 
 qreal CKeyboardWnd::DeviceScale() const { return m_zoom * devicePixelRatioF(); }

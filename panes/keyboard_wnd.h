@@ -46,6 +46,11 @@ public:
     bool RpnVariant() const { return m_variant == InputMethod::Rpn; }
     qreal Zoom() const { return m_zoom; }
     QSize LogicalSize() const;
+    // The label band the keys would get at a logical client size.
+    int LabelBandAt(QSize logical) const;
+    // The smallest logical client size at which every key's frame still
+    // holds a label of the small sheet.
+    QSize MinimumLogicalSize() const;
 
     // The translated code of a cell, and the untranslated one.
     FunctionCode CodeAt(int row, int column, int shiftLevel) const;

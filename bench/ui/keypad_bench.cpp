@@ -1,7 +1,7 @@
 // The Advanced keypad's repaint from a cold cache and from the cache, and the
 // press of one key (pen down, its repaint, pen up).
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
@@ -12,13 +12,10 @@
 namespace tallix {
 namespace {
 
+// One keypad per benchmark, made before its timing starts and gone before
+// the application object (bench_main.cpp) is.
 struct KeypadBench {
     KeypadBench() {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tallix_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
         ResetAllRecords();
         BuildThemes();
         ApplyTheme(*SelectTheme(1));
@@ -33,13 +30,8 @@ struct KeypadBench {
     QImage image;
 };
 
-KeypadBench& Bench() {
-    static KeypadBench bench;
-    return bench;
-}
-
 void BM_AdvancedKeypadColdRepaint(benchmark::State& state) {
-    KeypadBench& b = Bench();
+    KeypadBench b;
     for (auto _ : state) {
         b.pad->DropCaches();
         b.Paint();
@@ -49,7 +41,7 @@ void BM_AdvancedKeypadColdRepaint(benchmark::State& state) {
 BENCHMARK(BM_AdvancedKeypadColdRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_AdvancedKeypadCachedRepaint(benchmark::State& state) {
-    KeypadBench& b = Bench();
+    KeypadBench b;
     b.Paint();
     for (auto _ : state) {
         b.Paint();
@@ -59,7 +51,7 @@ void BM_AdvancedKeypadCachedRepaint(benchmark::State& state) {
 BENCHMARK(BM_AdvancedKeypadCachedRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_AdvancedKeypadKeyPress(benchmark::State& state) {
-    KeypadBench& b = Bench();
+    KeypadBench b;
     b.Paint();
     const QPointF at = b.pad->KeyRect({4, 3}).center();
     for (auto _ : state) {

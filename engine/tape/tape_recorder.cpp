@@ -176,8 +176,13 @@ bool WrapLastGroup(const std::string& name) {
     return false;
 }
 
+// A percentage reads after its number, as on a printing calculator:
+// 200 + 10 % = 220.
+bool PrintsAfterOperand(FunctionCode code) { return code == code::kPercent; }
+
 void FunctionKey(const KeyBefore& before) {
     const std::string name = FunctionName(before);
+    const bool after = PrintsAfterOperand(before.code);
     PendingExpression& pending = TapePending();
     // An Enter marker alone opens no expression: the function prints its own line.
     const bool insideExpression =
@@ -186,16 +191,14 @@ void FunctionKey(const KeyBefore& before) {
     if (insideExpression && pending.xWritten) {
         if (WrapLastGroup(name)) return;
     } else if (insideExpression) {
-        std::string operand = name;
-        operand += ' ';
-        operand += OperandText(before);
+        const std::string value = OperandText(before);
+        const std::string operand = after ? value + ' ' + name : name + ' ' + value;
         pending.operand.Assign(operand);
         pending.operandValue = X();
         return;
     }
-    std::string line = name;
-    line += ' ';
-    line += TapeValueText(before.x, before.xTag, before.xIndex);
+    const std::string value = TapeValueText(before.x, before.xTag, before.xIndex);
+    std::string line = after ? value + ' ' + name : name + ' ' + value;
     line += kGives;
     line += XText();
     Print(std::move(line));

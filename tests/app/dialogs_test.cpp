@@ -145,7 +145,7 @@ private:
 
     QAction* command(const QString& text) {
         for (QAction* a : frame()->findChildren<QAction*>()) {
-            if (a->text() == text) return a;
+            if (QString(a->text()).remove('&') == text) return a;
         }
         return nullptr;
     }
@@ -476,14 +476,14 @@ private slots:
         ClickCell(frame()->currentKeypad(), {1, 1});
         verifyAnswered();
         QCOMPARE(boxes_.titles, QStringList{"No Function"});
-        QCOMPARE(boxes_.choices, QStringList{"Keyboard..."});
+        QCOMPARE(boxes_.choices, QStringList{"&Keyboard..."});
         QCOMPARE(g_calc.lastForm, form::kCustomizeKeyboard);
     }
 
     // ---- About and help -----------------------------------------------------
 
     void aboutShowsTheVersionsInUse() {
-        for (const char* item : {"About Tallix...", "&About Tallix"}) {
+        for (const char* item : {"About Tallix...", "About Tallix"}) {
             QVERIFY2(command(item), item);
         }
         answer<CAboutDialog>([](CAboutDialog* dialog) {
@@ -499,7 +499,7 @@ private slots:
             QVERIFY(licence && licence->toPlainText().contains("Bitstream Vera"));
             Type(Qt::Key_Return);
         });
-        command("&About Tallix")->trigger();
+        command("About Tallix")->trigger();
         verifyAnswered();
     }
 

@@ -3,6 +3,7 @@
 // store in a temporary folder.
 
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,17 +11,27 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QToolButton>
 
 #include "app/calc_frame.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
+#include "app/tape_panel.h"
 #include "engine/records.h"
+#include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/label_face.h"
 #include "panes/main_display.h"
@@ -44,6 +55,8 @@ private:
         run_ = StartCalculator(storePath());
         run_.frame->setMessageBoxes(&boxes_);
         QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
+        run_.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
     }
 
     void restart() {
@@ -52,7 +65,64 @@ private:
         start();
     }
 
-    void type(const QString& text) { QTest::keyClicks(run_.frame.get(), text); }
+    // Keys go to the window, which hands them to whatever holds the keyboard
+    // focus, as the window system's keys do.
+    QWindow* window() const { return run_.frame->windowHandle(); }
+    static void setDisplayLines(int lines) {
+        config2_field::kDisplayLines.Set(g_config.config2, static_cast<unsigned>(lines));
+    }
+    void type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(window(), c.toLatin1());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
+
+    CPageList* pageList() const { return run_.frame->findChild<CPageList*>(); }
+
+    QAction* command(const QString& text) const {
+        for (QAction* a : run_.frame->findChildren<QAction*>()) {
+            if (QString(a->text()).remove('&') == text) return a;
+        }
+        return nullptr;
+    }
+
+    // Answers the next modal dialog or message box with a key, as a user
+    // would, once it is open; gives up after a few seconds.
+    // Runs `answer` on the next modal dialog or message box once it is open;
+    // gives up after a few seconds. (A timer of 0 ms would fire too early:
+    // a key sent to the window runs the pending events before it is delivered.)
+    static void whenModalOpens(const std::function<void(QWidget*)>& answer) {
+        auto* poll = new QTimer;
+        auto* waited = new QElapsedTimer;
+        waited->start();
+        QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal && waited->elapsed() < 5000) return;
+            if (modal) answer(modal);
+            poll->deleteLater();
+            delete waited;
+        });
+        poll->start(10);
+    }
+
+    // Answers the next modal window with a key, as a user would.
+    static void answerNextModalWith(Qt::Key key, QString* answered = nullptr) {
+        whenModalOpens([key, answered](QWidget* modal) {
+            if (answered) *answered = QString::fromLatin1(modal->metaObject()->className());
+            QTest::keyClick(modal->windowHandle(), key);
+        });
+    }
+
+    // The popup the page list opened, its entry for the page clicked once the
+    // toolkit takes clicks in it (it ignores them for a double-click's time).
+    void choosePageWithTheMouse(int page) {
+        QTest::mouseClick(pageList(), Qt::LeftButton);
+        QAbstractItemView* view = pageList()->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect entry = view->visualRect(pageList()->model()->index(page, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QTRY_VERIFY(!view->isVisible());
+    }
 
     void clickKey(FunctionCode code) {
         CKeyboardWnd* keypad = run_.frame->currentKeypad();
@@ -74,6 +144,7 @@ private slots:
     }
 
     void init() {
+        QSettings().clear();  // every test starts as a first start, window settings too
         std::filesystem::remove(storePath());
         ResetAllRecords();
         boxes_.titles.clear();
@@ -106,9 +177,9 @@ private slots:
     }
 
     void upArrowOnGeneralSelectsUser() {
-        QTest::keyClick(run_.frame.get(), Qt::Key_Up);
+        press(Qt::Key_Up);
         QCOMPARE(KeyboardPage(), kUserPage);
-        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        press(Qt::Key_Down);
         QCOMPARE(KeyboardPage(), 0);
     }
 
@@ -124,10 +195,10 @@ private slots:
 
     void copyAndPasteGoThroughTheSystemClipboard() {
         type("1.5*3=");
-        QTest::keyClick(run_.frame.get(), Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("4.5"));
         QApplication::clipboard()->setText("-12.5");
-        QTest::keyClick(run_.frame.get(), Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(X(), -12.5);
     }
 
@@ -135,15 +206,15 @@ private slots:
         type("1/0=");
         QApplication::clipboard()->setText("kept");
         const double y = Y();
-        QTest::keyClick(run_.frame.get(), Qt::Key_X, Qt::ControlModifier);
+        press(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
         QCOMPARE(Y(), y);
     }
 
     void samePrefixTwiceOpensTheUserRegistersWithThePrefixPending() {
         QString opened;
-        QTimer::singleShot(0, [&opened] {
-            if (auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        whenModalOpens([&opened](QWidget* modal) {
+            if (auto* view = qobject_cast<QDialog*>(modal)) {
                 opened = view->windowTitle();
                 view->reject();
             }
@@ -164,8 +235,8 @@ private slots:
 
     void restartRestoresWhereTheUserWas() {
         type("12+34");
-        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
-        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
         type("S");
         const CalcState before = g_calc;
         restart();
@@ -176,7 +247,7 @@ private slots:
         QCOMPARE(g_calc.stackValue, before.stackValue);
         // The end of a run keeps the label masks it drew for the next start.
         QVERIFY(QFileInfo(dir_.filePath("cache/tallix/label-masks")).size() > 0);
-        QTest::keyClick(run_.frame.get(), Qt::Key_Left);
+        press(Qt::Key_Left);
         QCOMPARE(ViewMode(), 1);
         restart();
         QCOMPARE(ViewMode(), 1);
@@ -217,47 +288,67 @@ private slots:
         QCOMPARE(KeyboardPage(), 2);
         QVERIFY(pages.at(2)->isChecked());
         QVERIFY(!pages.at(0)->isChecked());
-        QTest::keyClick(run_.frame.get(), Qt::Key_Down);
+        press(Qt::Key_Down);
         QVERIFY(pages.at(3)->isChecked());
 
-        QTest::keyClick(run_.frame.get(), Qt::Key_Left);  // the Basic view has no page selector
+        press(Qt::Key_Left);  // the Basic view has no page selector
         QVERIFY(!bar->isVisible());
     }
 
-    // At 100 % the window is the handheld's width, and the menus and the
-    // page list still fit the menu bar without an overflow button.
+    // At 100 % and the smallest window, the menus and the page list still
+    // fit the menu bar without an overflow button.
     void menusAndPageListFitTheNarrowestWindow() {
         run_.frame->zoomWindow(1.0);
-        QCOMPARE(run_.frame->centralWidget()->width(), 240);
+        run_.frame->resize(1, 1);
+        QTRY_COMPARE(run_.frame->centralWidget()->width(), run_.frame->centralWidget()->minimumWidth());
         QMenuBar* bar = run_.frame->menuBar();
         auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow);
         QVERIFY(!overflow->isVisible());
         for (QAction* menu : bar->actions()) QVERIFY2(!bar->actionGeometry(menu).isEmpty(), qPrintable(menu->text()));
-        QVERIFY(run_.frame->findChild<QComboBox*>()->isVisible());
+        QVERIFY(pageList()->isVisible());
+        const QRect listArea = pageList()->geometry();
+        for (QAction* menu : bar->actions()) QVERIFY(!bar->actionGeometry(menu).intersects(listArea));
     }
 
-    // The page list gives its fixed width as its size, with the height the
-    // toolkit gives a list of the same entries.
+    // The page list is as high as a list of the same entries and never
+    // narrower than the handheld's; every name shows whole at every zoom.
     void pageListIsAsHighAsAnOrdinaryList() {
         CPageList pages(nullptr);
         QComboBox plain;
         for (int i = 0; i < pages.count(); ++i) plain.addItem(pages.itemText(i));
         QCOMPARE(pages.count(), kPageCount);
-        QCOMPARE(pages.sizeHint(), QSize(CPageList::kWidth, plain.sizeHint().height()));
+        QCOMPARE(pages.sizeHint().height(), plain.sizeHint().height());
+        QVERIFY(pages.sizeHint().width() >= CPageList::kMinimumWidth);
         QCOMPARE(pages.minimumSizeHint(), pages.sizeHint());
         QFont larger = pages.font();
         larger.setPixelSize(3 * QFontMetrics(larger).height());
         pages.setFont(larger);
         plain.setFont(larger);
-        QCOMPARE(pages.sizeHint(), QSize(CPageList::kWidth, plain.sizeHint().height()));
+        QCOMPARE(pages.sizeHint().height(), plain.sizeHint().height());
+    }
+
+    void pageListShowsWholeNamesAtEveryZoom() {
+        for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0, 4.0}) {
+            run_.frame->setZoom(zoom);
+            CPageList* list = pageList();
+            list->resize(list->sizeHint());
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = QRect(QPoint(0, 0), list->size());
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int page = 0; page < list->count(); ++page) {
+                const qreal text = QFontMetricsF(list->font()).horizontalAdvance(list->itemText(page));
+                QVERIFY2(text <= field.width(), qPrintable(QString("%1 at %2").arg(list->itemText(page)).arg(zoom)));
+            }
+        }
     }
 
     // The zoom commands scale the window with the calculator.
     void zoomCommandsScaleTheWindow() {
         auto command = [this](const QString& text) {
             for (QAction* a : run_.frame->findChildren<QAction*>()) {
-                if (a->text() == text) return a;
+                if (QString(a->text()).remove('&') == text) return a;
             }
             return static_cast<QAction*>(nullptr);
         };
@@ -279,6 +370,411 @@ private slots:
         for (int page = 0; page < kPageCount; ++page) {
             QVERIFY2(HasAllGlyphs(CPageToolbar::PictureText(page), true), qPrintable(CPageToolbar::PictureText(page)));
         }
+    }
+
+    // ---- the keyboard reaches the calculator, whatever was used last ----------
+
+    void typingWorksRightAfterTheFirstStartDialog() {
+        QVERIFY(run_.firstStart);
+        answerNextModalWith(Qt::Key_Return);
+        RunFirstStartDialog(*run_.frame);
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        type("7*6");
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 42.0);
+    }
+
+    // No child of the window takes the keyboard: the frame holds it. The one
+    // exception is the tape's list, which a user enters on purpose (a click or
+    // Tab) and which hands the calculator's keys back (tape_panel_test); showing
+    // the tape leaves the keys with the frame.
+    void noChildTakesTheKeyboardFocus() {
+        const QWidget* tapeList = run_.frame->tapePanel()->list();
+        for (QWidget* child : run_.frame->findChildren<QWidget*>()) {
+            if (child->isWindow() || child == tapeList) continue;
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(run_.frame->tapePanel()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        type("7*6");
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 42.0);
+    }
+
+    void typingGoesOnAfterAPageIsChosenWithTheMouse() {
+        type("3+4=");
+        choosePageWithTheMouse(2);
+        QCOMPARE(KeyboardPage(), 2);
+        type("2+2");
+        press(Qt::Key_Return);
+        QCOMPARE(X(), 4.0);
+        QCOMPARE(KeyboardPage(), 2);  // typed letters do not search the list
+        type("USP");
+        QCOMPARE(KeyboardPage(), 2);
+    }
+
+    void typingGoesOnAfterAKeypadClickAndAWheelTurn() {
+        clickKey(code::kDigit8);
+        type("+1=");
+        QCOMPARE(X(), 9.0);
+        QWheelEvent wheel(QPointF(5, 5), pageList()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pageList(), &wheel);
+        QCOMPARE(KeyboardPage(), 1);
+        type("2*3=");
+        QCOMPARE(X(), 6.0);
+    }
+
+    void typingWorksInTheBasicView() {
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        type("PU");
+        QCOMPARE(KeyboardPage(), 0);
+        type("9-3=");
+        QCOMPARE(X(), 6.0);
+    }
+
+    // The menus open from the keyboard; the arrows and Return work inside them.
+    void typingGoesOnAfterAMenuCommand() {
+        press(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* menu = QApplication::activePopupWidget();
+        QTest::keyClick(menu->windowHandle(), Qt::Key_B);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        menu = QApplication::activePopupWidget();
+        auto* view = qobject_cast<QMenu*>(menu);
+        QVERIFY(view);
+        while (view->activeAction() == nullptr || QString(view->activeAction()->text()).remove('&') != "Advanced") {
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        }
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(ViewMode(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        type("5*5=");
+        QCOMPARE(X(), 25.0);
+    }
+
+    void typingGoesOnAfterAMessageBox() {
+        press(Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: the keys keep their message
+        QCOMPARE(boxes_.titles.size(), 1);
+        type("1+1=");
+        QCOMPARE(X(), 2.0);
+
+        run_.frame->setMessageBoxes(nullptr);  // the desktop's own message box
+        QString shown;
+        answerNextModalWith(Qt::Key_Return, &shown);
+        press(Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        type("2+5=");
+        QCOMPARE(X(), 7.0);
+    }
+
+    void typingGoesOnAfterADialog() {
+        QString answered;
+        answerNextModalWith(Qt::Key_Escape, &answered);
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_P);  // Preferences...
+        QTRY_VERIFY(!answered.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        type("3*3=");
+        QCOMPARE(X(), 9.0);
+    }
+
+    // Without a browser (the offscreen desktop has none) the guide opens in
+    // the program's own viewer at the anchor, and typing goes on after it.
+    void helpOpensTheGuideAndTypingGoesOn() {
+        press(Qt::Key_F1);
+        auto* viewer = run_.frame->findChild<QTextBrowser*>();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->isWindow());
+        QCOMPARE(viewer->source().fragment(), QStringLiteral("Main_Contents"));
+        QVERIFY(viewer->toPlainText().contains("Tallix"));
+        viewer->close();
+        run_.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        type("8/2=");
+        QCOMPARE(X(), 4.0);
+    }
+
+    // ---- menus -----------------------------------------------------------------
+
+    // Every menu and every item has a mnemonic of its own within its menu.
+    void everyMenuItemHasAMnemonic() {
+        QMenuBar* bar = run_.frame->menuBar();
+        QStringList titles;
+        for (QAction* menu : bar->actions()) titles << menu->text();
+        QCOMPARE(titles, (QStringList{"&View", "&Edit", "&Options", "&Help"}));
+        for (QAction* menuAction : bar->actions()) {
+            QSet<QChar> letters;
+            for (QAction* item : menuAction->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const qsizetype at = item->text().indexOf('&');
+                QVERIFY2(at >= 0 && at + 1 < item->text().size(), qPrintable(item->text()));
+                const QChar letter = item->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    void editMenuShowsItsShortcuts_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("Undo") << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("Redo") << "Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Cut") << "Cut" << QKeySequence(Qt::CTRL | Qt::Key_X);
+        QTest::newRow("Copy") << "Copy" << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("Paste") << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V);
+        QTest::newRow("Quit") << "Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("User Guide") << "User Guide" << QKeySequence(Qt::Key_F1);
+    }
+    void editMenuShowsItsShortcuts() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, shortcut);
+        QAction* action = command(item);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), shortcut);
+        if (!action->isEnabled()) return;
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(window(), shortcut);
+        QCOMPARE(triggered.size(), 1);
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) QFAIL("a window stayed open");
+        if (auto* viewer = run_.frame->findChild<QTextBrowser*>()) viewer->close();
+    }
+
+    // Undo and Redo are offered only when there is something to undo or redo.
+    void undoAndRedoFollowWhatIsLeft() {
+        QAction* undo = command("Undo");
+        QAction* redo = command("Redo");
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        type("5+");
+        QVERIFY(undo->isEnabled());
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(redo->isEnabled());
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(boxes_.titles.isEmpty());
+        // The menu checks again as it opens.
+        ResetUndo();
+        QMenu* edit = run_.frame->menuBar()->actions().at(1)->menu();
+        emit edit->aboutToShow();
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void zoomInWithCtrlEquals() {
+        run_.frame->zoomWindow(1.0);
+        press(Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(run_.frame->zoom(), 1.25);
+        press(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(run_.frame->zoom(), 1.0);
+    }
+
+    void caretTypesThePower() {
+        type("2^10=");
+        QCOMPARE(X(), 1024.0);
+    }
+
+    // ---- sizes ---------------------------------------------------------------------
+
+    // Zoom in stops at the largest step at which the window fits the screen,
+    // the tape beside the keypad counted when it is shown.
+    void zoomStopsAtTheScreen_data() {
+        QTest::addColumn<int>("tapeWidth");
+        QTest::newRow("no tape") << 0;
+        QTest::newRow("a wide tape") << 400;
+    }
+    void zoomStopsAtTheScreen() {
+        QFETCH(int, tapeWidth);
+        if (tapeWidth > 0) {
+            QSettings().setValue("tape/width", tapeWidth);
+            press(Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
+        }
+        const QRect area = run_.frame->screen()->availableGeometry();
+        for (int i = 0; i < 16; ++i) {
+            press(Qt::Key_Plus, Qt::ControlModifier);
+            QVERIFY(run_.frame->frameGeometry().width() <= area.width());
+            QVERIFY(run_.frame->frameGeometry().height() <= area.height());
+        }
+        const double zoom = run_.frame->zoom();
+        QVERIFY(zoom > 1.0);
+        QVERIFY(zoom < 4.0);  // the offscreen screen is too small for 400 %
+        const QSize client = run_.frame->centralWidget()->size();
+        const QSize room = run_.frame->size() - client;
+        QVERIFY(client.width() * (zoom + 0.25) / zoom + room.width() > area.width() ||
+                client.height() * (zoom + 0.25) / zoom + room.height() > area.height());
+        if (tapeWidth > 0) QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
+    }
+
+    void menuBarAndPageListScaleWithTheZoom() {
+        run_.frame->setZoom(1.0);
+        const QFont font = run_.frame->menuBar()->font();
+        const int listHeight = pageList()->sizeHint().height();
+        const int barHeight = run_.frame->menuBar()->sizeHint().height();
+        run_.frame->setZoom(2.0);
+        QCOMPARE(run_.frame->menuBar()->font().pointSizeF(), 2 * font.pointSizeF());
+        QCOMPARE(pageList()->font().pointSizeF(), 2 * font.pointSizeF());
+        QCOMPARE(run_.frame->menuBar()->actions().at(0)->menu()->font().pointSizeF(), 2 * font.pointSizeF());
+        QVERIFY(pageList()->sizeHint().height() > 3 * listHeight / 2);
+        QVERIFY(run_.frame->menuBar()->sizeHint().height() > 3 * barHeight / 2);
+    }
+
+    // The smallest window still gives every key room for a label.
+    void minimumSizeKeepsEveryLabel_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("basic");
+        QTest::newRow("Advanced, 100 %") << 1.0 << false;
+        QTest::newRow("Advanced, 125 %") << 1.25 << false;
+        QTest::newRow("Basic, 200 %") << 2.0 << true;
+    }
+    void minimumSizeKeepsEveryLabel() {
+        QFETCH(double, zoom);
+        QFETCH(bool, basic);
+        if (basic) press(Qt::Key_Left);
+        run_.frame->setZoom(zoom);
+        run_.frame->resize(1, 1);
+        QWidget* client = run_.frame->centralWidget();
+        QTRY_COMPARE(client->size(), client->minimumSize());
+        const CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        QVERIFY(keypad->width() >= 1);
+        const QSize label(21, 11);  // the small sheet's cell
+        const int frame = g_frameMetrics[17] + g_frameMetrics[18] + 1;
+        QVERIFY(keypad->Grid().cellWidth - 2 * frame >= label.width());
+        QVERIFY(keypad->Grid().cellHeight - 2 * frame >= label.height());
+    }
+
+    // A first start opens at a size where the keys show their shifted labels,
+    // inside the screen.
+    void firstStartShowsTheShiftedLabels() {
+        QVERIFY(run_.firstStart);
+        QVERIFY(run_.frame->advancedKeypad()->LabelBand() > 0);
+        const QRect area = run_.frame->screen()->availableGeometry();
+        QVERIFY(run_.frame->frameGeometry().width() <= area.width());
+        QVERIFY(run_.frame->frameGeometry().height() <= area.height());
+    }
+
+    // After a restart with the shift active, the keys show the shifted plane
+    // and the next key runs its shifted function.
+    void shiftSurvivesARestart() {
+        run_.frame->commands().ExecuteKey(code::kShift);
+        QVERIFY(EntryFlag(entry_flag::kShift));
+        restart();
+        QVERIFY(EntryFlag(entry_flag::kShift));
+        CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        QCOMPARE(keypad->ShiftLevelShown(), 1);
+        // The first key with a function of its own on the shifted plane.
+        Cell cell;
+        for (int row = 1; row <= keypad->Rows() && cell.row == 0; ++row) {
+            for (int column = 1; column <= keypad->Columns() && cell.row == 0; ++column) {
+                const FunctionCode shifted = keypad->CodeAt(row, column, 1);
+                if (shifted != keypad->CodeAt(row, column, 0) && shifted != kNoFunction) cell = {row, column};
+            }
+        }
+        QVERIFY(cell.row != 0);
+        const FunctionCode shifted = keypad->CodeAt(cell.row, cell.column, 1);
+        QSignalSpy sent(keypad, &CKeyboardWnd::keyPressed);
+        const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
+        QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).at(0).toInt(), static_cast<int>(shifted));
+        QVERIFY(!EntryFlag(entry_flag::kShift));
+    }
+
+    // The rounded-up panes leave no pixel unpainted at a fractional zoom,
+    // with one display line (the seam under the display) and four (at the
+    // bottom of the window).
+    void noUnpaintedSeam_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("lines");
+        for (const double zoom : {1.0, 1.25, 1.75}) {
+            for (const int lines : {1, 4}) QTest::addRow("%d %%, %d lines", int(zoom * 100), lines) << zoom << lines;
+        }
+    }
+    void noUnpaintedSeam() {
+        QFETCH(double, zoom);
+        QFETCH(int, lines);
+        setDisplayLines(lines);
+        run_.frame->refreshAfterSettings();
+        run_.frame->setZoom(zoom);
+        QWidget* client = run_.frame->centralWidget();
+        for (const int extra : {0, 1, 2, 3}) {
+            run_.frame->resize(run_.frame->width() + extra, run_.frame->height() + extra);
+            QCoreApplication::processEvents();
+            const QColor unpainted(1, 2, 3);
+            QImage image(client->size(), QImage::Format_RGB32);
+            image.fill(unpainted);
+            client->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == unpainted) {
+                        QFAIL(qPrintable(QString("unpainted at %1,%2 in %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height())));
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- accessibility ---------------------------------------------------------
+
+    void pageListIsInTheAccessibilityTree() {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pageList());
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Keyboard page"));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("General"));
+        QVERIFY(list->childCount() > 0);
+        QAccessibleInterface* entries = list->child(0);
+        QVERIFY(entries);
+        QStringList names;
+        for (int i = 0; i < entries->childCount(); ++i) names << entries->child(i)->text(QAccessible::Name);
+        QVERIFY2(names.contains("Conversion 2") && names.contains("Date & Time"), qPrintable(names.join(',')));
+        // A screen reader opens the list and moves in it with the keys.
+        QAccessibleActionInterface* actions = list->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(pageList()->view()->isVisible());
+        QTest::keyClick(pageList()->view()->window()->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(pageList()->view()->window()->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!pageList()->view()->isVisible());
+        QCOMPARE(KeyboardPage(), 1);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Financial"));
+        type("6*7=");
+        QCOMPARE(X(), 42.0);
+    }
+
+    void pageToolbarIsInTheAccessibilityTree() {
+        g_config.config3 |= config3_field::kQuickSwitch;
+        run_.frame->refreshAfterSettings();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(run_.frame->findChild<CPageToolbar*>());
+        QVERIFY(bar);
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Keyboard pages"));
+        QStringList names;
+        QAccessibleInterface* scientific = nullptr;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* button = bar->child(i);
+            names << button->text(QAccessible::Name);
+            if (button->text(QAccessible::Name) == "Scientific") scientific = button;
+        }
+        QCOMPARE(names.size(), kPageCount);
+        QCOMPARE(names.at(7), QStringLiteral("Date & Time"));
+        QVERIFY(scientific);
+        scientific->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(KeyboardPage(), 2);
+        type("1+2=");
+        QCOMPARE(X(), 3.0);
     }
 };
 

@@ -126,7 +126,7 @@ private:
 
     QAction* preferencesCommand() {
         for (QAction* a : run_.frame->findChildren<QAction*>()) {
-            if (a->text() == "Preferences...") return a;
+            if (QString(a->text()).remove('&') == "Preferences...") return a;
         }
         return nullptr;
     }

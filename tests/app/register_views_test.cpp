@@ -109,7 +109,7 @@ private:
 
     QAction* viewCommand(const QString& text) {
         for (QAction* a : frame().menuBar()->findChildren<QAction*>()) {
-            if (a->text() == text) return a;
+            if (QString(a->text()).remove('&') == text) return a;
         }
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,9 +43,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(frame()));
         frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame()));
-        // Where typing goes at start is the frame's business; these tests
-        // start from the calculator having the keys.
-        frame()->centralWidget()->setFocus();
+        QVERIFY(frameHasTheKeys());
     }
 
     void restart() {
@@ -78,6 +77,8 @@ private:
         }
     }
 
+    bool frameHasTheKeys() const { return QApplication::focusWidget() == frame(); }
+
     bool focusInPanel() const {
         const QWidget* focus = QApplication::focusWidget();
         return focus && (focus == panel() || panel()->isAncestorOf(focus));
@@ -105,7 +106,7 @@ private slots:
         showTape();
         QVERIFY(frame()->width() > widthBefore);
         QCOMPARE(frame()->currentKeypad()->size(), keypadBefore);
-        QVERIFY(!focusInPanel());
+        QVERIFY(frameHasTheKeys());
 
         type("2+3*4=");
         QCOMPARE(X(), 20.0);
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(Y(), 20.0);
         // Escape gives the keys back to the calculator.
         press(Qt::Key_Escape);
-        QVERIFY(!focusInPanel());
+        QVERIFY(frameHasTheKeys());
         type("+1=");
         QCOMPARE(X(), 6.0);
         QCOMPARE(line(2), QString("5 + 1 = 6"));
@@ -169,7 +170,35 @@ private slots:
         QCOMPARE(X(), 5.0);
         QCOMPARE(Y(), 5.0);
         press(Qt::Key_Escape);
-        QVERIFY(!focusInPanel());
+        QVERIFY(frameHasTheKeys());
+    }
+
+    // Hiding the panel while it has the keys gives them back to the calculator.
+    void hidingThePanelFromItGivesTheKeysBack() {
+        showTape();
+        type("2+3=");
+        clickLine(0);
+        QVERIFY(focusInPanel());
+        press(Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!panel()->isVisible());
+        QVERIFY(frameHasTheKeys());
+        type("*2=");
+        QCOMPARE(X(), 10.0);
+    }
+
+    // The zoom scales the calculator beside the tape and leaves the panel as wide as it was.
+    void zoomKeepsThePanelsWidth() {
+        showTape();
+        const int panelWidth = panel()->width();
+        const QSize client = frame()->centralWidget()->size();
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(frame()->zoom(), 1.25);
+        QVERIFY(std::abs(frame()->centralWidget()->width() - client.width() * 1.25) <= 1);
+        QVERIFY(std::abs(frame()->centralWidget()->height() - client.height() * 1.25) <= 1);
+        QCOMPARE(panel()->width(), panelWidth);
+        press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(frame()->centralWidget()->size(), client);
+        QCOMPARE(panel()->width(), panelWidth);
     }
 
     void digitsTypedInThePanelStillReachTheCalculator() {
@@ -190,10 +219,47 @@ private slots:
         QCOMPARE(copy->accessibleName(), QString("Copy Tape"));
         QTest::mouseClick(copy, Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QString("2 + 3 = 5\n4 × 5 = 20\n"));
+        QVERIFY(frameHasTheKeys());
 
+        // Ctrl+C is the list's while it has the keys, and the calculator's again after Escape.
         clickLine(1);
         press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("4 × 5 = 20\n"));
+        press(Qt::Key_Escape);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("20."));
+    }
+
+    // The list's menu opens from the keyboard too (the panel's buttons take no keys).
+    void clearTapeFromTheKeyboard() {
+        showTape();
+        type("2+3=");
+        for (int i = 0; i < 6 && !focusInPanel(); ++i) press(Qt::Key_Tab);
+        QVERIFY(focusInPanel());
+        bool chosen = false;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&chosen, poll] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            poll->stop();
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Up);  // from the bottom: "Clear Tape"
+            chosen = menu->activeAction() && menu->activeAction()->text() == "Clear Tape";
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        });
+        poll->start(10);
+        QTimer::singleShot(5000, poll, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        delete poll;
+        QVERIFY(chosen);
+        QCOMPARE(lines()->rowCount(), 0);
+        QVERIFY(focusInPanel());
+        press(Qt::Key_Escape);
+        QVERIFY(frameHasTheKeys());
+        type("*2=");
+        QCOMPARE(X(), 10.0);
     }
 
     void clearTapeEmptiesItForGood() {

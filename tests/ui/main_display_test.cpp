@@ -221,6 +221,40 @@ private slots:
         QTest::mouseRelease(&d, Qt::LeftButton, {}, QPoint(20, 200));
         QCOMPARE(taps.count(), 1);
     }
+
+    // A number wider than its line is drawn smaller, never cut at the left,
+    // and the unit label keeps clear of it.
+    void longNumberKeepsItsDigitsAndClearsTheLabel_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("handheld width") << 240;
+        QTest::newRow("narrow") << 160;
+    }
+    void longNumberKeepsItsDigitsAndClearsTheLabel() {
+        QFETCH(int, width);
+        g_config.config2 = static_cast<uint16_t>(1 << 8);
+        g_calc.stackValue[0] = -1.2345678901234e-300;
+        g_calc.stackTag[0] = 1900;
+        CMainDisplay d(nullptr);
+        d.resize(width, 10);
+        d.ApplySettings(CurrentTheme());
+        QVERIFY(!d.ShownLine(0).label.empty());
+        const QImage image = Render(d);
+        const QRect line = d.LineRect(0);
+        auto columnsOf = [&](int slot) {
+            QList<int> columns;
+            for (int x = line.left(); x <= line.right(); ++x) {
+                if (HasColor(image, QRect(x, line.top(), 1, line.height()), SlotColor(g_colorTable, slot))) columns << x;
+            }
+            return columns;
+        };
+        const QList<int> number = columnsOf(slot::kNegativeText);
+        const QList<int> label = columnsOf(slot::kLabelText);
+        QVERIFY(!number.isEmpty());
+        QVERIFY(!label.isEmpty());
+        QVERIFY2(label.last() < number.first(), qPrintable(QString("label to %1, number from %2").arg(label.last()).arg(number.first())));
+        // The minus sign leads the ink, a few pixels in from the label, and the last digit ends at the right.
+        QVERIFY(number.last() > line.right() - 8);
+    }
 };
 
 }  // namespace tallix

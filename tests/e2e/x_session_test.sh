@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The calculator as a person uses it, on a real (virtual) X server: a first
+# start answered with Return, 12+30= typed and copied (the clipboard holds
+# 42.), a keyboard page chosen with the mouse in the page list, typing that
+# still reaches the calculator, and Ctrl+Q, after which the store holds the
+# page that was chosen. Skips (exit 77) only when no X server can start.
+#   x_session_test.sh TALLIX TALLIX_CLI
+set -u
+app=$1
+cli=$2
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+
+for tool in Xvfb xdotool xclip; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
+done
+
+work=$(mktemp -d)
+xvfb=""
+calc=""
+cleanup() {
+  [ -n "$calc" ] && kill "$calc" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+# Another server starting at the same moment can take that display first,
+# so the server is asked to answer before it is used, and started again if not.
+start_x() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  for _ in $(seq 30); do
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+started=""
+for _ in 1 2 3; do
+  start_x && { started=1; break; }
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=""
+done
+[ -n "$started" ] || skip "no X server could start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
+
+# A user who has never run the program.
+unset QT_QPA_PLATFORM
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+"$app" >"$work/app.log" 2>&1 &
+calc=$!
+
+# The newest visible window whose title matches.
+window() {
+  local found=""
+  for _ in $(seq 300); do  # a sanitizer build starts slowly
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    kill -0 "$calc" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+# Types the keys, copies X with Ctrl+C and checks what the clipboard holds.
+type_and_copy() {
+  local keys=$1 want=$2 after=$3 got
+  xdotool type --delay 30 "$keys"
+  xdotool key ctrl+c
+  sleep 0.2
+  got=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+  [ "$got" = "$want" ] || fail "$after, typed $keys and pressed Ctrl+C: the clipboard holds '$got', not '$want'"
+  echo "$after, typed $keys and pressed Ctrl+C: the clipboard holds $want"
+}
+
+frame=$(window '^Tallix$') || fail "no calculator window appeared: $(cat "$work/app.log")"
+# The first start's Input Method dialog comes up over the window; Return takes its choice.
+dialog=""
+for _ in $(seq 60); do
+  dialog=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$frame" | tail -n 1)
+  [ -n "$dialog" ] && break
+  sleep 0.05
+done
+[ -n "$dialog" ] || fail "the first start showed no Input Method dialog"
+xdotool windowfocus --sync "$dialog" key Return
+for _ in $(seq 60); do xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break; sleep 0.05; done
+
+# No window manager here: the program itself must hand the keyboard back to the calculator.
+type_and_copy '12+30=' '42.' 'after the first-start dialog'
+
+# The page list sits at the right end of the menu bar; its entries open below it.
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+xdotool mousemove --sync $((X + WIDTH - 20)) $((Y + 10)) click 1
+popup=""
+for _ in $(seq 60); do
+  popup=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$frame" | while read -r w; do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$HEIGHT" -gt 60 ] && [ "$WIDTH" -lt 400 ] && echo "$w"
+  done | tail -n 1)
+  [ -n "$popup" ] && break
+  sleep 0.05
+done
+[ -n "$popup" ] || fail "a click on the page list opened no list of pages"
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+sleep 0.5  # the list takes no click for a double-click's time after opening
+# Nine entries top to bottom: the third is "Scientific".
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 5 / 18)) click 1
+sleep 0.2
+
+type_and_copy '2+2=' '4.' 'after a page was chosen with the mouse'
+
+xdotool key ctrl+q
+for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end the program"
+wait "$calc"
+calc=""
+flags=$("$cli" --store "$XDG_DATA_HOME/tallix/tallix.db" --json | grep -o '"entryFlags": *[0-9]*' | grep -o '[0-9]*$')
+[ -n "$flags" ] || fail "the store kept no state"
+[ $((flags & 15)) -eq 2 ] || fail "the page chosen with the mouse was page $((flags & 15)), not 2 (Scientific)"
+echo "Ctrl+Q ended the program; the store keeps the Scientific page"

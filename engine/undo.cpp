@@ -24,20 +24,45 @@ struct Snapshot {
 constexpr int kUndoLevels = 10;
 
 // The pool lives for the whole process: pushing, undoing and redoing only
-// copy bytes between these buffers and relink them.
-std::array<Snapshot, kUndoLevels> g_pool;
-Snapshot g_before;
+// copy the live state into a buffer and relink the buffers. The one buffer
+// on no list is the coming key's before-copy; a step takes that buffer over
+// instead of a copy of it, and gives one of its own back as the next spare.
+std::array<Snapshot, kUndoLevels + 1> g_pool;
+Snapshot* g_before = &g_pool.back();
+// The step that last took the before-copy over, until the next copy is taken:
+// a key that pushes a step without taking a copy of its own is measured
+// against the copy in that step's buffer, as it was before the hand-over.
+const Snapshot* g_handedTo = nullptr;
 Snapshot* g_free = nullptr;
 Snapshot* g_undo = nullptr;  // newest first
 Snapshot* g_redo = nullptr;  // newest first
 bool g_poolLinked = false;
-bool g_beforeTaken = false;  // the coming key's before-copy is already in g_before
+bool g_beforeTaken = false;  // the coming key's before-copy is already taken
+
+Snapshot* PopHead(Snapshot*& list) {
+    Snapshot* head = list;
+    list = head->next;
+    return head;
+}
+
+void PushHead(Snapshot*& list, Snapshot* snapshot) {
+    snapshot->next = list;
+    list = snapshot;
+}
+
+// The last element of a list of at least one.
+Snapshot* PopTail(Snapshot*& list) {
+    Snapshot** link = &list;
+    while ((*link)->next != nullptr) link = &(*link)->next;
+    Snapshot* tail = *link;
+    *link = nullptr;
+    return tail;
+}
 
 void LinkPool() {
     g_free = g_undo = g_redo = nullptr;
     for (Snapshot& snapshot : g_pool) {
-        snapshot.next = g_free;
-        g_free = &snapshot;
+        if (&snapshot != g_before) PushHead(g_free, &snapshot);
     }
     g_poolLinked = true;
 }
@@ -51,6 +76,21 @@ void CopyLiveInto(Snapshot& snapshot) {
     snapshot.calc = g_calc;
     snapshot.macro = g_macro;
     snapshot.tape = CurrentTapeMark();
+}
+
+void TakeBeforeCopy() {
+    CopyLiveInto(*g_before);
+    g_handedTo = nullptr;
+}
+
+const Snapshot& BeforeCopy() { return g_handedTo != nullptr ? *g_handedTo : *g_before; }
+
+// The before-copy becomes the newest step of the list; spare, a buffer off
+// every list, holds the next one.
+void HandOverBefore(Snapshot*& list, Snapshot* spare) {
+    PushHead(list, g_before);
+    g_handedTo = g_before;
+    g_before = spare;
 }
 
 void CopyContents(Snapshot& to, const Snapshot& from) {
@@ -76,26 +116,6 @@ bool SameAsLive(const Snapshot& snapshot) {
            std::memcmp(&g_macro, &snapshot.macro, sizeof g_macro) == 0;
 }
 
-Snapshot* PopHead(Snapshot*& list) {
-    Snapshot* head = list;
-    list = head->next;
-    return head;
-}
-
-void PushHead(Snapshot*& list, Snapshot* snapshot) {
-    snapshot->next = list;
-    list = snapshot;
-}
-
-// The last element of a list of at least one.
-Snapshot* PopTail(Snapshot*& list) {
-    Snapshot** link = &list;
-    while ((*link)->next != nullptr) link = &(*link)->next;
-    Snapshot* tail = *link;
-    *link = nullptr;
-    return tail;
-}
-
 // Puts a snapshot over the live records. The records it brings back are
 // marked changed, so that the next save writes what is now shown.
 void Restore(const Snapshot& snapshot) {
@@ -113,11 +133,10 @@ void Restore(const Snapshot& snapshot) {
 bool StepBack(Snapshot*& from, Snapshot*& to) {
     EnsurePool();
     if (from == nullptr) return false;
-    CopyLiveInto(g_before);
+    TakeBeforeCopy();
     Snapshot* snapshot = PopHead(from);
     Restore(*snapshot);
-    CopyContents(*snapshot, g_before);
-    PushHead(to, snapshot);
+    HandOverBefore(to, snapshot);
     return true;
 }
 
@@ -125,11 +144,11 @@ bool StepBack(Snapshot*& from, Snapshot*& to) {
 
 void BeginKey() {
     if (std::exchange(g_beforeTaken, false)) return;
-    CopyLiveInto(g_before);
+    TakeBeforeCopy();
 }
 
 void BeginKeyBeforeItsValue() {
-    CopyLiveInto(g_before);
+    TakeBeforeCopy();
     g_beforeTaken = true;
 }
 
@@ -140,13 +159,17 @@ void PushUndo() {
     // state before this key: the newest step holds the state before the
     // previous key, and a key that happened to bring that state back (beg
     // pressed twice) would otherwise leave an undo that restores nothing.
-    if (SameAsLive(g_before)) return;
+    if (SameAsLive(BeforeCopy())) return;
+    // A copy still in the last step's buffer is that step's; this step needs
+    // its own.
+    if (g_handedTo != nullptr) {
+        CopyContents(*g_before, *g_handedTo);
+        g_handedTo = nullptr;
+    }
     // The redo list is given up first: its buffers then serve before the
     // oldest undo step is, and one is free even when every snapshot was on it.
     while (g_redo != nullptr) PushHead(g_free, PopHead(g_redo));
-    Snapshot* snapshot = g_free != nullptr ? PopHead(g_free) : PopTail(g_undo);
-    CopyContents(*snapshot, g_before);
-    PushHead(g_undo, snapshot);
+    HandOverBefore(g_undo, g_free != nullptr ? PopHead(g_free) : PopTail(g_undo));
 }
 
 bool Undo() { return StepBack(g_undo, g_redo); }

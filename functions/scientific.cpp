@@ -4,10 +4,12 @@
 
 #include "functions/scientific.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/evaluate.h"
+#include "engine/function_codes.h"
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "engine/stages.h"
@@ -33,7 +35,7 @@ struct Route {
     bool (*execute)(FunctionCode);
 };
 
-const Route kRoutes[] = {
+constexpr Route kRoutes[] = {
     {code::kNot, code::kNot, ExecuteIntegerFunction},
     {code::kU8, code::kS32, ExecuteIntegerFunction},
     {code::kIntRound, code::kIntRound, ExecuteIntegerFunction},
@@ -48,12 +50,6 @@ const Route kRoutes[] = {
     {code::kStdDev, code::kPopStdDev, ExecuteStatisticsFunction},
 };
 
-const Route* FindRoute(FunctionCode code) {
-    for (const Route& route : kRoutes) {
-        if (code >= route.first && code <= route.last) return &route;
-    }
-    return nullptr;
-}
 
 // ---- the tag a result carries ------------------------------------------------
 
@@ -106,7 +102,7 @@ struct OneOperandFunction {
     double (*compute)(double x);
 };
 
-const OneOperandFunction kOneOperandFunctions[] = {
+constexpr OneOperandFunction kOneOperandFunctions[] = {
     {code::kPercent, true, TagRule::None, Percent},
     {code::kRnd, true, TagRule::Keep, RoundAsShown},
     {code::kIp, true, TagRule::Keep, [](double x) { return std::trunc(x); }},
@@ -135,11 +131,31 @@ const OneOperandFunction kOneOperandFunctions[] = {
     {code::kGamma, true, TagRule::None, Gamma},
 };
 
-const OneOperandFunction* FindOneOperandFunction(FunctionCode code) {
-    for (const OneOperandFunction& f : kOneOperandFunctions) {
-        if (f.code == code) return &f;
+// What a code runs, found in the two tables when the program is built rather
+// than at every key (most keys are digits and operators that are in neither).
+struct CodeEntry {
+    const Route* route = nullptr;
+    const OneOperandFunction* function = nullptr;
+};
+
+constexpr std::array<CodeEntry, kFunctionCodeCount> kEntryByCode = [] {
+    std::array<CodeEntry, kFunctionCodeCount> byCode{};
+    for (const Route& route : kRoutes) {
+        for (FunctionCode c = route.first; c <= route.last; ++c) {
+            CodeEntry& entry = byCode[static_cast<size_t>(c)];
+            if (entry.route == nullptr) entry.route = &route;
+        }
     }
-    return nullptr;
+    for (const OneOperandFunction& f : kOneOperandFunctions) {
+        CodeEntry& entry = byCode[static_cast<size_t>(f.code)];
+        if (entry.function == nullptr) entry.function = &f;
+    }
+    return byCode;
+}();
+
+const CodeEntry& EntryOf(FunctionCode code) {
+    static constexpr CodeEntry kNothing{};
+    return code >= 0 && code < kFunctionCodeCount ? kEntryByCode[static_cast<size_t>(code)] : kNothing;
 }
 
 // The tag is decided from X before the function replaces it.
@@ -168,8 +184,9 @@ void PlaceNewValue(double value) {
 }  // namespace
 
 bool ExecuteFunction(FunctionCode code) {
-    if (const Route* route = FindRoute(code)) return route->execute(code);
-    if (const OneOperandFunction* f = FindOneOperandFunction(code)) {
+    const CodeEntry& entry = EntryOf(code);
+    if (const Route* route = entry.route) return route->execute(code);
+    if (const OneOperandFunction* f = entry.function) {
         Execute(*f);
         return true;
     }

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "engine/undo.h"
 #include "engine_fixture.h"
@@ -64,6 +66,34 @@ TEST_F(UndoRedo, AfterUndoingEverythingTheRingStillTakesNewSteps) {
     Grow(2);
     EXPECT_EQ(UndoAll(), 2);
     EXPECT_EQ(X(), 1.0);
+}
+
+// Steps, undos and redos mixed across the ring's wrap, beside a model of the
+// two lists: every state brought back must be that step's own.
+TEST_F(UndoRedo, AMixedWalkBringsBackEachStepsOwnState) {
+    SetX(1);
+    std::vector<double> undo;  // X before each step, newest last
+    std::vector<double> redo;
+    const std::string_view walk = "GGGGGGGGGGGGUUURGGUUUUUUUUUUURRRRRGUURRGGGGGGGGGGGGRUUUUUUUUUUUURRRRRRRRRRRRGU";
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const double before = X();
+        std::vector<double>& from = walk[i] == 'R' ? redo : undo;
+        std::vector<double>& to = walk[i] == 'R' ? undo : redo;
+        if (walk[i] == 'G') {
+            Grow(1);
+            undo.push_back(before);
+            if (undo.size() > 10) undo.erase(undo.begin());
+            redo.clear();
+            continue;
+        }
+        ASSERT_EQ(walk[i] == 'U' ? Undo() : Redo(), !from.empty()) << "move " << i;
+        if (from.empty()) continue;
+        EXPECT_EQ(X(), from.back()) << "move " << i;
+        from.pop_back();
+        to.push_back(before);
+    }
+    EXPECT_EQ(CanUndo(), !undo.empty());
+    EXPECT_EQ(CanRedo(), !redo.empty());
 }
 
 TEST_F(UndoRedo, UndoAfterClearAllBringsBackRegistersStackAndMacro) {

@@ -1,6 +1,7 @@
 // What every key pays before it does anything of its own: the before-copy of
-// the three undoable records, their byte comparison with the live state after
-// the key, and the copy into an undo step. A key cannot cost less than this.
+// the three undoable records and the tape's mark, their byte comparison with
+// the live state after the key, and the hand-over of the copy to an undo step.
+// A key cannot cost less than this.
 
 #include <benchmark/benchmark.h>
 

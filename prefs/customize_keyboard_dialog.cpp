@@ -163,7 +163,7 @@ void CCustomizeKeyboardDialog::remember() const {
     remembered() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
 }
 
-void CCustomizeKeyboardDialog::accept() {
+void CCustomizeKeyboardDialog::Apply() const {
     if (!std::equal(working_.begin(), working_.end(), g_userKeys.keys.begin())) {
         std::copy(working_.begin(), working_.end(), g_userKeys.keys.begin());
         g_userKeysDirty = true;
@@ -172,6 +172,9 @@ void CCustomizeKeyboardDialog::accept() {
         SetBit(g_config.config4, config4_field::kIntegerUserKeys, integer_->isChecked());
         g_configDirty = true;
     }
+}
+
+void CCustomizeKeyboardDialog::accept() {
     remember();
     QDialog::accept();
 }

@@ -84,7 +84,7 @@ void CPreferencesSheet::DefaultsOfShownPage() {
     static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults();
 }
 
-void CPreferencesSheet::accept() {
+void CPreferencesSheet::Apply() {
     for (CPreferencePage* page : pages_) page->Write(g_config);
     g_configDirty = true;
     SetEntryFlag(entry_flag::kShowMode, false);
@@ -92,7 +92,6 @@ void CPreferencesSheet::accept() {
         runKey_(ConfiguredInputMethodKey());
         KeepUserRegisterPageInRange();
     }
-    QDialog::accept();
 }
 
 void CPreferencesSheet::paintEvent(QPaintEvent* event) {

@@ -87,7 +87,7 @@ void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
 }
 
 void CRegisterView::RunKey(FunctionCode code) {
-    m_keys(code);
+    m_keys.key(code);
     if (IsShiftKey(code)) m_keypad->SetShiftLevelShown(ShiftLevel());
     AfterKey(code);
 }

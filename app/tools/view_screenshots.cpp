@@ -84,9 +84,7 @@ int main(int argc, char** argv) {
     bool saved = true;
     for (const Picture& picture : kPictures) {
         picture.prepare(frame);
-        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), [&frame](FunctionCode c) {
-            return frame.commands().FormKey(c);
-        });
+        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), frame.viewKeyPath());
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get())) return 1;
         QApplication::processEvents();

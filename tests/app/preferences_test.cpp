@@ -292,7 +292,7 @@ private slots:
                 {
                     CPreferencesSheet sheet(run_.frame.get(), [](FunctionCode) {});
                     Choose(sheet, field, index);
-                    sheet.accept();
+                    sheet.Apply();
                 }
                 ConfigRecord expected = start;
                 StoreValue(field, expected, stored);

@@ -60,14 +60,13 @@ void CInputMethodDialog::choosePreferences() {
     accept();
 }
 
-void CInputMethodDialog::accept() {
+void CInputMethodDialog::Apply() const {
     const int index = input_->currentIndex();
     SetBit(g_config.config1, config1_field::kRpn, index == 2);
     SetBit(g_config.config1, config1_field::kPrecedence, index == 1);
     SetModeFlag(mode_flag::kRpn, index == 2);
     SetModeFlag(mode_flag::kPrecedence, index == 1);
     g_configDirty = true;
-    QDialog::accept();
 }
 
 void CInputMethodDialog::paintEvent(QPaintEvent* event) {

@@ -16,7 +16,9 @@ public:
     bool preferencesChosen() const { return preferencesChosen_; }
     QComboBox* inputCombo() const { return input_; }
 
-    void accept() override;
+    // After OK or "Preferences": the chosen input method into the
+    // configuration and the mode flags (the opener runs it as one command).
+    void Apply() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

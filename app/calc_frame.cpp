@@ -138,8 +138,12 @@ CCalcFrame::~CCalcFrame() = default;
 std::array<CKeyboardWnd*, 2> CCalcFrame::keypads() const { return {advanced_, basic_}; }
 
 ViewKeyPath CCalcFrame::viewKeyPath() {
-    return {[this](FunctionCode code) { return commands_.FormKey(code); },
-            [this](const std::function<void()>& change) { commands_.RunCommand(change); }};
+    return {[this](FunctionCode code) {
+                bool accepted = false;
+                showingReadsInViews([&] { accepted = commands_.FormKey(code); });
+                return accepted;
+            },
+            [this](const std::function<void()>& change) { showingReadsInViews([&] { commands_.RunCommand(change); }); }};
 }
 
 void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
@@ -540,13 +544,16 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
 void CCalcFrame::watchStore() {
     auto* timer = new QTimer(this);
     timer->setInterval(kStoreWatchIntervalMs);
-    connect(timer, &QTimer::timeout, this, [this] {
-        if (commands_.CatchUp()) showReloadedRecordsInViews();
-    });
+    connect(timer, &QTimer::timeout, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
     timer->start();
 }
 
-void CCalcFrame::showReloadedRecordsInViews() {
+// The panes follow another program's state by themselves; an open view shows
+// it in all its rows, not only in those a key of its own changed.
+void CCalcFrame::showingReadsInViews(const std::function<void()>& call) {
+    const int read = commands_.StatesRead();
+    call();
+    if (commands_.StatesRead() == read) return;
     for (CRegisterView* view : findChildren<CRegisterView*>()) {
         if (view->isVisible()) view->ShowReloadedRecords();
     }

@@ -109,7 +109,9 @@ private:
     QRect availableArea() const;
     QSize windowSizeFor(QSize client) const;
     void watchStore();
-    void showReloadedRecordsInViews();
+    // Runs a call of the calculator; when it read another program's state,
+    // the open register views show it.
+    void showingReadsInViews(const std::function<void()>& call);
 
     Calculator commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;

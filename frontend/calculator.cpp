@@ -38,7 +38,12 @@ void Calculator::BeginCommand() {
     bool reloaded = false;
     // A store that cannot be taken is reported with the command's commit.
     BeginCommandOnStore(reloaded);
-    if (reloaded) commands_.RefreshPanes();
+    if (reloaded) StateRead();
+}
+
+void Calculator::StateRead() {
+    ++statesRead_;
+    commands_.RefreshPanes();
 }
 
 void Calculator::EndCommand() { Report(EndCommandOnStore()); }
@@ -115,7 +120,7 @@ void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || !CatchUpWithStore()) return false;
-    commands_.RefreshPanes();
+    StateRead();
     return true;
 }
 
@@ -124,7 +129,7 @@ StoreOutcome Calculator::Save() {
     if (depth_ > 0) return {};
     bool reloaded = false;
     const StoreOutcome outcome = SaveSession(reloaded);
-    if (reloaded) commands_.RefreshPanes();
+    if (reloaded) StateRead();
     Report(outcome);
     return outcome;
 }

@@ -118,6 +118,10 @@ public:
     // this one last read it, reads its state and shows it. Never waits for a
     // writer; does nothing while a command runs. True when it read.
     bool CatchUp();
+    // How often the records have been replaced by another process's state,
+    // by the idle check or at the start of a command: a front end that shows
+    // records outside the panes (an open form) compares it around a call.
+    int StatesRead() const { return statesRead_; }
 
     // SaveCalculator, with the panes brought up to date when it read another
     // process's state first, and a failure shown once (as after a key).
@@ -132,6 +136,7 @@ private:
     auto InCommand(Command command);
     void BeginCommand();
     void EndCommand();
+    void StateRead();
     void Report(const StoreOutcome& outcome);
 
     // Passes the frame's requests on to the front end's host; a message box,
@@ -167,6 +172,7 @@ private:
     FrameHost& host_;
     HostRelay relay_{*this};
     FrameCommands commands_{relay_};
+    int statesRead_ = 0;
     int depth_ = 0;  // commands running inside one another, none while the user is asked
     bool failureShown_ = false;
     std::string failureText_;

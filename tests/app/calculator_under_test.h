@@ -51,6 +51,12 @@ public:
         run_.frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
     }
+    // A first start: no store, the records at their defaults.
+    void startAfresh() {
+        removeStore();
+        ResetAllRecords();
+        start();
+    }
     void end() { EndCalculator(std::move(run_.frame)); }
     // Ends the run and starts again on what it saved, nothing kept in memory.
     void restart() {

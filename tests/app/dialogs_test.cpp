@@ -183,14 +183,12 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        removeStore();
-        ResetAllRecords();
         g_rememberedDate = {};
         g_rememberedTime = {};
         CCustomizeKeyboardDialog::remembered() = {};
         boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        start();
+        startAfresh();
         watchdog_.start();
         poller_.callOnTimeout(this, [this] {
             if (pending_ && pending_()) {

@@ -91,11 +91,9 @@ private slots:
 
     void init() {
         QSettings().clear();  // every test starts as a first start, window settings too
-        removeStore();
-        ResetAllRecords();
         boxes_.titles.clear();
         boxes_.answer = true;
-        start();
+        startAfresh();
     }
 
     void cleanup() { end(); }

@@ -168,9 +168,7 @@ private slots:
     void initTestCase() { useTemporaryHome(); }
 
     void init() {
-        removeStore();
-        ResetAllRecords();
-        start();
+        startAfresh();
         g_config.config0 = 1;
         watchdog_.start();
     }

@@ -141,10 +141,8 @@ private slots:
     }
 
     void init() {
-        removeStore();
-        ResetAllRecords();
         boxes_.titles.clear();
-        start();
+        startAfresh();
         // The page list takes the first focus and would keep the digits for
         // its own search; the calculator's keys are the frame's.
         frame()->setFocus();

@@ -47,10 +47,8 @@ private slots:
     }
 
     void init() {
-        removeStore();
-        ResetAllRecords();
         boxes_.titles.clear();
-        start();
+        startAfresh();
     }
 
     void cleanup() { end(); }

@@ -73,10 +73,9 @@ private slots:
     }
 
     void init() {
-        removeStore();
         QSettings().clear();
-        ResetAllRecords();
-        start();
+        startAfresh();
+        QVERIFY(frameHasTheKeys());
     }
 
     void cleanup() { end(); }

@@ -16,12 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "app/startup.h"
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
 #include "functions/date_time_entry.h"
@@ -32,8 +30,8 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
@@ -102,24 +100,19 @@ PageTable UserLayer(bool shifted) {
 
 }  // namespace
 
-class DialogsTest : public QObject {
+class DialogsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
     HelpRecorder help_;
     bool answered_ = false;
     // Closes a dialog that nobody answers, so that a fault fails the test
     // instead of hanging it.
-    QTimer watchdog_;
-    bool stuck_ = false;
+    ModalWatchdog watchdog_{5000};
     QTimer poller_;
     std::function<bool()> pending_;
 
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-    CCalcFrame* frame() const { return run_.frame.get(); }
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
 
@@ -141,13 +134,6 @@ private:
 
     void clickKeys(std::initializer_list<FunctionCode> codes) {
         for (const FunctionCode code : codes) clickKey(code);
-    }
-
-    QAction* command(const QString& text) {
-        for (QAction* a : frame()->findChildren<QAction*>()) {
-            if (QString(a->text()).remove('&') == text) return a;
-        }
-        return nullptr;
     }
 
     // Runs the answer on the dialog of type T once it is the modal window;
@@ -189,32 +175,21 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        std::filesystem::remove(storePath());
-        ResetAllRecords();
         g_rememberedDate = {};
         g_rememberedTime = {};
         CCustomizeKeyboardDialog::remembered() = {};
         boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        run_ = StartCalculator(storePath());
-        run_.frame->setMessageBoxes(&boxes_);
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        stuck_ = false;
-        watchdog_.callOnTimeout(this, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                stuck_ = true;
-                dialog->close();
-            }
-        });
-        watchdog_.start(5000);
+        startAfresh();
+        watchdog_.start();
         poller_.callOnTimeout(this, [this] {
             if (pending_ && pending_()) {
                 pending_ = nullptr;
@@ -224,13 +199,12 @@ private slots:
     }
 
     void cleanup() {
-        watchdog_.stop();
-        watchdog_.disconnect();
+        const bool dialogLeftOpen = watchdog_.stop();
         poller_.stop();
         poller_.disconnect();
         pending_ = nullptr;
-        EndCalculator(std::move(run_.frame));
-        QVERIFY2(!stuck_, "a dialog was left open");
+        end();
+        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
     }
 
     // ---- Enter Date and Enter Time -----------------------------------------

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,20 @@ public:
             if (QString(a->text()).remove('&') == text) return a;
         }
         return nullptr;
+    }
+
+    // One tallix-cli run on the window's store; its display line, or why it
+    // failed (a store the window holds makes it give up after its busy
+    // timeout, exit 1).
+    QString cli(const QStringList& tokens) const {
+        QProcess process;
+        process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
+                                              dir_.filePath("registry")} +
+                                      tokens);
+        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            return "failed: " + QString::fromUtf8(process.readAllStandardError());
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
 private:

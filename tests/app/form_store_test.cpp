@@ -8,23 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QPointer>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
+#include "calculator_under_test.h"
 #include "engine/records.h"
 #include "panes/display_pane.h"
 #include "prefs/customize_keyboard_dialog.h"
-#include "prefs/preference_fields.h"
 #include "prefs/preferences_sheet.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 #include "views/constants_view.h"
 #include "views/stack_view.h"
 
@@ -32,7 +24,7 @@ namespace tallix {
 
 namespace {
 
-constexpr int kDialogWatchdogMs = 20000;
+constexpr int kWatchdogMs = 10000;
 
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -58,94 +50,56 @@ QWidget* Control(QWidget& dialog, const QString& name) {
 
 }  // namespace
 
-class FormStoreTest : public QObject {
+class FormStoreTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
+    ModalWatchdog watchdog_{kWatchdogMs};
 
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-
-    void start() {
-        run_ = StartCalculator(storePath());
-        run_.frame->setMessageBoxes(&boxes_);
-        run_.frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
-    }
-
+    // The keys go to the window; the calculator itself holds the focus, as
+    // after a click on its face.
     void type(const QString& text) {
-        run_.frame->setFocus();
-        for (const QChar c : text) QTest::keyClick(run_.frame->windowHandle(), c.toLatin1());
+        frame()->setFocus();
+        CalculatorUnderTest::type(text);
     }
 
-    // One tallix-cli run on the window's store; its display line. A store
-    // held by the window makes the run give up after its busy timeout, exit 1.
-    QString cli(const QStringList& tokens) {
-        QProcess process;
-        process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
-                                              dir_.filePath("registry")} +
-                                      tokens);
-        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            return "failed: " + QString::fromUtf8(process.readAllStandardError());
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
-    QAction* menuCommand(const QString& text) {
-        for (QAction* a : run_.frame->menuBar()->findChildren<QAction*>()) {
-            if (QString(a->text()).remove('&') == text) return a;
-        }
-        return nullptr;
-    }
-
-    // Runs body on the modal dialog that the menu command brings up; a dialog
-    // the body leaves open is closed and is a failure.
+    // Runs body on the modal dialog that the menu command brings up; the
+    // body ends with the key that closes it.
     template <class Dialog>
-    void inDialog(const QString& command, const std::function<void(Dialog&)>& body) {
+    void inDialog(const QString& name, const std::function<void(Dialog&)>& body) {
         bool ran = false;
-        bool leftOpen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            QPointer<QWidget> guard = QApplication::activeModalWidget();
-            if (dialog) {
-                dialog->activateWindow();
-                if (QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
-                    ran = true;
-                    body(*dialog);
-                }
-            }
-            if (guard && guard->isVisible()) {
-                leftOpen = true;
-                static_cast<QDialog*>(guard.data())->reject();
-            }
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<Dialog*>(modal);
+            if (!dialog) return;
+            dialog->activateWindow();
+            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) return;
+            ran = true;
+            body(*dialog);
         });
-        QTimer::singleShot(kDialogWatchdogMs, this, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        });
-        QAction* action = menuCommand(command);
+        QAction* action = command(name);
         QVERIFY(action);
         action->trigger();
         QVERIFY2(ran, "the dialog did not open");
-        QVERIFY2(!leftOpen, "the dialog was left open");
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
     }
 
     void init() {
-        std::filesystem::remove_all(storePath());
-        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(storePath().string() + suffix);
-        ResetAllRecords();
         boxes_.titles.clear();
-        start();
+        startAfresh();
+        watchdog_.start();
     }
 
-    void cleanup() { EndCalculator(std::move(run_.frame)); }
+    void cleanup() {
+        const bool dialogLeftOpen = watchdog_.stop();
+        end();
+        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
+    }
 
     // The script runs while the view is open, the view's X row shows its
     // result by itself, and closing the view keeps it.
@@ -237,9 +191,7 @@ private slots:
         QVERIFY(settingMade());
 
         // What the store holds, as a new start reads it.
-        EndCalculator(std::move(run_.frame));
-        ResetAllRecords();
-        start();
+        restart();
         QCOMPARE(g_regs.memoryValue, 5.0);
         QVERIFY(settingMade());
         QVERIFY(boxes_.titles.isEmpty());

@@ -3,7 +3,6 @@
 // program's commit by itself, and a store that cannot take the state is said
 // once, not silently dropped.
 
-#include <QProcess>
 #include <QTest>
 
 #include "app/calc_frame.h"
@@ -26,18 +25,6 @@ private:
     void type(const QString& text) {
         frame()->setFocus();
         CalculatorUnderTest::type(text);
-    }
-
-    // One tallix-cli run on the window's store; its display line.
-    QString cli(const QStringList& tokens) {
-        QProcess process;
-        process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
-                                              dir().filePath("registry")} +
-                                      tokens);
-        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            return "failed: " + QString::fromUtf8(process.readAllStandardError());
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
 private slots:

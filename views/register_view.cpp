@@ -20,16 +20,6 @@
 
 namespace tallix {
 
-namespace {
-
-int ShiftLevel() {
-    if (EntryFlag(entry_flag::kShift)) return 1;
-    if (ViewFlag(view_flag::kRightShift)) return 2;
-    return 0;
-}
-
-}  // namespace
-
 CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys)
     : QDialog(parent),
       m_title(QString::fromUtf8(caption.title)),

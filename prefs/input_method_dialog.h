@@ -1,13 +1,13 @@
 #pragma once
 // The dialog of a very first start: which input method the calculator uses.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 
 class QComboBox;
 
 namespace tallix {
 
-class CInputMethodDialog : public QDialog {
+class CInputMethodDialog : public CTitledDialog {
     Q_OBJECT
 public:
     explicit CInputMethodDialog(QWidget* parent = nullptr);
@@ -17,9 +17,6 @@ public:
     QComboBox* inputCombo() const { return input_; }
 
     void accept() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void choosePreferences();

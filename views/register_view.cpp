@@ -15,6 +15,7 @@
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "views/dialog_title.h"
+#include "views/help_key.h"
 #include "views/row_accessible.h"
 #include "views/scroll_view.h"
 
@@ -39,10 +40,7 @@ CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal 
     bottom->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this, &CRegisterView::OpenHelp);
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &CRegisterView::OpenHelp);
-    addAction(help);
+    AddHelpKey(*this, m_helpAnchor);
 }
 
 QSize CRegisterView::MinimumSize() const {

@@ -21,7 +21,6 @@ int ChildIndexOf(const CKeyboardWnd& pad, Cell cell) {
 }
 
 void Announce(CKeyboardWnd& pad, Cell cell, QAccessible::Event type) {
-    if (!QAccessible::isActive()) return;
     const int index = ChildIndexOf(pad, cell);
     if (index < 0) return;
     QAccessibleEvent event(&pad, type);

@@ -32,6 +32,7 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
+#include "modal_answers.h"
 #include "scripted_boxes.h"
 #include "temporary_home.h"
 
@@ -110,13 +111,7 @@ private:
     StartedCalculator run_;
     ScriptedBoxes boxes_;
     HelpRecorder help_;
-    bool answered_ = false;
-    // Closes a dialog that nobody answers, so that a fault fails the test
-    // instead of hanging it.
-    QTimer watchdog_;
-    bool stuck_ = false;
-    QTimer poller_;
-    std::function<bool()> pending_;
+    ModalAnswers modals_;
 
     std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
     CCalcFrame* frame() const { return run_.frame.get(); }
@@ -150,30 +145,12 @@ private:
         return nullptr;
     }
 
-    // Runs the answer on the dialog of type T once it is the modal window;
-    // an answer that leaves the dialog open fails the test, and the
-    // watchdog closes a dialog nobody answers.
     template <typename T>
     void answer(std::function<void(T*)> respond) {
-        answered_ = false;
-        pending_ = [this, respond]() {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) return false;
-            // Typing goes to the dialog once it is the active window.
-            dialog->activateWindow();
-            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
-                dialog->reject();
-                return true;
-            }
-            respond(dialog);
-            answered_ = !dialog->isVisible();
-            if (!answered_) dialog->reject();
-            return true;
-        };
-        poller_.start(10);
+        modals_.answer<T>(std::move(respond));
     }
 
-    void verifyAnswered() { QVERIFY2(answered_, "the dialog did not open or stayed open"); }
+    void verifyAnswered() { QVERIFY2(modals_.answered(), "the dialog did not open or stayed open"); }
 
     // Clicks the date or time key of the "Date & Time" page.
     void pressDateKey(FunctionCode code) {
@@ -207,30 +184,13 @@ private slots:
         run_ = StartCalculator(storePath());
         run_.frame->setMessageBoxes(&boxes_);
         QVERIFY(QTest::qWaitForWindowActive(frame()));
-        stuck_ = false;
-        watchdog_.callOnTimeout(this, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                stuck_ = true;
-                dialog->close();
-            }
-        });
-        watchdog_.start(5000);
-        poller_.callOnTimeout(this, [this] {
-            if (pending_ && pending_()) {
-                pending_ = nullptr;
-                poller_.stop();
-            }
-        });
+        modals_.start();
     }
 
     void cleanup() {
-        watchdog_.stop();
-        watchdog_.disconnect();
-        poller_.stop();
-        poller_.disconnect();
-        pending_ = nullptr;
+        modals_.stop();
         EndCalculator(std::move(run_.frame));
-        QVERIFY2(!stuck_, "a dialog was left open");
+        QVERIFY2(!modals_.stuck(), "a dialog was left open");
     }
 
     // ---- Enter Date and Enter Time -----------------------------------------

@@ -16,12 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "app/startup.h"
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
 #include "panes/key_labels.h"
@@ -29,9 +27,8 @@
 #include "panes/layouts/keyboard_layouts.h"
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/input_method_dialog.h"
-#include "modal_answers.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
@@ -74,30 +71,23 @@ QImage KeyPicture(CKeyboardWnd* pad, const QImage& grab, Cell cell) {
 
 }  // namespace
 
-class KeyboardOnlyTest : public QObject {
+class KeyboardOnlyTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
     HelpRecorder help_;
-    ModalAnswers modals_;
-
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-    CCalcFrame* frame() const { return run_.frame.get(); }
-    void typeToWindow(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-    }
+    ModalAnswer modal_;
+    ModalWatchdog watchdog_{5000};
 
     template <typename T>
     void answer(std::function<void(T*)> respond) {
-        modals_.answer<T>(std::move(respond));
+        modal_.expect<T>(std::move(respond));
     }
 
     // A menu opened by Alt and its mnemonic, then the item's mnemonic typed.
     void chooseFromMenu(int menu, int item) {
-        typeToWindow(menu, Qt::AltModifier);
+        press(static_cast<Qt::Key>(menu), Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), static_cast<Qt::Key>(item));
     }
@@ -105,37 +95,31 @@ private:
     void openKeyboardDialog(std::function<void(CCustomizeKeyboardDialog*)> respond) {
         answer<CCustomizeKeyboardDialog>(std::move(respond));
         chooseFromMenu(Qt::Key_O, Qt::Key_K);
-        QVERIFY2(modals_.answered(), "Customize Keyboard did not open or stayed open");
+        QVERIFY2(modal_.answered(), "Customize Keyboard did not open or stayed open");
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler("file");
-    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        std::filesystem::remove(storePath());
-        ResetAllRecords();
         CCustomizeKeyboardDialog::remembered() = {};
         boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        run_ = StartCalculator(storePath());
-        frame()->setMessageBoxes(&boxes_);
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        modals_.start();
+        startAfresh();
+        watchdog_.start();
     }
 
     void cleanup() {
-        modals_.stop();
-        EndCalculator(std::move(run_.frame));
-        QVERIFY2(!modals_.stuck(), "a dialog was left open");
+        const bool dialogLeftOpen = watchdog_.stop();
+        modal_.stop();
+        end();
+        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
     }
 
     // ---- every form ------------------------------------------------------------
@@ -173,7 +157,7 @@ private slots:
         const auto open = [&] {
             if (menu > 0) return chooseFromMenu(menu, item);
             if (menu < 0) return RunFirstStartDialog(*frame());
-            while (KeyboardPage() != kDateTimePage) typeToWindow(Qt::Key_Down);
+            while (KeyboardPage() != kDateTimePage) press(Qt::Key_Down);
             CKeyboardWnd* keypad = frame()->currentKeypad();
             for (const Cell cell : keypad->KeyCells()) {
                 if (keypad->CodeAt(cell.row, cell.column, 0) != item) continue;
@@ -223,11 +207,11 @@ private slots:
             result = dialog->result();
         });
         open();
-        QVERIFY2(modals_.answered(), "the form did not open or stayed open");
+        QVERIFY2(modal_.answered(), "the form did not open or stayed open");
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(help_.anchors, QStringList{anchor});
         QVERIFY(QTest::qWaitForWindowActive(frame()));
-        for (const int key : {Qt::Key_7, Qt::Key_Asterisk, Qt::Key_6, Qt::Key_Equal}) typeToWindow(key);
+        type("7*6=");
         QCOMPARE(X(), 42.0);
 
         answer<QDialog>([&](QDialog* dialog) {
@@ -235,7 +219,7 @@ private slots:
             result = dialog->result();
         });
         open();
-        QVERIFY2(modals_.answered(), "Return left the form open");
+        QVERIFY2(modal_.answered(), "Return left the form open");
         QCOMPARE(result, int(QDialog::Accepted));
     }
 
@@ -244,7 +228,7 @@ private slots:
     // A user key marked and given a function with the arrows and Space or
     // Return alone, then OK: the "User" page runs the function.
     void userKeyAssignedByKeyboardOnly_data() {
-        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("pressing");
         QTest::addColumn<bool>("shifted");
         QTest::addColumn<int>("source");
         QTest::addColumn<QList<int>>("userMoves");
@@ -260,7 +244,7 @@ private slots:
     }
 
     void userKeyAssignedByKeyboardOnly() {
-        QFETCH(int, press);
+        QFETCH(int, pressing);
         QFETCH(bool, shifted);
         QFETCH(int, source);
         QFETCH(QList<int>, userMoves);
@@ -291,7 +275,7 @@ private slots:
             QCOMPARE(pad->focusChild(), KeyInterface(userKeys, user));
             QVERIFY(pad->focusChild()->state().focused);
             QVERIFY(!KeyInterface(userKeys, {1, 1})->state().focused);
-            Type(press);
+            Type(pressing);
             QVERIFY(userKeys->IsMarked(user));
             QVERIFY(KeyInterface(userKeys, user)->state().checked);
             QCOMPARE(userKeys->RawCodeAt(user.row, user.column, shifted), kNoFunction);  // a mark only
@@ -309,7 +293,7 @@ private slots:
             assigned = sourceKeys->CodeAt(from.row, from.column, sourceKeys->ShiftLevelShown());
             QVERIFY(assigned != kNoFunction);
             QCOMPARE(KeyInterface(sourceKeys, from)->text(QAccessible::Name), SpokenName(assigned));
-            Type(press);
+            Type(pressing);
             QCOMPARE(userKeys->RawCodeAt(user.row, user.column, shifted), assigned);
             QCOMPARE(KeyInterface(userKeys, user)->text(QAccessible::Name), SpokenName(assigned));
 
@@ -322,7 +306,7 @@ private slots:
         });
         QCOMPARE(g_userKeys.keys[index], assigned);
         // Up from "General" wraps round to "User".
-        typeToWindow(Qt::Key_Up);
+        press(Qt::Key_Up);
         QCOMPARE(KeyboardPage(), kUserPage);
         CKeyboardWnd* keypad = frame()->currentKeypad();
         QCOMPARE(keypad->CodeAt(user.row, user.column, shifted ? 1 : 0), TranslateKeypadCode(assigned));

@@ -1,13 +1,13 @@
 #pragma once
 // The dialog of a very first start: which input method the calculator uses.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 
 class QComboBox;
 
 namespace tallix {
 
-class CInputMethodDialog : public QDialog {
+class CInputMethodDialog : public CTitledDialog {
     Q_OBJECT
 public:
     explicit CInputMethodDialog(QWidget* parent = nullptr);
@@ -19,9 +19,6 @@ public:
     // After OK or "Preferences": the chosen input method into the
     // configuration and the mode flags (the opener runs it as one command).
     void Apply() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void choosePreferences();

@@ -151,4 +151,45 @@ private:
     bool closedOne_ = false;
 };
 
+// Answers the next modal dialog of type T once it is the active window, so
+// that typing reaches it; an answer that leaves the dialog open counts as
+// none and closes it. Stopped in cleanup.
+class ModalAnswer {
+public:
+    ModalAnswer() {
+        QObject::connect(&poller_, &QTimer::timeout, [this] {
+            if (pending_ && pending_()) {
+                pending_ = nullptr;
+                poller_.stop();
+            }
+        });
+    }
+
+    template <typename T>
+    void expect(std::function<void(T*)> respond) {
+        answered_ = false;
+        pending_ = [this, respond]() {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) return false;
+            dialog->activateWindow();
+            if (QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) respond(dialog);
+            answered_ = !dialog->isVisible();
+            if (!answered_) dialog->reject();
+            return true;
+        };
+        poller_.start(10);
+    }
+    // Whether the dialog came and its answer closed it.
+    bool answered() const { return answered_; }
+    void stop() {
+        poller_.stop();
+        pending_ = nullptr;
+    }
+
+private:
+    QTimer poller_;
+    std::function<bool()> pending_;
+    bool answered_ = false;
+};
+
 }  // namespace tallix

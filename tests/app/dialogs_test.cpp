@@ -106,12 +106,10 @@ class DialogsTest : public QObject, public CalculatorUnderTest {
 private:
     ScriptedBoxes boxes_;
     HelpRecorder help_;
-    bool answered_ = false;
+    ModalAnswer modal_;
     // Closes a dialog that nobody answers, so that a fault fails the test
     // instead of hanging it.
     ModalWatchdog watchdog_{5000};
-    QTimer poller_;
-    std::function<bool()> pending_;
 
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
@@ -141,25 +139,10 @@ private:
     // watchdog closes a dialog nobody answers.
     template <typename T>
     void answer(std::function<void(T*)> respond) {
-        answered_ = false;
-        pending_ = [this, respond]() {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) return false;
-            // Typing goes to the dialog once it is the active window.
-            dialog->activateWindow();
-            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
-                dialog->reject();
-                return true;
-            }
-            respond(dialog);
-            answered_ = !dialog->isVisible();
-            if (!answered_) dialog->reject();
-            return true;
-        };
-        poller_.start(10);
+        modal_.expect<T>(std::move(respond));
     }
 
-    void verifyAnswered() { QVERIFY2(answered_, "the dialog did not open or stayed open"); }
+    void verifyAnswered() { QVERIFY2(modal_.answered(), "the dialog did not open or stayed open"); }
 
     // Clicks the date or time key of the "Date & Time" page.
     void pressDateKey(FunctionCode code) {
@@ -190,19 +173,11 @@ private slots:
         help_.anchors.clear();
         startAfresh();
         watchdog_.start();
-        poller_.callOnTimeout(this, [this] {
-            if (pending_ && pending_()) {
-                pending_ = nullptr;
-                poller_.stop();
-            }
-        });
     }
 
     void cleanup() {
         const bool dialogLeftOpen = watchdog_.stop();
-        poller_.stop();
-        poller_.disconnect();
-        pending_ = nullptr;
+        modal_.stop();
         end();
         QVERIFY2(!dialogLeftOpen, "a dialog was left open");
     }

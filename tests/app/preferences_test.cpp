@@ -640,7 +640,7 @@ private slots:
             QVERIFY(dialog);
             dialog->inputCombo()->setCurrentIndex(2);
             for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-                if (b->text() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
+                if (b->accessibleName() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
             }
         });
         withSheet(

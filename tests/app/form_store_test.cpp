@@ -56,6 +56,7 @@ class FormStoreTest : public QObject, public CalculatorUnderTest {
 private:
     ScriptedBoxes boxes_;
     ModalWatchdog watchdog_{kWatchdogMs};
+    ModalAnswer answer_;
 
     // The keys go to the window; the calculator itself holds the focus, as
     // after a click on its face.
@@ -68,19 +69,11 @@ private:
     // body ends with the key that closes it.
     template <class Dialog>
     void inDialog(const QString& name, const std::function<void(Dialog&)>& body) {
-        bool ran = false;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<Dialog*>(modal);
-            if (!dialog) return;
-            dialog->activateWindow();
-            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) return;
-            ran = true;
-            body(*dialog);
-        });
+        answer_.expect<Dialog>([&body](Dialog* dialog) { body(*dialog); });
         QAction* action = command(name);
         QVERIFY(action);
         action->trigger();
-        QVERIFY2(ran, "the dialog did not open");
+        QVERIFY2(answer_.answered(), "the dialog did not open or was left open");
     }
 
 private slots:
@@ -96,6 +89,7 @@ private slots:
     }
 
     void cleanup() {
+        answer_.stop();
         const bool dialogLeftOpen = watchdog_.stop();
         end();
         QVERIFY2(!dialogLeftOpen, "a dialog was left open");

@@ -58,8 +58,7 @@ bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch
 // chosen in a view reaches X without a key, so the display is repainted.
 template <int Form>
 void OpenRegisterView(CCalcFrame& frame) {
-    const auto view = MakeRegisterView(Form, &frame, frame.zoom(),
-                                       [&frame](FunctionCode code) { return frame.commands().FormKey(code); });
+    const auto view = MakeRegisterView(Form, &frame, frame.zoom(), frame.viewKeyPath());
     view->exec();
     frame.display()->update();
     frame.display()->AnnounceResult();
@@ -137,6 +136,15 @@ CCalcFrame::CCalcFrame(QWidget* parent)
 CCalcFrame::~CCalcFrame() = default;
 
 std::array<CKeyboardWnd*, 2> CCalcFrame::keypads() const { return {advanced_, basic_}; }
+
+ViewKeyPath CCalcFrame::viewKeyPath() {
+    return {[this](FunctionCode code) {
+                bool accepted = false;
+                showingReadsInViews([&] { accepted = commands_.FormKey(code); });
+                return accepted;
+            },
+            [this](const std::function<void()>& change) { showingReadsInViews([&] { commands_.RunCommand(change); }); }};
+}
 
 void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
 
@@ -532,12 +540,23 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
 }
 
 // Another window or a tallix-cli run on the same store shows here within
-// half a second, even while nobody types.
+// half a second, even while nobody types, and in an open register view.
 void CCalcFrame::watchStore() {
     auto* timer = new QTimer(this);
     timer->setInterval(kStoreWatchIntervalMs);
-    connect(timer, &QTimer::timeout, this, [this] { commands_.CatchUp(); });
+    connect(timer, &QTimer::timeout, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
     timer->start();
+}
+
+// The panes follow another program's state by themselves; an open view shows
+// it in all its rows, not only in those a key of its own changed.
+void CCalcFrame::showingReadsInViews(const std::function<void()>& call) {
+    const int read = commands_.StatesRead();
+    call();
+    if (commands_.StatesRead() == read) return;
+    for (CRegisterView* view : findChildren<CRegisterView*>()) {
+        if (view->isVisible()) view->ShowReloadedRecords();
+    }
 }
 
 void CCalcFrame::openAbout() {

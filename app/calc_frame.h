@@ -9,6 +9,7 @@
 
 #include "frontend/calculator.h"
 #include "frontend/frame_host.h"
+#include "views/register_view.h"
 
 class QAction;
 class QComboBox;
@@ -30,6 +31,9 @@ public:
     ~CCalcFrame() override;
 
     Calculator& commands() { return commands_; }
+    // How an open register view runs its keys and its own changes: each is
+    // a command of its own, since an open form does not hold the store.
+    ViewKeyPath viewKeyPath();
     CMainDisplay* display() const { return display_; }
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
     CAdvancedKeypad* advancedKeypad() const { return advanced_; }
@@ -105,6 +109,9 @@ private:
     QRect availableArea() const;
     QSize windowSizeFor(QSize client) const;
     void watchStore();
+    // Runs a call of the calculator; when it read another program's state,
+    // the open register views show it.
+    void showingReadsInViews(const std::function<void()>& call);
 
     Calculator commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;

@@ -40,8 +40,12 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
 void RunFirstStartDialog(CCalcFrame& frame) {
     CInputMethodDialog dialog(&frame);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Made on whatever another window or tallix-cli committed while the dialog was open.
+    frame.commands().RunCommand([&] {
+        dialog.Apply();
+        frame.refreshAfterSettings();
+    });
     if (dialog.preferencesChosen()) frame.openPreferences();
-    frame.refreshAfterSettings();
 }
 
 void EndCalculator(std::unique_ptr<CCalcFrame> frame) {

@@ -351,6 +351,12 @@ inline NumberBase CurrentBase() { return static_cast<NumberBase>(entry_flag::kNu
 inline void SetNumberBase(NumberBase base) { entry_flag::kNumberBase.Set(g_calc.entryFlags, static_cast<unsigned>(base)); }
 inline int ViewMode() { return static_cast<int>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
 inline int ShiftPlaneCount() { return static_cast<int>(view_flag::kShiftPlaneCount.Get(g_calc.viewFlags)); }
+// The shift plane a keypad shows: 1 while the shift is active, 2 while only
+// the right shift is, else 0.
+inline int ShiftLevel() {
+    if (EntryFlag(entry_flag::kShift)) return 1;
+    return ViewFlag(view_flag::kRightShift) ? 2 : 0;
+}
 inline AngleMode CurrentAngleMode() { return static_cast<AngleMode>(mode_flag::kAngleMode.Get(g_calc.modeFlags)); }
 
 InputMethod CurrentInputMethod();

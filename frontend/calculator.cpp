@@ -1,7 +1,5 @@
 #include "frontend/calculator.h"
 
-#include <type_traits>
-
 #include "engine/records.h"
 #include "frontend/store_session.h"
 
@@ -20,8 +18,8 @@ std::string NotSavedText(const std::string& reason) {
 
 Calculator::Calculator(FrameHost& host) : host_(host) {}
 
-// Commands run inside commands (a form's keys inside OpenForm): only the
-// outermost one takes and commits the store.
+// Commands run inside commands (the input-method key inside the Preferences'
+// confirmation): only the outermost one takes and commits the store.
 template <typename Command>
 auto Calculator::InCommand(Command command) {
     struct Scope {
@@ -40,7 +38,12 @@ void Calculator::BeginCommand() {
     bool reloaded = false;
     // A store that cannot be taken is reported with the command's commit.
     BeginCommandOnStore(reloaded);
-    if (reloaded) commands_.RefreshPanes();
+    if (reloaded) StateRead();
+}
+
+void Calculator::StateRead() {
+    ++statesRead_;
+    commands_.RefreshPanes();
 }
 
 void Calculator::EndCommand() { Report(EndCommandOnStore()); }
@@ -64,6 +67,7 @@ bool Calculator::ExecuteKey(FunctionCode code) {
 bool Calculator::FormKey(FunctionCode code) {
     return InCommand([&] { return commands_.ExecuteAndRefresh(code); });
 }
+void Calculator::RunCommand(const std::function<void()>& change) { InCommand(change); }
 std::optional<bool> Calculator::KeypadKey(FunctionCode code) {
     return InCommand([&] { return commands_.KeypadKey(code); });
 }
@@ -116,17 +120,16 @@ void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || !CatchUpWithStore()) return false;
-    commands_.RefreshPanes();
+    StateRead();
     return true;
 }
 
 StoreOutcome Calculator::Save() {
-    // A save asked for while a command runs (a deactivation during a form)
-    // is the command's own commit at its end.
+    // A save asked for while a command runs is the command's own commit at its end.
     if (depth_ > 0) return {};
     bool reloaded = false;
     const StoreOutcome outcome = SaveSession(reloaded);
-    if (reloaded) commands_.RefreshPanes();
+    if (reloaded) StateRead();
     Report(outcome);
     return outcome;
 }
@@ -141,40 +144,46 @@ std::vector<DisplayLine> Calculator::DisplayLines(int count) {
 
 // ---- the host relay ----------------------------------------------------------
 
-// The store is let go while the user reads a message or answers a question:
-// what the command did so far is committed, and what another process commits
-// meanwhile is read before the command goes on.
-template <typename Ask>
-auto Calculator::HostRelay::Asking(Ask ask) {
-    calculator_.EndCommand();
-    if constexpr (std::is_void_v<decltype(ask())>) {
-        ask();
-        calculator_.BeginCommand();
-    } else {
-        const auto answer = ask();
-        calculator_.BeginCommand();
-        return answer;
-    }
+// The store is let go while the user reads a message, answers a question or
+// works in a form: what the command did so far is committed, and what
+// another process commits meanwhile is read before the command goes on.
+// Meanwhile no command runs, so the idle check goes on and every key or
+// confirmation in a form is a command of its own.
+template <typename Wait>
+auto Calculator::HostRelay::Waiting(Wait wait) {
+    struct LetGo {
+        Calculator& calculator;
+        int depth;
+        explicit LetGo(Calculator& c) : calculator(c), depth(c.depth_) {
+            if (depth > 0) calculator.EndCommand();
+            calculator.depth_ = 0;
+        }
+        ~LetGo() {
+            calculator.depth_ = depth;
+            if (depth > 0) calculator.BeginCommand();
+        }
+    } letGo(calculator_);
+    return wait();
 }
 
 void Calculator::HostRelay::ShowMessage(const FrameMessage& message) {
-    Asking([&] { calculator_.host_.ShowMessage(message); });
+    Waiting([&] { calculator_.host_.ShowMessage(message); });
 }
 
 bool Calculator::HostRelay::Confirm(std::string_view title, std::string_view text) {
-    return Asking([&] { return calculator_.host_.Confirm(title, text); });
+    return Waiting([&] { return calculator_.host_.Confirm(title, text); });
 }
 
 bool Calculator::HostRelay::OfferForm(const FrameMessage& message, int form) {
-    return Asking([&] { return calculator_.host_.OfferForm(message, form); });
+    return Waiting([&] { return calculator_.host_.OfferForm(message, form); });
 }
 
 bool Calculator::HostRelay::PickDate(DateTimeFields& date) {
-    return Asking([&] { return calculator_.host_.PickDate(date); });
+    return Waiting([&] { return calculator_.host_.PickDate(date); });
 }
 
 bool Calculator::HostRelay::PickTime(DateTimeFields& time) {
-    return Asking([&] { return calculator_.host_.PickTime(time); });
+    return Waiting([&] { return calculator_.host_.PickTime(time); });
 }
 
 void Calculator::HostRelay::Beep() { calculator_.host_.Beep(); }
@@ -185,7 +194,9 @@ void Calculator::HostRelay::RefreshKeypad(bool rpn, bool precedence, int shiftLe
 }
 void Calculator::HostRelay::ShowPage(int page) { calculator_.host_.ShowPage(page); }
 void Calculator::HostRelay::ShowView(int viewMode) { calculator_.host_.ShowView(viewMode); }
-bool Calculator::HostRelay::OpenForm(int form) { return calculator_.host_.OpenForm(form); }
+bool Calculator::HostRelay::OpenForm(int form) {
+    return Waiting([&] { return calculator_.host_.OpenForm(form); });
+}
 std::string Calculator::HostRelay::ClipboardText() { return calculator_.host_.ClipboardText(); }
 bool Calculator::HostRelay::ClipboardHasText() { return calculator_.host_.ClipboardHasText(); }
 void Calculator::HostRelay::SetClipboardText(const std::string& text) { calculator_.host_.SetClipboardText(text); }

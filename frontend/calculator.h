@@ -13,6 +13,7 @@
 // once when it saves; other front ends wait for it meanwhile.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,7 +75,14 @@ public:
     bool ExecuteKey(FunctionCode code);
     // A key from a form's own keypad: run and shown as the frame runs a key,
     // without the frame's interceptions (the form they would open is open).
+    // An open form does not hold the store, so each such key is a command of
+    // its own.
     bool FormKey(FunctionCode code);
+    // What a form does when the user confirms it (the settings written, a
+    // register chosen, a constant recalled), as one command: the store is
+    // taken and another process's newer state read first, so the change is
+    // made on that state and both are committed together.
+    void RunCommand(const std::function<void()>& change);
     // A tap on a keypad key: whether it was accepted, or nothing when the
     // key has no function and "No Function" was shown instead.
     std::optional<bool> KeypadKey(FunctionCode code);
@@ -110,6 +118,10 @@ public:
     // this one last read it, reads its state and shows it. Never waits for a
     // writer; does nothing while a command runs. True when it read.
     bool CatchUp();
+    // How often the records have been replaced by another process's state,
+    // by the idle check or at the start of a command: a front end that shows
+    // records outside the panes (an open form) compares it around a call.
+    int StatesRead() const { return statesRead_; }
 
     // SaveCalculator, with the panes brought up to date when it read another
     // process's state first, and a failure shown once (as after a key).
@@ -124,11 +136,12 @@ private:
     auto InCommand(Command command);
     void BeginCommand();
     void EndCommand();
+    void StateRead();
     void Report(const StoreOutcome& outcome);
 
     // Passes the frame's requests on to the front end's host; a message box,
-    // a confirmation or a date or time to pick lets go of the store while it
-    // waits for the user.
+    // a confirmation, a date or time to pick and a form let go of the store
+    // while they wait for the user.
     class HostRelay final : public FrameHost {
     public:
         explicit HostRelay(Calculator& calculator) : calculator_(calculator) {}
@@ -149,9 +162,9 @@ private:
         void SetClipboardText(const std::string& text) override;
 
     private:
-        // Runs a question to the user with the store let go meanwhile.
-        template <typename Ask>
-        auto Asking(Ask ask);
+        // Runs what waits for the user with the store let go meanwhile.
+        template <typename Wait>
+        auto Waiting(Wait wait);
 
         Calculator& calculator_;
     };
@@ -159,7 +172,8 @@ private:
     FrameHost& host_;
     HostRelay relay_{*this};
     FrameCommands commands_{relay_};
-    int depth_ = 0;  // commands running, counting a form's keys inside its command
+    int statesRead_ = 0;
+    int depth_ = 0;  // commands running inside one another, none while the user is asked
     bool failureShown_ = false;
     std::string failureText_;
 };

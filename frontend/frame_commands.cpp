@@ -24,12 +24,6 @@ constexpr const char* kClearAllText =
     "registers, and the keyboard macro.";
 bool Recording() { return ModeFlag(mode_flag::kMacroRecording); }
 
-int ShiftLevel() {
-    if (EntryFlag(entry_flag::kShift)) return 1;
-    if (ViewFlag(view_flag::kRightShift)) return 2;
-    return 0;
-}
-
 }  // namespace
 
 bool FrameCommands::ExecuteKey(FunctionCode code) {

@@ -119,8 +119,6 @@ StoreOutcome BeginCommandOnStore(bool& reloaded) {
 StoreOutcome EndCommandOnStore() {
     if (!PerCommand()) return {};
     if (!g_session.beginFailure.empty()) return {false, g_session.beginFailure};
-    // A form that saved on its own has committed the command's transaction
-    // already; what it did after that is saved in a transaction of its own.
     if (!SaveState()) return {false, StoreProblem()};
     return {};
 }

@@ -1,6 +1,8 @@
 #include "panes/keyboard_wnd.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -26,6 +28,33 @@ void Segment(QPainter& p, int x, int y, int w, int h, Rgb color) {
 }
 
 int OrDefault(int value, int fallback) { return value == 0 ? fallback : value; }
+
+// The keys that move the focus cell, as steps in rows and columns; a far
+// step stops at the grid's edge.
+constexpr int kFar = 1 << 16;
+struct FocusStep {
+    int key;
+    bool control;
+    int rows;
+    int columns;
+};
+constexpr FocusStep kFocusSteps[] = {
+    {Qt::Key_Left, false, 0, -1},       {Qt::Key_Right, false, 0, 1},     {Qt::Key_Up, false, -1, 0},
+    {Qt::Key_Down, false, 1, 0},        {Qt::Key_Home, false, 0, -kFar},  {Qt::Key_End, false, 0, kFar},
+    {Qt::Key_Home, true, -kFar, -kFar}, {Qt::Key_End, true, kFar, kFar},
+};
+
+const FocusStep* FindFocusStep(const QKeyEvent& event) {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    for (const FocusStep& step : kFocusSteps) {
+        if (step.key == event.key() && step.control == control) return &step;
+    }
+    return nullptr;
+}
+
+// Space presses the focused key as it presses a button; Return and Enter
+// do too, since a key is what the keypad's user means to run.
+bool IsPressingKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -148,6 +177,12 @@ int CKeyboardWnd::DrawingShiftLevel() const {
     return (m_keys == option::kKeysStatic && m_band > 0) ? 0 : m_shiftShown;
 }
 
+FunctionCode CKeyboardWnd::FaceCode(Cell cell) const {
+    const int s = DrawingShiftLevel();
+    const bool shiftedFace = (s == 1 || s == 2) && !(m_keys == option::kKeysStatic && m_band > 0);
+    return CodeAt(cell.row, cell.column, shiftedFace ? s : 0);
+}
+
 QColor CKeyboardWnd::Background() const {
     return SlotColor(*m_colors, m_dialogBackground ? slot::kDialogKeyBackground : slot::kBody);
 }
@@ -174,9 +209,7 @@ void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool press
     int o = 0;
     if (pressed && m[18] > 0) o = (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
 
-    FunctionCode categoryCode = plain;
-    if ((s == 1 || s == 2) && !(m_keys == option::kKeysStatic && m_band > 0)) categoryCode = s == 1 ? first : second;
-    const KeyColorSet& set = setOf(categoryCode);
+    const KeyColorSet& set = setOf(FaceCode(cell));
 
     const bool firstShows = first != plain && (first != kNoFunction || m_shiftLevels > 0);
     const bool secondShows = second != plain && second != kNoFunction && m_shiftLevels == 2;
@@ -318,16 +351,17 @@ QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
     return image;
 }
 
+void CKeyboardWnd::UpdateKey(Cell cell) {
+    if (cell.row == 0) return;
+    const QRect r = KeyRect(cell);
+    update(QRectF(QPointF(r.topLeft()) * m_zoom, QSizeF(r.size()) * m_zoom).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void CKeyboardWnd::ShowPressed(Cell cell) {
     if (cell == m_shownPressed) return;
-    auto invalidate = [&](Cell c) {
-        if (c.row == 0) return;
-        const QRect r = KeyRect(c);
-        update(QRectF(QPointF(r.topLeft()) * m_zoom, QSizeF(r.size()) * m_zoom).toAlignedRect().adjusted(-1, -1, 1, 1));
-    };
-    invalidate(m_shownPressed);
+    UpdateKey(m_shownPressed);
     m_shownPressed = cell;
-    invalidate(m_shownPressed);
+    UpdateKey(m_shownPressed);
 }
 
 void CKeyboardWnd::paintEvent(QPaintEvent*) {
@@ -339,6 +373,69 @@ void CKeyboardWnd::paintEvent(QPaintEvent*) {
         p.fillRect(r, Background());
         DrawKey(p, r, m_shownPressed, true);
     }
+    if (hasFocus() && m_focusCell.row != 0) DrawFocusCell(p);
+}
+
+void CKeyboardWnd::DrawFocusCell(QPainter& p) const {
+    const FrameMetrics& m = *m_metrics;
+    const int frame = m[17] + m[18] + 1;
+    const QRectF ring = QRectF(KeyRect(m_focusCell)).adjusted(frame + 0.5, frame + 0.5, -frame - 0.5, -frame - 0.5);
+    const KeyColorSet& set = m_colorSets[static_cast<size_t>(CategoryOf(FaceCode(m_focusCell)))];
+    p.setPen(QPen(ToQColor(set.label), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(ring);
+}
+
+void CKeyboardWnd::SetFocusCell(Cell cell) {
+    if (cell == m_focusCell) return;
+    UpdateKey(m_focusCell);
+    m_focusCell = cell;
+    UpdateKey(m_focusCell);
+    if (hasFocus()) AnnounceKeyFocus(*this, m_focusCell);
+}
+
+bool CKeyboardWnd::ReleaseHeldKey() {
+    if (!m_keyHeld) return false;
+    m_keyHeld = false;
+    ShowPressed(Cell{});
+    return true;
+}
+
+void CKeyboardWnd::keyPressEvent(QKeyEvent* event) {
+    if (!m_inputEnabled || m_focusCell.row == 0) return QWidget::keyPressEvent(event);
+    if (IsPressingKey(event->key())) {
+        // The key goes down with the key pressed and runs when it comes up.
+        if (!event->isAutoRepeat()) {
+            m_keyHeld = true;
+            ShowPressed(m_focusCell);
+        }
+        return;
+    }
+    const FocusStep* step = FindFocusStep(*event);
+    if (!step) return QWidget::keyPressEvent(event);
+    // Moving away from a held key lets go of it without running it.
+    ReleaseHeldKey();
+    SetFocusCell({std::clamp(m_focusCell.row + step->rows, 1, Rows()),
+                  std::clamp(m_focusCell.column + step->columns, 1, Columns())});
+}
+
+void CKeyboardWnd::keyReleaseEvent(QKeyEvent* event) {
+    if (!IsPressingKey(event->key())) return QWidget::keyReleaseEvent(event);
+    if (!event->isAutoRepeat() && ReleaseHeldKey()) PressKey(m_focusCell);
+}
+
+void CKeyboardWnd::focusInEvent(QFocusEvent* event) {
+    // The keyboard starts where the last tap was, or on the first key.
+    if (m_focusCell.row == 0) m_focusCell = m_lastReleased.row != 0 ? m_lastReleased : Cell{1, 1};
+    QWidget::focusInEvent(event);
+    UpdateKey(m_focusCell);
+    AnnounceKeyFocus(*this, m_focusCell);
+}
+
+void CKeyboardWnd::focusOutEvent(QFocusEvent* event) {
+    ReleaseHeldKey();
+    QWidget::focusOutEvent(event);
+    UpdateKey(m_focusCell);
 }
 
 Cell CKeyboardWnd::CellAt(QPointF devicePoint) const {
@@ -371,6 +468,8 @@ bool CKeyboardWnd::event(QEvent* event) {
 void CKeyboardWnd::mousePressEvent(QMouseEvent* event) {
     if (!m_inputEnabled) return;
     m_pressed = CellAt(event->position());
+    // On a keypad the keyboard can reach, the keyboard goes on from the key clicked.
+    if (m_pressed.row != 0 && focusPolicy() != Qt::NoFocus) SetFocusCell(m_pressed);
     ShowPressed(m_pressed);
     m_tracking = true;
 }

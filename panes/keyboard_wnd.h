@@ -65,6 +65,13 @@ public:
     Cell PressedCellShown() const { return m_shownPressed; }
     // The key of the last completed tap; (0, 0) before the first.
     Cell LastReleasedCell() const { return m_lastReleased; }
+    // The key the arrows move over and Space or Return presses while the
+    // keypad has the keyboard focus (only a keypad whose owner gives it a
+    // focus policy takes the focus); (0, 0) before the keypad first had it.
+    Cell FocusCell() const { return m_focusCell; }
+    void SetFocusCell(Cell cell);
+    // Whether the owner's mark is on a key (a palette whose taps mark keys).
+    virtual bool IsMarked(Cell) const { return false; }
 
     virtual void DropCaches() {}
     // After its tables changed: the shift levels found again, laid out anew.
@@ -104,6 +111,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     InputMethod m_variant = InputMethod::Simple;
     int m_shiftShown = 0;
@@ -128,13 +139,23 @@ protected:
     Cell m_pressed;
     Cell m_shownPressed;
     Cell m_lastReleased;
+    Cell m_focusCell;
 
 private:
     void SetOption(int& field, int value);
+    // Repaints one key's area.
+    void UpdateKey(Cell cell);
+    // The code whose category colours a key's face in the shift level drawn.
+    FunctionCode FaceCode(Cell cell) const;
+    // The focus cell's dashed ring, in its key's label colour.
+    void DrawFocusCell(QPainter& p) const;
+    // Lets go of a key held down by Space or Return; true when one was held.
+    bool ReleaseHeldKey();
     void DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at, const QColor& color) const;
     Cell CellAt(QPointF devicePoint) const;
 
     qreal m_zoom = 1.0;
+    bool m_keyHeld = false;
 };
 
 }  // namespace tallix

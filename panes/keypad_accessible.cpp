@@ -5,12 +5,28 @@
 #include <QHash>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include "panes/key_labels.h"
 #include "panes/keyboard_wnd.h"
 
 namespace tallix {
 namespace {
+
+// A key's place among the keypad's accessible children; -1 for none.
+int ChildIndexOf(const CKeyboardWnd& pad, Cell cell) {
+    const std::vector<Cell> cells = pad.KeyCells();
+    const auto it = std::find(cells.begin(), cells.end(), cell);
+    return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
+}
+
+void Announce(CKeyboardWnd& pad, Cell cell, QAccessible::Event type) {
+    const int index = ChildIndexOf(pad, cell);
+    if (index < 0) return;
+    QAccessibleEvent event(&pad, type);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
 
 class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -46,7 +62,11 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.pressed = m_pad && m_pad->PressedCellShown() == m_cell;
+        if (!m_pad) return s;
+        s.pressed = m_pad->PressedCellShown() == m_cell;
+        s.focusable = m_pad->focusPolicy() != Qt::NoFocus;
+        s.focused = m_pad->hasFocus() && m_pad->FocusCell() == m_cell;
+        s.checkable = s.checked = m_pad->IsMarked(m_cell);
         return s;
     }
 
@@ -83,6 +103,12 @@ public:
         return QAccessible::accessibleInterface(*it);
     }
 
+    QAccessibleInterface* focusChild() const override {
+        if (!Pad()->hasFocus()) return nullptr;
+        const int index = ChildIndexOf(*Pad(), Pad()->FocusCell());
+        return index < 0 ? nullptr : child(index);
+    }
+
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (int i = 0; i < childCount(); ++i) {
             if (this->child(i) == child) return i;
@@ -116,6 +142,9 @@ QAccessibleInterface* KeypadAccessibleFactory(const QString&, QObject* object) {
     if (auto* pad = qobject_cast<CKeyboardWnd*>(object)) return new KeypadAccessible(pad);
     return nullptr;
 }
+
+void AnnounceKeyFocus(CKeyboardWnd& pad, Cell cell) { Announce(pad, cell, QAccessible::Focus); }
+void AnnounceKeyChange(CKeyboardWnd& pad, Cell cell) { Announce(pad, cell, QAccessible::NameChanged); }
 
 void InstallKeypadAccessibility() {
     static const bool installed = (QAccessible::installFactory(KeypadAccessibleFactory), true);

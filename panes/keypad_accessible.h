@@ -8,8 +8,16 @@ class QString;
 
 namespace tallix {
 
+class CKeyboardWnd;
+struct Cell;
+
 // The accessibility factory for the keypads; installed once by each keypad.
 QAccessibleInterface* KeypadAccessibleFactory(const QString& className, QObject* object);
 void InstallKeypadAccessibility();
+
+// Tells assistive technology that the keyboard focus is on this key.
+void AnnounceKeyFocus(CKeyboardWnd& pad, Cell cell);
+// Tells it that this key runs another function now.
+void AnnounceKeyChange(CKeyboardWnd& pad, Cell cell);
 
 }  // namespace tallix

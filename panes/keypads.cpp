@@ -4,6 +4,7 @@
 
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
+#include "panes/keypad_accessible.h"
 
 namespace tallix {
 namespace {
@@ -178,12 +179,19 @@ CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::v
 }
 
 void CKeyPalette::SetTables(std::span<const FunctionCode> plain, std::span<const FunctionCode> shifted) {
+    std::vector<FunctionCode> before;
+    for (const Cell cell : KeyCells()) before.push_back(CodeAt(cell.row, cell.column, m_shiftShown));
     m_plain.assign(plain.begin(), plain.end());
     m_shifted.assign(shifted.begin(), shifted.end());
     m_plain.resize(kPageKeys, kNoFunction);
     if (m_hasShifted) m_shifted.resize(kPageKeys, kNoFunction);
     DropCaches();
     update();
+    // A screen reader on a key hears its new function.
+    size_t i = 0;
+    for (const Cell cell : KeyCells()) {
+        if (CodeAt(cell.row, cell.column, m_shiftShown) != before[i++]) AnnounceKeyChange(*this, cell);
+    }
 }
 
 void CKeyPalette::SetMarksLastKey(bool on) {

@@ -73,6 +73,7 @@ public:
     void SetMarksLastKey(bool on);
 
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
+    bool IsMarked(Cell cell) const override { return m_marksLastKey && cell.row != 0 && cell == m_lastReleased; }
     void DropCaches() override { m_areas.clear(); }
 
 protected:

@@ -28,14 +28,18 @@ constexpr int kPaletteHeight = 72;
 constexpr const char* kLowerRowNames[] = {"Keypad Rows 3\u20134", "Keypad Rows 5\u20136", "Keypad Row 7"};
 static_assert(static_cast<int>(std::size(kLowerRowNames)) == CCustomizeKeyboardDialog::kSourceCount - kUserPage);
 
-// A grid with both layers; its keys are set by the caller.
-CKeyPalette* Palette(QWidget* owner, double zoom, const char* name) {
+// A grid with both layers; its keys are set by the caller. Tab reaches it
+// like any control, and the arrows and Space work its keys; a click leaves
+// the focus where it was, so Return after a click is still OK.
+CKeyPalette* Palette(QWidget* owner, double zoom, const char* name, const char* use) {
     const std::vector<FunctionCode> blank(kPageKeys, kNoFunction);
     auto* palette = new CKeyPalette(owner, blank, blank);
     palette->SetZoom(zoom);
     palette->setFixedSize(static_cast<int>(std::lround(kPaletteWidth * zoom)),
                           static_cast<int>(std::lround(kPaletteHeight * zoom)));
+    palette->setFocusPolicy(Qt::TabFocus);
     palette->setAccessibleName(name);
+    palette->setAccessibleDescription(use);
     return palette;
 }
 
@@ -75,13 +79,15 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     layout->setContentsMargins(8, kDialogTitleHeight + 6, 8, 8);
     layout->setColumnStretch(1, 1);
 
-    layout->addWidget(new QLabel("User Keys:", this), 0, 0, 1, 2);
+    auto* userLabel = new QLabel("&User Keys:", this);
+    layout->addWidget(userLabel, 0, 0, 1, 2);
     integer_ = CheckBox(this, "&Integer", "Integer", HasBit(g_config.config4, config4_field::kIntegerUserKeys));
     userShifted_ = CheckBox(this, "&Shifted", "Shifted user keys", state.userShifted);
     layout->addWidget(integer_, 1, 0);
     layout->addWidget(userShifted_, 1, 1);
-    userKeys_ = Palette(this, zoom, "User keys");
+    userKeys_ = Palette(this, zoom, "User keys", "Arrow keys choose a user key, Space marks it for the next assignment");
     userKeys_->SetMarksLastKey(true);
+    userLabel->setBuddy(userKeys_);
     layout->addWidget(userKeys_, 2, 0, 1, 2, Qt::AlignHCenter);
 
     auto* available = new QLabel("&Available Keys:", this);
@@ -97,7 +103,7 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     sourceShifted_ = CheckBox(this, "S&hifted", "Shifted available keys", state.sourceShifted);
     layout->addWidget(sourceList_, 4, 0);
     layout->addWidget(sourceShifted_, 4, 1);
-    sourceKeys_ = Palette(this, zoom, "Available keys");
+    sourceKeys_ = Palette(this, zoom, "Available keys", "Arrow keys choose a function, Space gives it to the marked user key");
     layout->addWidget(sourceKeys_, 5, 0, 1, 2, Qt::AlignHCenter);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -163,7 +169,7 @@ void CCustomizeKeyboardDialog::remember() const {
     remembered() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
 }
 
-void CCustomizeKeyboardDialog::accept() {
+void CCustomizeKeyboardDialog::Apply() const {
     if (!std::equal(working_.begin(), working_.end(), g_userKeys.keys.begin())) {
         std::copy(working_.begin(), working_.end(), g_userKeys.keys.begin());
         g_userKeysDirty = true;
@@ -172,6 +178,9 @@ void CCustomizeKeyboardDialog::accept() {
         SetBit(g_config.config4, config4_field::kIntegerUserKeys, integer_->isChecked());
         g_configDirty = true;
     }
+}
+
+void CCustomizeKeyboardDialog::accept() {
     remember();
     QDialog::accept();
 }

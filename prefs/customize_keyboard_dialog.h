@@ -38,6 +38,10 @@ public:
     QCheckBox* userShiftedBox() const { return userShifted_; }
     QCheckBox* sourceShiftedBox() const { return sourceShifted_; }
 
+    // After OK: the user keys and the integer bit as the dialog left them;
+    // the opener runs it as one command on the store's newest state.
+    void Apply() const;
+
     void accept() override;
     void reject() override;
 

@@ -3,13 +3,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/records.h"
+#include "frontend/help_anchors.h"
 #include "views/dialog_title.h"
+#include "views/help_key.h"
 
 namespace tallix {
 
@@ -29,14 +30,15 @@ const char* const kExplanation =
 
 }  // namespace
 
-CInputMethodDialog::CInputMethodDialog(QWidget* parent) : QDialog(parent) {
+CInputMethodDialog::CInputMethodDialog(QWidget* parent) : CTitledDialog(parent) {
     setWindowTitle("Input Method");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, kDialogTitleHeight + 6, 8, 8);
 
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel("Input:", this);
+    auto* label = new QLabel("&Input:", this);
     input_ = new QComboBox(this);
+    input_->setAccessibleName("Input");
     input_->addItems({"Simple", "Precedence", "RPN"});
     input_->setCurrentIndex(0);
     label->setBuddy(input_);
@@ -46,13 +48,17 @@ CInputMethodDialog::CInputMethodDialog(QWidget* parent) : QDialog(parent) {
 
     auto* text = new QPlainTextEdit(QString::fromLatin1(kExplanation).replace("\r\n", "\n"), this);
     text->setReadOnly(true);
+    text->setAccessibleName("The input methods");
     layout->addWidget(text, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton* preferences = buttons->addButton("Preferences", QDialogButtonBox::ActionRole);
+    QPushButton* preferences = buttons->addButton("&Preferences", QDialogButtonBox::ActionRole);
+    preferences->setAccessibleName("Preferences");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(preferences, &QPushButton::clicked, this, &CInputMethodDialog::choosePreferences);
     layout->addWidget(buttons);
+    // The text sends the reader to this section of the guide.
+    AddHelpKey(*this, help_anchor::kInputMethods);
 }
 
 void CInputMethodDialog::choosePreferences() {
@@ -60,20 +66,13 @@ void CInputMethodDialog::choosePreferences() {
     accept();
 }
 
-void CInputMethodDialog::accept() {
+void CInputMethodDialog::Apply() const {
     const int index = input_->currentIndex();
     SetBit(g_config.config1, config1_field::kRpn, index == 2);
     SetBit(g_config.config1, config1_field::kPrecedence, index == 1);
     SetModeFlag(mode_flag::kRpn, index == 2);
     SetModeFlag(mode_flag::kPrecedence, index == 1);
     g_configDirty = true;
-    QDialog::accept();
-}
-
-void CInputMethodDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    PaintDialogTitle(painter, *this, windowTitle());
 }
 
 }  // namespace tallix

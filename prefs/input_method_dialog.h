@@ -1,13 +1,13 @@
 #pragma once
 // The dialog of a very first start: which input method the calculator uses.
 
-#include <QDialog>
+#include "views/titled_dialog.h"
 
 class QComboBox;
 
 namespace tallix {
 
-class CInputMethodDialog : public QDialog {
+class CInputMethodDialog : public CTitledDialog {
     Q_OBJECT
 public:
     explicit CInputMethodDialog(QWidget* parent = nullptr);
@@ -16,10 +16,9 @@ public:
     bool preferencesChosen() const { return preferencesChosen_; }
     QComboBox* inputCombo() const { return input_; }
 
-    void accept() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // After OK or "Preferences": the chosen input method into the
+    // configuration and the mode flags (the opener runs it as one command).
+    void Apply() const;
 
 private:
     void choosePreferences();

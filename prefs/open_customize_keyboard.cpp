@@ -3,17 +3,20 @@
 #include "app/calc_frame.h"
 #include "panes/keypads.h"
 #include "prefs/customize_keyboard_dialog.h"
-#include "store/state_io.h"
 
 namespace tallix {
 
+// As the Preferences: the confirmed keys are written as one command on the
+// store's newest state and committed at once.
 void RunCustomizeKeyboard(CCalcFrame& frame) {
     CCustomizeKeyboardDialog dialog(&frame, frame.zoom());
     if (dialog.exec() != QDialog::Accepted) return;
-    // The user page may now hold shift keys of its own.
-    frame.advancedKeypad()->Rebuild();
-    frame.refreshAfterSettings();
-    SaveState();
+    frame.commands().RunCommand([&] {
+        dialog.Apply();
+        // The user page may now hold shift keys of its own.
+        frame.advancedKeypad()->Rebuild();
+        frame.refreshAfterSettings();
+    });
 }
 
 }  // namespace tallix

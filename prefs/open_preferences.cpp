@@ -2,17 +2,20 @@
 
 #include "app/calc_frame.h"
 #include "prefs/preferences_sheet.h"
-#include "store/state_io.h"
 
 namespace tallix {
 
+// The sheet does not hold the store while it is open: its settings are
+// written as one command when it is confirmed, on whatever another window or
+// tallix-cli committed meanwhile, and committed at once, so a crash right
+// after the sheet closes keeps them.
 void RunPreferences(CCalcFrame& frame) {
     CPreferencesSheet sheet(&frame, [&frame](FunctionCode code) { frame.commands().ExecuteKey(code); });
     if (sheet.exec() != QDialog::Accepted) return;
-    frame.refreshAfterSettings();
-    // Saved now, not at the next deactivation: a crash right after the
-    // sheet closes keeps the new settings.
-    SaveState();
+    frame.commands().RunCommand([&] {
+        sheet.Apply();
+        frame.refreshAfterSettings();
+    });
 }
 
 }  // namespace tallix

@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/help_viewer.h"
 #include "frontend/help_anchors.h"
 #include "prefs/control_text.h"
 #include "prefs/preference_page.h"
 #include "views/dialog_title.h"
+#include "views/help_key.h"
 
 namespace tallix {
 
@@ -66,8 +66,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
     auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previousPage, &QShortcut::activated, this, [this] { TurnPage(kPrefPageCount - 1); });
 
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { OpenHelpAt(help_anchor::kPreferences); });
+    AddHelpKey(*this, help_anchor::kPreferences);
 
     connect(tabs_, &QTabWidget::currentChanged, this, &CPreferencesSheet::ShowPage);
     tabs_->setCurrentIndex(0);
@@ -84,7 +83,7 @@ void CPreferencesSheet::DefaultsOfShownPage() {
     static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults();
 }
 
-void CPreferencesSheet::accept() {
+void CPreferencesSheet::Apply() {
     for (CPreferencePage* page : pages_) page->Write(g_config);
     g_configDirty = true;
     SetEntryFlag(entry_flag::kShowMode, false);
@@ -92,7 +91,6 @@ void CPreferencesSheet::accept() {
         runKey_(ConfiguredInputMethodKey());
         KeepUserRegisterPageInRange();
     }
-    QDialog::accept();
 }
 
 void CPreferencesSheet::paintEvent(QPaintEvent* event) {

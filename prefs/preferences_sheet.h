@@ -1,8 +1,8 @@
 #pragma once
 // The Preferences sheet: the pages "General", "Display" and "Keyboard" as
-// tabs, always opening on "General". OK writes every page that was shown
-// into the configuration words, Cancel writes nothing, "Default" resets the
-// controls of the page shown.
+// tabs, always opening on "General". After OK, Apply writes every page that
+// was shown into the configuration words; Cancel writes nothing, "Default"
+// resets the controls of the page shown.
 
 #include <QDialog>
 #include <array>
@@ -27,7 +27,9 @@ public:
     CPreferencePage* page(PrefPage page) const { return pages_[static_cast<size_t>(page)]; }
     QTabWidget* tabs() const { return tabs_; }
 
-    void accept() override;
+    // The confirmed choices into the configuration words, and the input-method
+    // key through runKey; the opener runs it as one command on the newest state.
+    void Apply();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

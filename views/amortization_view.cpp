@@ -72,7 +72,10 @@ void CAmortizationView::LayoutContent(QSize logical) {
     }
 }
 
-void CAmortizationView::AfterKey(FunctionCode) {
+void CAmortizationView::AfterKey(FunctionCode) { ShowReloadedRecords(); }
+
+// The results part follows the records, whoever changed them.
+void CAmortizationView::ShowReloadedRecords() {
     ShowResultsIfAmortized();
     Refresh(Rows());
 }

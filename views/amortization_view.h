@@ -12,6 +12,7 @@ public:
     CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath keys);
     // Start, End and the three results, shown only after an amortization.
     const std::vector<CDisplayPane*>& ResultRows() const { return m_results; }
+    void ShowReloadedRecords() override;
 
 protected:
     void LayoutContent(QSize logical) override;

@@ -29,8 +29,7 @@ CCashFlowView::CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys)
     for (int j = 0; j < n; ++j)
         AddRow(new CRegisterLine(m_scroll->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
     m_rowHeight = Rows().empty() ? 0 : Rows().front()->RowHeight();
-    m_scroll->SetLineStep(m_rowHeight + kRowGap);
-    m_scroll->SetContentHeight(n * (m_rowHeight + kRowGap));
+    m_scroll->SetRows(n, m_rowHeight + kRowGap);
 }
 
 void CCashFlowView::LayoutContent(QSize logical) {

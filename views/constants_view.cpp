@@ -51,7 +51,9 @@ int CConstantsView::TopRow() const {
 
 void CConstantsView::Choose(QListWidgetItem* item) {
     if (!item || result() == QDialog::Accepted) return;
-    RecallConstant(m_list->row(item), TopRow());
+    const int row = m_list->row(item);
+    const int top = TopRow();
+    RunAsCommand([row, top] { RecallConstant(row, top); });
     m_list->clearSelection();
     accept();
 }

@@ -1,5 +1,6 @@
 #include "views/enter_date_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ CEnterDateDialog::CEnterDateDialog(QWidget* parent) : CTitledDialog(parent) {
 
     calendar_ = new QCalendarWidget(this);
     calendar_->setAccessibleName("Calendar");
+    // The keyboard works the calendar's table of days: it is what a screen reader names.
+    if (auto* days = calendar_->findChild<QAbstractItemView*>()) days->setAccessibleName("Days");
     calendar_->setDateRange(SerialDate(0), SerialDate(kLastSerial));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(calendar_);

@@ -15,20 +15,11 @@
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "views/dialog_title.h"
+#include "views/help_key.h"
 #include "views/row_accessible.h"
 #include "views/scroll_view.h"
 
 namespace tallix {
-
-namespace {
-
-int ShiftLevel() {
-    if (EntryFlag(entry_flag::kShift)) return 1;
-    if (ViewFlag(view_flag::kRightShift)) return 2;
-    return 0;
-}
-
-}  // namespace
 
 CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys)
     : QDialog(parent),
@@ -49,10 +40,7 @@ CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal 
     bottom->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this, &CRegisterView::OpenHelp);
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &CRegisterView::OpenHelp);
-    addAction(help);
+    AddHelpKey(*this, m_helpAnchor);
 }
 
 QSize CRegisterView::MinimumSize() const {
@@ -87,7 +75,7 @@ void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
 }
 
 void CRegisterView::RunKey(FunctionCode code) {
-    m_keys(code);
+    m_keys.key(code);
     if (IsShiftKey(code)) m_keypad->SetShiftLevelShown(ShiftLevel());
     AfterKey(code);
 }

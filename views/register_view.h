@@ -22,8 +22,14 @@ namespace tallix {
 class CDisplayPane;
 class CKeyPalette;
 
-// Runs one key as the frame runs a key from a keypad; returns acceptance.
-using ViewKeyPath = std::function<bool(FunctionCode)>;
+// How a view reaches the calculator while it is open.
+struct ViewKeyPath {
+    // Runs one key as the frame runs a key from a keypad; returns acceptance.
+    std::function<bool(FunctionCode)> key;
+    // Runs a change the view makes itself as one command, on the newest state
+    // of the store (another program may have written while the view was open).
+    std::function<void(const std::function<void()>&)> command;
+};
 
 // A register shown with a fixed tag.
 struct NamedRegister {
@@ -60,6 +66,9 @@ public:
     // The rows in keyboard order, top to bottom.
     const std::vector<CDisplayPane*>& Rows() const { return m_rows; }
     void OpenHelp() const;
+    // The records were read again (another program wrote to the store): every
+    // row shows them.
+    virtual void ShowReloadedRecords() { Refresh(m_rows); }
 
 protected:
     // Places the rows and controls in a client of the given logical size.
@@ -74,7 +83,9 @@ protected:
     virtual void PageKey(int) {}
 
     // Runs a key through the frame's key path without the keypad's part.
-    bool ExecuteViewKey(FunctionCode code) const { return m_keys(code); }
+    bool ExecuteViewKey(FunctionCode code) const { return m_keys.key(code); }
+    // Makes a change of the view's own as one command (see ViewKeyPath).
+    void RunAsCommand(const std::function<void()>& change) const { m_keys.command(change); }
     // A one-row keypad of these keys along the bottom of the client.
     void CreateKeypad(std::vector<FunctionCode> codes);
     // Takes a row into the keyboard order (the order of the calls).

@@ -33,6 +33,11 @@ public:
     int LineStep() const { return m_lineStep; }
     // The rows' total height, in logical pixels; the view starts at the top.
     void SetContentHeight(int height);
+    // `count` rows `step` apart: the view scrolls a row at a time over them all.
+    void SetRows(int count, int step) {
+        SetLineStep(step);
+        SetContentHeight(count * step);
+    }
     void ScrollToEnd();
     // One scroll-bar notification.
     void Scroll(ScrollAction action, int thumb = 0);

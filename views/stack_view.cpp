@@ -26,8 +26,7 @@ CStackView::CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys)
         AddRow(new CStackLine(m_scroll->Pane(), static_cast<uint32_t>(level), alternateFont, true));
     }
     m_rowHeight = Rows().front()->RowHeight();
-    m_scroll->SetLineStep(m_rowHeight + kRowGap);
-    m_scroll->SetContentHeight(levels * (m_rowHeight + kRowGap));
+    m_scroll->SetRows(levels, m_rowHeight + kRowGap);
     // X, at the bottom, is in sight.
     m_scroll->ScrollToEnd();
     CreateKeypad({code::kRot, code::kOver, code::kDrop, code::kSwapXY});

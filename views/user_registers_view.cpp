@@ -74,7 +74,7 @@ void CUserRegistersView::SelectPage(int page) {
     if (page < 0) return;
     // Without the hundred registers only pages 0 and 1 exist.
     m_page = std::min(page, PageCount() - 1);
-    mode_flag::kUserRegPage.Set(g_calc.modeFlags, static_cast<unsigned>(m_page));
+    RunAsCommand([this] { mode_flag::kUserRegPage.Set(g_calc.modeFlags, static_cast<unsigned>(m_page)); });
     m_pageButtons[m_page]->setChecked(true);
     for (int row = 0; row < kRowsPerPage; ++row) {
         m_lines[static_cast<size_t>(row)]->Address(static_cast<uint32_t>(m_page * kRowsPerPage + row));
@@ -84,15 +84,18 @@ void CUserRegistersView::SelectPage(int page) {
 
 // The register addressing of the prefix keys: two digits with the hundred
 // registers; without them one digit, after the decimal point for 10 to 19.
+// The keys of one tap are one command.
 void CUserRegistersView::CompletePrefix(uint32_t reg) {
-    if (!PrefixPending()) return;
-    const auto digit = [](uint32_t d) { return static_cast<FunctionCode>(d); };
-    if (HundredRegisters()) {
-        ExecuteViewKey(digit(reg / 10));
-    } else if (reg >= 10) {
-        ExecuteViewKey(code::kPoint);
-    }
-    ExecuteViewKey(digit(reg % 10));
+    RunAsCommand([&] {
+        if (!PrefixPending()) return;
+        const auto digit = [](uint32_t d) { return static_cast<FunctionCode>(d); };
+        if (HundredRegisters()) {
+            ExecuteViewKey(digit(reg / 10));
+        } else if (reg >= 10) {
+            ExecuteViewKey(code::kPoint);
+        }
+        ExecuteViewKey(digit(reg % 10));
+    });
     Refresh(Rows());
     if (m_closeAfterPrefix) accept();
 }

@@ -7,11 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
+#include "app/tools/guide_calculator.h"
 #include "panes/keypads.h"
 #include "prefs/about_dialog.h"
 #include "prefs/customize_keyboard_dialog.h"
@@ -19,8 +17,6 @@
 #include "views/enter_time_dialog.h"
 
 namespace {
-
-constexpr double kZoom = 2.0;
 
 bool Save(QDialog& dialog, const QDir& folder, const char* name) {
     dialog.show();
@@ -47,11 +43,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
-    tallix::CCalcFrame* frame = run.frame.get();
-    if (!QTest::qWaitForWindowExposed(frame)) return 1;
+    const tallix::GuideCalculator calculator;
+    tallix::CCalcFrame* frame = &calculator.frame();
+    if (!calculator.shown()) return 1;
 
     bool ok = true;
     {
@@ -66,7 +60,7 @@ int main(int argc, char** argv) {
     }
     {
         // The Financial page's keys copied to the user keys, one of them marked.
-        tallix::CCustomizeKeyboardDialog keyboard(frame, kZoom);
+        tallix::CCustomizeKeyboardDialog keyboard(frame, tallix::kGuideZoom);
         keyboard.sourceList()->setCurrentIndex(1);
         ok = Press(keyboard, "C&opy") && ok;
         keyboard.userKeys()->PressKey({1, 2});
@@ -76,6 +70,5 @@ int main(int argc, char** argv) {
         tallix::CAboutDialog about(frame);
         ok = Save(about, folder, "about.png") && ok;
     }
-    tallix::EndCalculator(std::move(run.frame));
     return ok ? 0 : 1;
 }

@@ -6,23 +6,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
+#include "app/tools/guide_calculator.h"
 #include "prefs/preferences_sheet.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
+    const tallix::GuideCalculator calculator;
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     bool saved = true;
     {
-        tallix::CPreferencesSheet sheet(run.frame.get(), [](tallix::FunctionCode) {});
+        tallix::CPreferencesSheet sheet(&calculator.frame(), [](tallix::FunctionCode) {});
         sheet.show();
         if (!QTest::qWaitForWindowExposed(&sheet)) return 1;
         const char* const names[] = {"general", "display", "keyboard"};
@@ -32,6 +28,5 @@ int main(int argc, char** argv) {
             saved = sheet.grab().save(pictures.filePath(QString("prefs-%1.png").arg(names[page]))) && saved;
         }
     }
-    tallix::EndCalculator(std::move(run.frame));
     return saved ? 0 : 1;
 }

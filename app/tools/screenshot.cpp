@@ -8,18 +8,14 @@
 // store of its own in a temporary folder, never on the user's.
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <optional>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
+#include "app/tools/guide_calculator.h"
 #include "engine/records.h"
 
 namespace {
-
-constexpr double kZoom = 2.0;
 
 struct Shot {
     int page = 0;
@@ -60,19 +56,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
-    run.frame->setZoom(kZoom);
-    run.frame->resize(480, 600);
-    if (!QTest::qWaitForWindowExposed(run.frame.get())) return 1;
-    QWidget* window = run.frame.get();
+    const tallix::GuideCalculator calculator;
+    calculator.frame().setZoom(tallix::kGuideZoom);
+    calculator.frame().resize(480, 600);
+    if (!calculator.shown()) return 1;
+    QWidget* window = &calculator.frame();
     for (int i = 0; i < shot->page; ++i) QTest::keyClick(window, Qt::Key_Down);
     if (shot->basic) QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClicks(window, shot->keys);
     if (shot->tape) QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
     QApplication::processEvents();
-    const bool saved = run.frame->grab().save(QString::fromLocal8Bit(argv[1]));
-    tallix::EndCalculator(std::move(run.frame));
-    return saved ? 0 : 1;
+    return calculator.frame().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

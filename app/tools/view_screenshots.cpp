@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
+#include "app/tools/guide_calculator.h"
 #include "engine/records.h"
 #include "views/register_views.h"
 
@@ -73,25 +71,21 @@ constexpr Picture kPictures[] = {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    tallix::StartedCalculator run = tallix::StartCalculator((dir.path() + "/tallix.db").toStdString());
-    tallix::CCalcFrame& frame = *run.frame;
+    const tallix::GuideCalculator calculator;
+    tallix::CCalcFrame& frame = calculator.frame();
+    // The views are wide: a smaller zoom than the keypads' keeps them on a page.
     frame.setZoom(1.5);
-    if (!QTest::qWaitForWindowExposed(&frame)) return 1;
+    if (!calculator.shown()) return 1;
     WorkExample(frame);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool saved = true;
     for (const Picture& picture : kPictures) {
         picture.prepare(frame);
-        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), [&frame](FunctionCode c) {
-            return frame.commands().FormKey(c);
-        });
+        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), frame.viewKeyPath());
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get())) return 1;
         QApplication::processEvents();
         saved = view->grab().save(out.filePath(QStringLiteral("view-%1.png").arg(picture.name))) && saved;
     }
-    tallix::EndCalculator(std::move(run.frame));
     return saved ? 0 : 1;
 }

@@ -16,12 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "app/startup.h"
 #include "engine/code_rewrite.h"
 #include "engine/records.h"
 #include "functions/date_time_entry.h"
@@ -32,8 +30,8 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
@@ -102,24 +100,17 @@ PageTable UserLayer(bool shifted) {
 
 }  // namespace
 
-class DialogsTest : public QObject {
+class DialogsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
     HelpRecorder help_;
-    bool answered_ = false;
+    ModalAnswer modal_;
     // Closes a dialog that nobody answers, so that a fault fails the test
     // instead of hanging it.
-    QTimer watchdog_;
-    bool stuck_ = false;
-    QTimer poller_;
-    std::function<bool()> pending_;
+    ModalWatchdog watchdog_{5000};
 
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-    CCalcFrame* frame() const { return run_.frame.get(); }
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
 
@@ -143,37 +134,15 @@ private:
         for (const FunctionCode code : codes) clickKey(code);
     }
 
-    QAction* command(const QString& text) {
-        for (QAction* a : frame()->findChildren<QAction*>()) {
-            if (QString(a->text()).remove('&') == text) return a;
-        }
-        return nullptr;
-    }
-
     // Runs the answer on the dialog of type T once it is the modal window;
     // an answer that leaves the dialog open fails the test, and the
     // watchdog closes a dialog nobody answers.
     template <typename T>
     void answer(std::function<void(T*)> respond) {
-        answered_ = false;
-        pending_ = [this, respond]() {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) return false;
-            // Typing goes to the dialog once it is the active window.
-            dialog->activateWindow();
-            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
-                dialog->reject();
-                return true;
-            }
-            respond(dialog);
-            answered_ = !dialog->isVisible();
-            if (!answered_) dialog->reject();
-            return true;
-        };
-        poller_.start(10);
+        modal_.expect<T>(std::move(respond));
     }
 
-    void verifyAnswered() { QVERIFY2(answered_, "the dialog did not open or stayed open"); }
+    void verifyAnswered() { QVERIFY2(modal_.answered(), "the dialog did not open or stayed open"); }
 
     // Clicks the date or time key of the "Date & Time" page.
     void pressDateKey(FunctionCode code) {
@@ -189,48 +158,28 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        std::filesystem::remove(storePath());
-        ResetAllRecords();
         g_rememberedDate = {};
         g_rememberedTime = {};
         CCustomizeKeyboardDialog::remembered() = {};
         boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        run_ = StartCalculator(storePath());
-        run_.frame->setMessageBoxes(&boxes_);
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        stuck_ = false;
-        watchdog_.callOnTimeout(this, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                stuck_ = true;
-                dialog->close();
-            }
-        });
-        watchdog_.start(5000);
-        poller_.callOnTimeout(this, [this] {
-            if (pending_ && pending_()) {
-                pending_ = nullptr;
-                poller_.stop();
-            }
-        });
+        startAfresh();
+        watchdog_.start();
     }
 
     void cleanup() {
-        watchdog_.stop();
-        watchdog_.disconnect();
-        poller_.stop();
-        poller_.disconnect();
-        pending_ = nullptr;
-        EndCalculator(std::move(run_.frame));
-        QVERIFY2(!stuck_, "a dialog was left open");
+        const bool dialogLeftOpen = watchdog_.stop();
+        modal_.stop();
+        end();
+        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
     }
 
     // ---- Enter Date and Enter Time -----------------------------------------

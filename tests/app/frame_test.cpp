@@ -3,7 +3,6 @@
 // store in a temporary folder.
 
 #include <cmath>
-#include <functional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,10 +18,8 @@
 #include <QWindow>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QToolButton>
 
 #include "app/calc_frame.h"
@@ -36,77 +33,26 @@
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
-class FrameTest : public QObject {
+class FrameTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
 
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-
-    void start() {
-        run_ = StartCalculator(storePath());
-        run_.frame->setMessageBoxes(&boxes_);
-        QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
-        run_.frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
-    }
-
-    void restart() {
-        EndCalculator(std::move(run_.frame));
-        ResetAllRecords();
-        start();
-    }
-
-    // Keys go to the window, which hands them to whatever holds the keyboard
-    // focus, as the window system's keys do.
-    QWindow* window() const { return run_.frame->windowHandle(); }
     static void setDisplayLines(int lines) {
         config2_field::kDisplayLines.Set(g_config.config2, static_cast<unsigned>(lines));
     }
-    void type(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(window(), c.toLatin1());
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
 
-    CPageList* pageList() const { return run_.frame->findChild<CPageList*>(); }
-
-    QAction* command(const QString& text) const {
-        for (QAction* a : run_.frame->findChildren<QAction*>()) {
-            if (QString(a->text()).remove('&') == text) return a;
-        }
-        return nullptr;
-    }
-
-    // Answers the next modal dialog or message box with a key, as a user
-    // would, once it is open; gives up after a few seconds.
-    // Runs `answer` on the next modal dialog or message box once it is open;
-    // gives up after a few seconds. (A timer of 0 ms would fire too early:
-    // a key sent to the window runs the pending events before it is delivered.)
-    static void whenModalOpens(const std::function<void(QWidget*)>& answer) {
-        auto* poll = new QTimer;
-        auto* waited = new QElapsedTimer;
-        waited->start();
-        QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal && waited->elapsed() < 5000) return;
-            if (modal) answer(modal);
-            poll->deleteLater();
-            delete waited;
-        });
-        poll->start(10);
-    }
+    CPageList* pageList() const { return frame()->findChild<CPageList*>(); }
 
     // Answers the next modal window with a key, as a user would.
     static void answerNextModalWith(Qt::Key key, QString* answered = nullptr) {
-        whenModalOpens([key, answered](QWidget* modal) {
+        WhenModalOpens([key, answered](QWidget* modal) {
             if (answered) *answered = QString::fromLatin1(modal->metaObject()->className());
             QTest::keyClick(modal->windowHandle(), key);
         });
@@ -125,7 +71,7 @@ private:
     }
 
     void clickKey(FunctionCode code) {
-        CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        CKeyboardWnd* keypad = frame()->currentKeypad();
         for (int row = 1; row <= keypad->Rows(); ++row) {
             for (int column = 1; column <= keypad->Columns(); ++column) {
                 if (keypad->CodeAt(row, column, keypad->ShiftLevelShown()) != code) continue;
@@ -139,33 +85,31 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
     }
 
     void init() {
         QSettings().clear();  // every test starts as a first start, window settings too
-        std::filesystem::remove(storePath());
-        ResetAllRecords();
         boxes_.titles.clear();
         boxes_.answer = true;
-        start();
+        startAfresh();
     }
 
-    void cleanup() { EndCalculator(std::move(run_.frame)); }
+    void cleanup() { end(); }
 
     void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
-        QVERIFY(run_.firstStart);
+        QVERIFY(firstStart());
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->inputCombo()->setCurrentIndex(2);
             dialog->accept();
         });
-        RunFirstStartDialog(*run_.frame);
+        RunFirstStartDialog(*frame());
         QCOMPARE(CurrentInputMethod(), InputMethod::Rpn);
         restart();
-        QVERIFY(!run_.firstStart);
+        QVERIFY(!firstStart());
         QVERIFY(HasBit(g_config.config1, config1_field::kRpn));
     }
 
@@ -213,7 +157,7 @@ private slots:
 
     void samePrefixTwiceOpensTheUserRegistersWithThePrefixPending() {
         QString opened;
-        whenModalOpens([&opened](QWidget* modal) {
+        WhenModalOpens([&opened](QWidget* modal) {
             if (auto* view = qobject_cast<QDialog*>(modal)) {
                 opened = view->windowTitle();
                 view->reject();
@@ -228,7 +172,7 @@ private slots:
     void cancelledClearAllChangesNothing() {
         type("9S12");
         boxes_.answer = false;
-        run_.frame->commands().ExecuteKey(code::kClearAllCA);
+        frame()->commands().ExecuteKey(code::kClearAllCA);
         QCOMPARE(boxes_.titles, QStringList{"Clear All"});
         QCOMPARE(g_regs.reg[12], 9.0);
     }
@@ -246,33 +190,33 @@ private slots:
         QCOMPARE(KeyboardPage(), 2);
         QCOMPARE(g_calc.stackValue, before.stackValue);
         // The end of a run keeps the label masks it drew for the next start.
-        QVERIFY(QFileInfo(dir_.filePath("cache/tallix/label-masks")).size() > 0);
+        QVERIFY(QFileInfo(dir().filePath("cache/tallix/label-masks")).size() > 0);
         press(Qt::Key_Left);
         QCOMPARE(ViewMode(), 1);
         restart();
         QCOMPARE(ViewMode(), 1);
-        QCOMPARE(run_.frame->currentKeypad(), static_cast<CKeyboardWnd*>(run_.frame->basicKeypad()));
+        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
     }
 
     // With "Quick Switch" the pages are chosen by nine picture buttons at the
     // bottom, sized with the zoom, and the page list is hidden.
     void quickSwitchShowsThePageToolbar() {
         g_config.config3 |= config3_field::kQuickSwitch;
-        run_.frame->refreshAfterSettings();
-        auto* bar = run_.frame->findChild<CPageToolbar*>();
+        frame()->refreshAfterSettings();
+        auto* bar = frame()->findChild<CPageToolbar*>();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
-        QVERIFY(!run_.frame->findChild<QComboBox*>()->isVisible());
+        QVERIFY(!frame()->findChild<QComboBox*>()->isVisible());
         const QList<QToolButton*> pages = bar->findChildren<QToolButton*>();
         QCOMPARE(pages.size(), kPageCount);
         QCOMPARE(pages.at(7)->toolTip(), QStringLiteral("Date & Time"));
         QVERIFY(pages.at(0)->isChecked());
 
-        run_.frame->setZoom(2.0);
+        frame()->setZoom(2.0);
         QCOMPARE(pages.at(3)->size(), QSize(2 * CPageToolbar::kButtonWidth, 2 * CPageToolbar::kButtonHeight));
         QCOMPARE(bar->height(), 2 * CPageToolbar::kBarHeight);
         QCOMPARE(bar->geometry().bottom(), bar->parentWidget()->height() - 1);
-        QCOMPARE(run_.frame->currentKeypad()->geometry().bottom() + 1, bar->y());
+        QCOMPARE(frame()->currentKeypad()->geometry().bottom() + 1, bar->y());
         QCOMPARE(bar->width(), bar->parentWidget()->width() + 2);
         const QPixmap picture = pages.at(3)->icon().pixmap(pages.at(3)->iconSize());
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(2 * CPageToolbar::kPictureWidth, 2 * CPageToolbar::kPictureHeight));
@@ -282,7 +226,7 @@ private slots:
             for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 0;
         }
         QVERIFY(ink);
-        run_.frame->setZoom(1.0);
+        frame()->setZoom(1.0);
 
         QTest::mouseClick(pages.at(2), Qt::LeftButton);
         QCOMPARE(KeyboardPage(), 2);
@@ -298,10 +242,10 @@ private slots:
     // At 100 % and the smallest window, the menus and the page list still
     // fit the menu bar without an overflow button.
     void menusAndPageListFitTheNarrowestWindow() {
-        run_.frame->zoomWindow(1.0);
-        run_.frame->resize(1, 1);
-        QTRY_COMPARE(run_.frame->centralWidget()->width(), run_.frame->centralWidget()->minimumWidth());
-        QMenuBar* bar = run_.frame->menuBar();
+        frame()->zoomWindow(1.0);
+        frame()->resize(1, 1);
+        QTRY_COMPARE(frame()->centralWidget()->width(), frame()->centralWidget()->minimumWidth());
+        QMenuBar* bar = frame()->menuBar();
         auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow);
         QVERIFY(!overflow->isVisible());
@@ -330,7 +274,7 @@ private slots:
 
     void pageListShowsWholeNamesAtEveryZoom() {
         for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0, 4.0}) {
-            run_.frame->setZoom(zoom);
+            frame()->setZoom(zoom);
             CPageList* list = pageList();
             list->resize(list->sizeHint());
             QStyleOptionComboBox option;
@@ -347,23 +291,23 @@ private slots:
     // The zoom commands scale the window with the calculator.
     void zoomCommandsScaleTheWindow() {
         auto command = [this](const QString& text) {
-            for (QAction* a : run_.frame->findChildren<QAction*>()) {
+            for (QAction* a : frame()->findChildren<QAction*>()) {
                 if (QString(a->text()).remove('&') == text) return a;
             }
             return static_cast<QAction*>(nullptr);
         };
-        QWidget* client = run_.frame->centralWidget();
+        QWidget* client = frame()->centralWidget();
         const QSize before = client->size();
-        const double zoom = run_.frame->currentKeypad()->Zoom();
+        const double zoom = frame()->currentKeypad()->Zoom();
         command("Zoom In")->trigger();
-        QCOMPARE(run_.frame->currentKeypad()->Zoom(), zoom + 0.25);
+        QCOMPARE(frame()->currentKeypad()->Zoom(), zoom + 0.25);
         QVERIFY(std::abs(client->width() - before.width() * (zoom + 0.25) / zoom) <= 1);
         QVERIFY(std::abs(client->height() - before.height() * (zoom + 0.25) / zoom) <= 1);
         command("Actual Size")->trigger();
-        QCOMPARE(run_.frame->currentKeypad()->Zoom(), 1.0);
+        QCOMPARE(frame()->currentKeypad()->Zoom(), 1.0);
         QVERIFY(std::abs(client->width() - before.width() / zoom) <= 1);
         command("Zoom Out")->trigger();  // already the smallest
-        QCOMPARE(run_.frame->currentKeypad()->Zoom(), 1.0);
+        QCOMPARE(frame()->currentKeypad()->Zoom(), 1.0);
     }
 
     void everyPagePictureIsInTheTypeface() {
@@ -375,10 +319,10 @@ private slots:
     // ---- the keyboard reaches the calculator, whatever was used last ----------
 
     void typingWorksRightAfterTheFirstStartDialog() {
-        QVERIFY(run_.firstStart);
+        QVERIFY(firstStart());
         answerNextModalWith(Qt::Key_Return);
-        RunFirstStartDialog(*run_.frame);
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        RunFirstStartDialog(*frame());
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
         type("7*6");
         press(Qt::Key_Return);
         QCOMPARE(X(), 42.0);
@@ -389,15 +333,15 @@ private slots:
     // Tab) and which hands the calculator's keys back (tape_panel_test); showing
     // the tape leaves the keys with the frame.
     void noChildTakesTheKeyboardFocus() {
-        const QWidget* tapeList = run_.frame->tapePanel()->list();
-        for (QWidget* child : run_.frame->findChildren<QWidget*>()) {
+        const QWidget* tapeList = frame()->tapePanel()->list();
+        for (QWidget* child : frame()->findChildren<QWidget*>()) {
             if (child->isWindow() || child == tapeList) continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
         }
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         press(Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(run_.frame->tapePanel()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        QVERIFY(frame()->tapePanel()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         type("7*6");
         press(Qt::Key_Return);
         QCOMPARE(X(), 42.0);
@@ -455,7 +399,7 @@ private slots:
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(ViewMode(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(run_.frame.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         type("5*5=");
         QCOMPARE(X(), 25.0);
     }
@@ -466,13 +410,13 @@ private slots:
         type("1+1=");
         QCOMPARE(X(), 2.0);
 
-        run_.frame->setMessageBoxes(nullptr);  // the desktop's own message box
+        frame()->setMessageBoxes(nullptr);  // the desktop's own message box
         QString shown;
         answerNextModalWith(Qt::Key_Return, &shown);
         press(Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
         QCOMPARE(shown, QStringLiteral("QMessageBox"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
         type("2+5=");
         QCOMPARE(X(), 7.0);
     }
@@ -485,7 +429,7 @@ private slots:
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_P);  // Preferences...
         QTRY_VERIFY(!answered.isEmpty());
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
         type("3*3=");
         QCOMPARE(X(), 9.0);
     }
@@ -494,15 +438,15 @@ private slots:
     // the program's own viewer at the anchor, and typing goes on after it.
     void helpOpensTheGuideAndTypingGoesOn() {
         press(Qt::Key_F1);
-        auto* viewer = run_.frame->findChild<QTextBrowser*>();
+        auto* viewer = frame()->findChild<QTextBrowser*>();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->isWindow());
         QCOMPARE(viewer->source().fragment(), QStringLiteral("Main_Contents"));
         QVERIFY(viewer->toPlainText().contains("Tallix"));
         viewer->close();
-        run_.frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
         type("8/2=");
         QCOMPARE(X(), 4.0);
     }
@@ -511,7 +455,7 @@ private slots:
 
     // Every menu and every item has a mnemonic of its own within its menu.
     void everyMenuItemHasAMnemonic() {
-        QMenuBar* bar = run_.frame->menuBar();
+        QMenuBar* bar = frame()->menuBar();
         QStringList titles;
         for (QAction* menu : bar->actions()) titles << menu->text();
         QCOMPARE(titles, (QStringList{"&View", "&Edit", "&Options", "&Help"}));
@@ -550,7 +494,7 @@ private slots:
         QTest::keySequence(window(), shortcut);
         QCOMPARE(triggered.size(), 1);
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) QFAIL("a window stayed open");
-        if (auto* viewer = run_.frame->findChild<QTextBrowser*>()) viewer->close();
+        if (auto* viewer = frame()->findChild<QTextBrowser*>()) viewer->close();
     }
 
     // Undo and Redo are offered only when there is something to undo or redo.
@@ -568,17 +512,17 @@ private slots:
         QVERIFY(boxes_.titles.isEmpty());
         // The menu checks again as it opens.
         ResetUndo();
-        QMenu* edit = run_.frame->menuBar()->actions().at(1)->menu();
+        QMenu* edit = frame()->menuBar()->actions().at(1)->menu();
         emit edit->aboutToShow();
         QVERIFY(!undo->isEnabled());
     }
 
     void zoomInWithCtrlEquals() {
-        run_.frame->zoomWindow(1.0);
+        frame()->zoomWindow(1.0);
         press(Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(run_.frame->zoom(), 1.25);
+        QCOMPARE(frame()->zoom(), 1.25);
         press(Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(run_.frame->zoom(), 1.0);
+        QCOMPARE(frame()->zoom(), 1.0);
     }
 
     void caretTypesThePower() {
@@ -600,35 +544,35 @@ private slots:
         if (tapeWidth > 0) {
             QSettings().setValue("tape/width", tapeWidth);
             press(Qt::Key_T, Qt::ControlModifier);
-            QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
+            QCOMPARE(frame()->tapePanel()->width(), tapeWidth);
         }
-        const QRect area = run_.frame->screen()->availableGeometry();
+        const QRect area = frame()->screen()->availableGeometry();
         for (int i = 0; i < 16; ++i) {
             press(Qt::Key_Plus, Qt::ControlModifier);
-            QVERIFY(run_.frame->frameGeometry().width() <= area.width());
-            QVERIFY(run_.frame->frameGeometry().height() <= area.height());
+            QVERIFY(frame()->frameGeometry().width() <= area.width());
+            QVERIFY(frame()->frameGeometry().height() <= area.height());
         }
-        const double zoom = run_.frame->zoom();
+        const double zoom = frame()->zoom();
         QVERIFY(zoom > 1.0);
         QVERIFY(zoom < 4.0);  // the offscreen screen is too small for 400 %
-        const QSize client = run_.frame->centralWidget()->size();
-        const QSize room = run_.frame->size() - client;
+        const QSize client = frame()->centralWidget()->size();
+        const QSize room = frame()->size() - client;
         QVERIFY(client.width() * (zoom + 0.25) / zoom + room.width() > area.width() ||
                 client.height() * (zoom + 0.25) / zoom + room.height() > area.height());
-        if (tapeWidth > 0) QCOMPARE(run_.frame->tapePanel()->width(), tapeWidth);
+        if (tapeWidth > 0) QCOMPARE(frame()->tapePanel()->width(), tapeWidth);
     }
 
     void menuBarAndPageListScaleWithTheZoom() {
-        run_.frame->setZoom(1.0);
-        const QFont font = run_.frame->menuBar()->font();
+        frame()->setZoom(1.0);
+        const QFont font = frame()->menuBar()->font();
         const int listHeight = pageList()->sizeHint().height();
-        const int barHeight = run_.frame->menuBar()->sizeHint().height();
-        run_.frame->setZoom(2.0);
-        QCOMPARE(run_.frame->menuBar()->font().pointSizeF(), 2 * font.pointSizeF());
+        const int barHeight = frame()->menuBar()->sizeHint().height();
+        frame()->setZoom(2.0);
+        QCOMPARE(frame()->menuBar()->font().pointSizeF(), 2 * font.pointSizeF());
         QCOMPARE(pageList()->font().pointSizeF(), 2 * font.pointSizeF());
-        QCOMPARE(run_.frame->menuBar()->actions().at(0)->menu()->font().pointSizeF(), 2 * font.pointSizeF());
+        QCOMPARE(frame()->menuBar()->actions().at(0)->menu()->font().pointSizeF(), 2 * font.pointSizeF());
         QVERIFY(pageList()->sizeHint().height() > 3 * listHeight / 2);
-        QVERIFY(run_.frame->menuBar()->sizeHint().height() > 3 * barHeight / 2);
+        QVERIFY(frame()->menuBar()->sizeHint().height() > 3 * barHeight / 2);
     }
 
     // The smallest window still gives every key room for a label.
@@ -643,11 +587,11 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(bool, basic);
         if (basic) press(Qt::Key_Left);
-        run_.frame->setZoom(zoom);
-        run_.frame->resize(1, 1);
-        QWidget* client = run_.frame->centralWidget();
+        frame()->setZoom(zoom);
+        frame()->resize(1, 1);
+        QWidget* client = frame()->centralWidget();
         QTRY_COMPARE(client->size(), client->minimumSize());
-        const CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        const CKeyboardWnd* keypad = frame()->currentKeypad();
         QVERIFY(keypad->width() >= 1);
         const QSize label(21, 11);  // the small sheet's cell
         const int frame = g_frameMetrics[17] + g_frameMetrics[18] + 1;
@@ -658,21 +602,21 @@ private slots:
     // A first start opens at a size where the keys show their shifted labels,
     // inside the screen.
     void firstStartShowsTheShiftedLabels() {
-        QVERIFY(run_.firstStart);
-        QVERIFY(run_.frame->advancedKeypad()->LabelBand() > 0);
-        const QRect area = run_.frame->screen()->availableGeometry();
-        QVERIFY(run_.frame->frameGeometry().width() <= area.width());
-        QVERIFY(run_.frame->frameGeometry().height() <= area.height());
+        QVERIFY(firstStart());
+        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        const QRect area = frame()->screen()->availableGeometry();
+        QVERIFY(frame()->frameGeometry().width() <= area.width());
+        QVERIFY(frame()->frameGeometry().height() <= area.height());
     }
 
     // After a restart with the shift active, the keys show the shifted plane
     // and the next key runs its shifted function.
     void shiftSurvivesARestart() {
-        run_.frame->commands().ExecuteKey(code::kShift);
+        frame()->commands().ExecuteKey(code::kShift);
         QVERIFY(EntryFlag(entry_flag::kShift));
         restart();
         QVERIFY(EntryFlag(entry_flag::kShift));
-        CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        CKeyboardWnd* keypad = frame()->currentKeypad();
         QCOMPARE(keypad->ShiftLevelShown(), 1);
         // The first key with a function of its own on the shifted plane.
         Cell cell;
@@ -706,11 +650,11 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(int, lines);
         setDisplayLines(lines);
-        run_.frame->refreshAfterSettings();
-        run_.frame->setZoom(zoom);
-        QWidget* client = run_.frame->centralWidget();
+        frame()->refreshAfterSettings();
+        frame()->setZoom(zoom);
+        QWidget* client = frame()->centralWidget();
         for (const int extra : {0, 1, 2, 3}) {
-            run_.frame->resize(run_.frame->width() + extra, run_.frame->height() + extra);
+            frame()->resize(frame()->width() + extra, frame()->height() + extra);
             QCoreApplication::processEvents();
             const QColor unpainted(1, 2, 3);
             QImage image(client->size(), QImage::Format_RGB32);
@@ -757,8 +701,8 @@ private slots:
 
     void pageToolbarIsInTheAccessibilityTree() {
         g_config.config3 |= config3_field::kQuickSwitch;
-        run_.frame->refreshAfterSettings();
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(run_.frame->findChild<CPageToolbar*>());
+        frame()->refreshAfterSettings();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame()->findChild<CPageToolbar*>());
         QVERIFY(bar);
         QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Keyboard pages"));
         QStringList names;

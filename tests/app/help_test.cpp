@@ -3,13 +3,10 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-#include "app/calc_frame.h"
-#include "app/startup.h"
-#include "engine/records.h"
+#include "calculator_under_test.h"
 #include "frontend/help_anchors.h"
 
 namespace tallix {
@@ -25,19 +22,16 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class HelpTest : public QObject {
+class HelpTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private slots:
     void f1OpensTheBuiltGuideAtItsContents() {
-        QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("cache")));
+        useTemporaryHome();
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
-        StartedCalculator run = StartCalculator((dir.path() + "/tallix.db").toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(run.frame.get()));
-        QTest::keyClick(run.frame->windowHandle(), Qt::Key_F1);
+        start();
+        press(Qt::Key_F1);
         QCOMPARE(browser.opened.size(), 1);
         const QUrl url = browser.opened.first();
         QCOMPARE(url.fragment(), QString::fromUtf8(help_anchor::kContents.data()));
@@ -45,7 +39,7 @@ private slots:
         QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(url.toLocalFile()));
         QVERIFY(guide.readAll().contains("id=\"Main_Contents\""));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        EndCalculator(std::move(run.frame));
+        end();
     }
 };
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -23,7 +22,6 @@
 #include "app/calc_frame.h"
 #include "app/message_boxes.h"
 #include "app/page_toolbar.h"
-#include "app/startup.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -32,7 +30,7 @@
 #include "prefs/preference_page.h"
 #include "prefs/preferences_sheet.h"
 #include "store/state_io.h"
-#include "temporary_home.h"
+#include "calculator_under_test.h"
 
 namespace tallix {
 
@@ -114,22 +112,12 @@ public slots:
 
 }  // namespace
 
-class PreferencesTest : public QObject {
+class PreferencesTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
-    QTimer watchdog_;
-
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-
-    QAction* preferencesCommand() {
-        for (QAction* a : run_.frame->findChildren<QAction*>()) {
-            if (QString(a->text()).remove('&') == "Preferences...") return a;
-        }
-        return nullptr;
-    }
+    // A modal dialog left open by a failing test would hang the run.
+    ModalWatchdog watchdog_{kWatchdogMs};
 
     // Runs `answer` inside the sheet once `open` has shown it; `answer` ends
     // with the key or click that closes it.
@@ -157,7 +145,7 @@ private:
     }
 
     void withSheet(const std::function<void(CPreferencesSheet&)>& answer) {
-        withSheet(answer, [this] { preferencesCommand()->trigger(); });
+        withSheet(answer, [this] { command("Preferences...")->trigger(); });
     }
 
     static void key(CPreferencesSheet& sheet, int k, Qt::KeyboardModifiers modifiers = {}) {
@@ -170,38 +158,25 @@ private:
     // digits as a search: the keys go to the frame's window with the frame
     // holding the focus, as after a click on the calculator.
     void typeInFrame(const QString& text) {
-        run_.frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
-        run_.frame->setFocus();
-        for (QChar c : text) QTest::keyClick(run_.frame->windowHandle(), c.toLatin1());
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        frame()->setFocus();
+        type(text);
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
-        // A modal dialog left open by a failing test would hang the run.
-        watchdog_.setInterval(kWatchdogMs);
-        connect(&watchdog_, &QTimer::timeout, this, [] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                modal->reject();
-                QFAIL("a dialog was left open");
-            }
-        });
-    }
+    void initTestCase() { useTemporaryHome(); }
 
     void init() {
-        std::filesystem::remove(storePath());
-        ResetAllRecords();
-        run_ = StartCalculator(storePath());
-        QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
+        startAfresh();
         g_config.config0 = 1;
         watchdog_.start();
     }
 
     void cleanup() {
-        watchdog_.stop();
-        EndCalculator(std::move(run_.frame));
+        const bool dialogLeftOpen = watchdog_.stop();
+        end();
+        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
     }
 
     // The stored bits as the calculator defines them, control by control,
@@ -290,15 +265,15 @@ private slots:
                 const unsigned stored =
                     field.kind == ControlKind::Check ? static_cast<unsigned>(index) : EntriesOf(field)[static_cast<size_t>(index)].stored;
                 {
-                    CPreferencesSheet sheet(run_.frame.get(), [](FunctionCode) {});
+                    CPreferencesSheet sheet(frame(), [](FunctionCode) {});
                     Choose(sheet, field, index);
-                    sheet.accept();
+                    sheet.Apply();
                 }
                 ConfigRecord expected = start;
                 StoreValue(field, expected, stored);
                 QVERIFY2(std::memcmp(&g_config, &expected, sizeof expected) == 0,
                          qPrintable(QString("%1 entry %2").arg(Name(field.name)).arg(index)));
-                CPreferencesSheet again(run_.frame.get(), [](FunctionCode) {});
+                CPreferencesSheet again(frame(), [](FunctionCode) {});
                 QCOMPARE(ShownIndex(again, field), index);
             }
         }
@@ -422,7 +397,7 @@ private slots:
     void tapOfAFormWithoutEntryShowsPreferences() {
         config3_field::kTapLeft.Set(g_config.config3, 1);
         config3_field::kTapRight.Set(g_config.config3, 17);
-        CPreferencesSheet sheet(run_.frame.get(), [](FunctionCode) {});
+        CPreferencesSheet sheet(frame(), [](FunctionCode) {});
         QCOMPARE(ShownIndex(sheet, *FindField("Left")), 0);
         QCOMPARE(ShownIndex(sheet, *FindField("Right")), 0);
     }
@@ -440,7 +415,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, shown);
         g_config.config0 = static_cast<uint16_t>(id);
-        CPreferencesSheet sheet(run_.frame.get(), [](FunctionCode) {});
+        CPreferencesSheet sheet(frame(), [](FunctionCode) {});
         sheet.tabs()->setCurrentIndex(1);
         QComboBox* themes = Combo(sheet, "Theme");
         QCOMPARE(themes->count(), 8);
@@ -454,7 +429,7 @@ private slots:
         const QColor white(255, 255, 255);
         const QColor darkBody(51, 51, 51);
         const QColor greyDisplay(204, 204, 204);
-        CMainDisplay* display = run_.frame->display();
+        CMainDisplay* display = frame()->display();
         auto displayBackground = [display] {
             const QImage image = display->grab().toImage();
             const QRect line = display->LineRect(0);
@@ -467,52 +442,52 @@ private slots:
         });
         QCOMPARE(CurrentTheme()->id, uint16_t{8});
         QCOMPARE(displayBackground(), greyDisplay);
-        CKeyboardWnd* keypad = run_.frame->currentKeypad();
+        CKeyboardWnd* keypad = frame()->currentKeypad();
         const QImage keys = keypad->grab().toImage();
         QCOMPARE(keys.pixelColor(0, keys.height() - 1), darkBody);
     }
 
     void confirmedQuickSwitchShowsThePageToolbar() {
-        QVERIFY(!run_.frame->findChild<CPageToolbar*>());
+        QVERIFY(!frame()->findChild<CPageToolbar*>());
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Quick Switch"), 1);
             confirm(sheet);
         });
-        auto* bar = run_.frame->findChild<CPageToolbar*>();
+        auto* bar = frame()->findChild<CPageToolbar*>();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
-        QCOMPARE(run_.frame->currentKeypad()->geometry().bottom() + 1, bar->y());
+        QCOMPARE(frame()->currentKeypad()->geometry().bottom() + 1, bar->y());
     }
 
     void confirmedFourLinesShowsFourStackLines() {
-        QCOMPARE(run_.frame->display()->LineCount(), 1);
-        const int oneLine = run_.frame->display()->height();
+        QCOMPARE(frame()->display()->LineCount(), 1);
+        const int oneLine = frame()->display()->height();
         typeInFrame("1");
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Input"), 2);
             Choose(sheet, *FindField("Lines"), 4);
             confirm(sheet);
         });
-        CMainDisplay* display = run_.frame->display();
+        CMainDisplay* display = frame()->display();
         QCOMPARE(display->LineCount(), 4);
         QVERIFY(display->height() > oneLine);
         QVERIFY(!display->LineRect(3).isEmpty());
-        QCOMPARE(run_.frame->currentKeypad()->y(), display->height());
+        QCOMPARE(frame()->currentKeypad()->y(), display->height());
     }
 
     // The Basic view keeps its one line unless "Basic also" is checked.
     void basicViewTakesTheLinesOnlyWithBasicAlso() {
-        run_.frame->commands().ShowBasicView();
+        frame()->commands().ShowBasicView();
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Lines"), 3);
             confirm(sheet);
         });
-        QCOMPARE(run_.frame->display()->LineCount(), 1);
+        QCOMPARE(frame()->display()->LineCount(), 1);
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Basic also"), 1);
             confirm(sheet);
         });
-        QCOMPARE(run_.frame->display()->LineCount(), 3);
+        QCOMPARE(frame()->display()->LineCount(), 3);
     }
 
     // RPN chosen in the sheet reaches the engine through the frame's key path.
@@ -526,7 +501,7 @@ private slots:
         });
         QVERIFY(ModeFlag(mode_flag::kRpn));
         typeInFrame("3");
-        QTest::keyClick(run_.frame->windowHandle(), Qt::Key_Return);  // the Action key: Enter under RPN
+        QTest::keyClick(frame()->windowHandle(), Qt::Key_Return);  // the Action key: Enter under RPN
         typeInFrame("4+");
         QCOMPARE(X(), 7.0);
     }
@@ -584,11 +559,11 @@ private slots:
         QCOMPARE(config3_field::kTapCentre.Get(g_config.config3), 3u);
         QCOMPARE(config3_field::kTapLeft.Get(g_config.config3), 0u);
         QCOMPARE(config2_field::kDisplayLines.Get(g_config.config2), 4u);
-        QCOMPARE(run_.frame->display()->LineCount(), 4);
+        QCOMPARE(frame()->display()->LineCount(), 4);
     }
 
     void everyControlHasANameAndEveryLabelAMnemonic() {
-        CPreferencesSheet sheet(run_.frame.get(), [](FunctionCode) {});
+        CPreferencesSheet sheet(frame(), [](FunctionCode) {});
         for (QWidget* w : sheet.findChildren<QWidget*>()) {
             if (w->focusPolicy() & Qt::TabFocus) {
                 QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
@@ -649,14 +624,14 @@ private slots:
 
     void displayTapWithFormZeroOpensTheSheet() {
         withSheet([&](CPreferencesSheet& sheet) { key(sheet, Qt::Key_Escape); },
-                  [this] { QTest::mouseClick(run_.frame->display(), Qt::LeftButton); });
+                  [this] { QTest::mouseClick(frame()->display(), Qt::LeftButton); });
     }
 
     void openLastFormReopensTheSheet() {
         config4_field::kActionKey.Set(g_config.config4, 4);
         withSheet([&](CPreferencesSheet& sheet) { key(sheet, Qt::Key_Escape); });
         withSheet([&](CPreferencesSheet& sheet) { key(sheet, Qt::Key_Escape); },
-                  [this] { QTest::keyClick(run_.frame->windowHandle(), Qt::Key_Return); });
+                  [this] { QTest::keyClick(frame()->windowHandle(), Qt::Key_Return); });
     }
 
     void inputMethodDialogOpensTheSheetWithItsPreferencesCommand() {
@@ -665,7 +640,7 @@ private slots:
             QVERIFY(dialog);
             dialog->inputCombo()->setCurrentIndex(2);
             for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-                if (b->text() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
+                if (b->accessibleName() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
             }
         });
         withSheet(
@@ -673,7 +648,7 @@ private slots:
                 QCOMPARE(Shown(sheet, "Input"), QString("RPN"));
                 confirm(sheet);
             },
-            [this] { RunFirstStartDialog(*run_.frame); });
+            [this] { RunFirstStartDialog(*frame()); });
         QVERIFY(ModeFlag(mode_flag::kRpn));
     }
 

@@ -9,15 +9,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 
 #include "app/calc_frame.h"
-#include "app/startup.h"
 #include "engine/records.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
 #include "panes/display_pane.h"
 #include "panes/keypads.h"
@@ -56,19 +55,11 @@ void TypeToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) 
 
 }  // namespace
 
-class RegisterViewsTest : public QObject {
+class RegisterViewsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
-
-    CCalcFrame& frame() { return *run_.frame; }
-
-    void type(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(frame().windowHandle(), c.toLatin1());
-    }
 
     void clickCell(CKeyboardWnd* keypad, Cell cell) {
         const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
@@ -89,8 +80,8 @@ private:
     void clickKey(FunctionCode code) {
         for (int shift = 0; shift <= 1; ++shift) {
             for (int page = 0; page < kPageCount; ++page) {
-                frame().commands().SelectPage(page);
-                CKeyboardWnd* keypad = frame().currentKeypad();
+                frame()->commands().SelectPage(page);
+                CKeyboardWnd* keypad = frame()->currentKeypad();
                 const Cell cell = findKey(keypad, code, shift);
                 if (cell.row == 0) continue;
                 if (shift > 0) clickCell(keypad, findKey(keypad, code::kShift, 0));
@@ -108,7 +99,7 @@ private:
     }
 
     QAction* viewCommand(const QString& text) {
-        for (QAction* a : frame().menuBar()->findChildren<QAction*>()) {
+        for (QAction* a : frame()->menuBar()->findChildren<QAction*>()) {
             if (QString(a->text()).remove('&') == text) return a;
         }
         return nullptr;
@@ -145,30 +136,23 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath("cache")));
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
     }
 
     void init() {
-        std::filesystem::remove(std::filesystem::path(dir_.path().toStdString()) / "tallix.db");
-        ResetAllRecords();
         boxes_.titles.clear();
-        run_ = StartCalculator(std::filesystem::path(dir_.path().toStdString()) / "tallix.db");
-        frame().setMessageBoxes(&boxes_);
-        frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+        startAfresh();
         // The page list takes the first focus and would keep the digits for
         // its own search; the calculator's keys are the frame's.
-        frame().setFocus();
+        frame()->setFocus();
         type("5");
         QCOMPARE(X(), 5.0);
-        frame().commands().ExecuteKey(code::kClearAllCA);
+        frame()->commands().ExecuteKey(code::kClearAllCA);
         boxes_.titles.clear();
     }
 
-    void cleanup() { EndCalculator(std::move(run_.frame)); }
+    void cleanup() { end(); }
 
     void scrollArithmetic_data() {
         QTest::addColumn<int>("content");
@@ -388,7 +372,7 @@ private slots:
         QVERIFY(top > 0);
         inMenuView<CConstantsView>("Constants...", [top](CConstantsView& view) { QCOMPARE(view.TopRow(), top); });
         QCOMPARE(X(), 299792458.0);
-        QCOMPARE(frame().display()->XText(), QString("m/s 299,792,458."));
+        QCOMPARE(frame()->display()->XText(), QString("m/s 299,792,458."));
     }
 
     void tvmRowsFollowPaymentsPerYear_data() {
@@ -483,19 +467,19 @@ private slots:
     void displayTapAndOpenLastForm() {
         config3_field::kTapLeft.Set(g_config.config3, 9);
         config4_field::kActionKey.Set(g_config.config4, 4);
-        CMainDisplay* display = frame().display();
+        CMainDisplay* display = frame()->display();
         inView<CRegisterView>(
             [display] { QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(4, display->height() / 2)); },
             [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
         QCOMPARE(g_calc.lastForm, 9);
         inView<CRegisterView>(
-            [this] { QTest::keyClick(frame().windowHandle(), Qt::Key_Return); },
+            [this] { QTest::keyClick(frame()->windowHandle(), Qt::Key_Return); },
             [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
     }
 
     // The rows scale with the main window's zoom and stretch with the dialog.
     void viewsFollowTheZoom() {
-        frame().setZoom(2.0);
+        frame()->setZoom(2.0);
         inMenuView<CRegisterView>("TVM...", [](CRegisterView& view) {
             CDisplayPane* row = view.Rows().front();
             QCOMPARE(row->height(), 2 * row->RowHeight());

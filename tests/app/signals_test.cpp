@@ -11,6 +11,7 @@
 #include "engine/records.h"
 #include "store/record_store.h"
 #include "store/state_io.h"
+#include "temporary_home.h"
 
 namespace tallix {
 
@@ -24,9 +25,7 @@ private:
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_DATA_HOME", dir.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
+        UseTemporaryHome(dir, env);
         program.setProcessEnvironment(env);
         program.start(TALLIX_PROGRAM, {});
         if (!program.waitForStarted()) return false;

@@ -3,70 +3,42 @@
 // program's commit by itself, and a store that cannot take the state is said
 // once, not silently dropped.
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
 #include "../file_size_limit.h"
 #include "engine/records.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
-class StoreSharingTest : public QObject {
+class StoreSharingTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
-
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-
-    void start() {
-        run_ = StartCalculator(storePath());
-        run_.frame->setMessageBoxes(&boxes_);
-        run_.frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
-    }
 
     // The keys go to the window; the calculator itself holds the focus, as
     // after a click on its face.
     void type(const QString& text) {
-        run_.frame->setFocus();
-        for (const QChar c : text) QTest::keyClick(run_.frame->windowHandle(), c.toLatin1());
-    }
-
-    // One tallix-cli run on the window's store; its display line.
-    QString cli(const QStringList& tokens) {
-        QProcess process;
-        process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
-                                              dir_.filePath("registry")} +
-                                      tokens);
-        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            return "failed: " + QString::fromUtf8(process.readAllStandardError());
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        frame()->setFocus();
+        CalculatorUnderTest::type(text);
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
     }
 
     void init() {
-        std::filesystem::remove_all(storePath());
-        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(storePath().string() + suffix);
-        ResetAllRecords();
         boxes_.titles.clear();
-        start();
+        startAfresh();
     }
 
-    void cleanup() { EndCalculator(std::move(run_.frame)); }
+    void cleanup() { end(); }
 
     void aKeyInTheWindowIsInTheStoreAtOnce() {
         type("42S07");
@@ -80,7 +52,7 @@ private slots:
         QCOMPARE(g_calc.stackValue[0], 777.0);
 
         type("1+2=");
-        run_.frame->hide();  // the window's save on hiding
+        frame()->hide();  // the window's save on hiding
         QCOMPARE(cli({"RCL", "06"}), QString("777."));
         QCOMPARE(g_regs.reg[6], 777.0);
         QVERIFY(boxes_.titles.isEmpty());
@@ -92,10 +64,10 @@ private slots:
             const testing::FileSizeLimit full(std::filesystem::file_size(storePath().string() + "-wal"));
             type("S02");
             type("4+5=");
-            run_.frame->hide();
-            run_.frame->show();
-            run_.frame->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));
+            frame()->hide();
+            frame()->show();
+            frame()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frame()));
             QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
         }
         type("1");
@@ -104,7 +76,7 @@ private slots:
     }
 
     void aStoreThatCannotBeOpenedIsSaidOnce() {
-        EndCalculator(std::move(run_.frame));
+        end();
         std::filesystem::remove(storePath());
         std::filesystem::create_directory(storePath());
         ResetAllRecords();

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,46 +17,29 @@
 #include "app/tape_panel.h"
 #include "engine/records.h"
 #include "panes/keypads.h"
+#include "calculator_under_test.h"
 #include "scripted_boxes.h"
-#include "temporary_home.h"
 
 namespace tallix {
 
-class TapePanelTest : public QObject {
+class TapePanelTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    StartedCalculator run_;
     ScriptedBoxes boxes_;
 
-    std::filesystem::path storePath() const { return std::filesystem::path(dir_.path().toStdString()) / "tallix.db"; }
-    CCalcFrame* frame() const { return run_.frame.get(); }
     CTapePanel* panel() const { return frame()->tapePanel(); }
     QAbstractItemModel* lines() const { return panel()->list()->model(); }
     QString line(int row) const { return lines()->index(row, 0).data().toString(); }
 
     void start() {
-        run_ = StartCalculator(storePath());
-        frame()->setMessageBoxes(&boxes_);
-        QVERIFY(QTest::qWaitForWindowExposed(frame()));
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        CalculatorUnderTest::start();
         QVERIFY(frameHasTheKeys());
     }
 
     void restart() {
-        EndCalculator(std::move(run_.frame));
-        ResetAllRecords();
-        start();
-    }
-
-    // Typed into the window: the keys go wherever the focus is, as a user's do.
-    void type(const QString& text) {
-        for (QChar c : text) QTest::keyClick(frame()->windowHandle(), c.toLatin1());
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(frame()->windowHandle(), key, modifiers);
+        CalculatorUnderTest::restart();
+        QVERIFY(frameHasTheKeys());
     }
 
     void showTape() {
@@ -86,18 +68,17 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        UseTemporaryHome(dir_);
+        useTemporaryHome();
+        answerMessageBoxesWith(&boxes_);
     }
 
     void init() {
-        std::filesystem::remove(storePath());
         QSettings().clear();
-        ResetAllRecords();
-        start();
+        startAfresh();
+        QVERIFY(frameHasTheKeys());
     }
 
-    void cleanup() { EndCalculator(std::move(run_.frame)); }
+    void cleanup() { end(); }
 
     void panelFollowsACalculation() {
         QVERIFY(!panel()->isVisible());
@@ -306,7 +287,7 @@ private slots:
         showTape();
         type("42S07");
         type("2+3=");
-        EndCalculator(std::move(run_.frame));
+        end();
         ResetAllRecords();
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(storePath().c_str(), &db), SQLITE_OK);

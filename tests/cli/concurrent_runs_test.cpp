@@ -22,26 +22,15 @@
 
 #include "engine/records.h"
 #include "store/record_store.h"
+#include "tests/cli/cli_folder_test.h"
 #include "tests/cli/cli_run.h"
 
 namespace tallix {
 namespace {
 
-class ConcurrentRuns : public ::testing::Test {
+class ConcurrentRuns : public CliFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallix-cli-runs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::vector<std::string> OnStore(std::vector<std::string> tokens) const {
-        std::vector<std::string> arguments{"--store", Store().string(), "--registry", (dir_ / "registry").string()};
-        arguments.insert(arguments.end(), tokens.begin(), tokens.end());
-        return arguments;
-    }
-    Finished RunNow(std::vector<std::string> tokens) { return CliRun(dir_, "single", OnStore(std::move(tokens))).Wait(); }
+    Finished RunNow(const std::vector<std::string>& tokens) { return CliRun(dir_, "single", OnStore(tokens)).Wait(); }
 
     // The register record as another connection reads it from the file.
     RegisterFile StoredRegisters() const {
@@ -63,11 +52,7 @@ protected:
         return regs;
     }
 
-    std::filesystem::path Store() const { return dir_ / "tallix.db"; }
     const std::filesystem::path& Dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
 };
 
 TEST_F(ConcurrentRuns, EightRunsAtOnceLoseNoWrite) {

@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/cli/cli_folder_test.h"
+#include "tests/cli/cli_run.h"
 
 extern char** environ;
 
@@ -21,24 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tallix::ReadAll;
 
-class NewStoreRace : public ::testing::Test {
+class NewStoreRace : public tallix::CliFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tallix-new-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        CliFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         // The runs must not touch the user's own store or registry.
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Starts tallix-cli with the arguments, its standard error in errFile.
     pid_t Start(std::vector<std::string> args, const fs::path& errFile) {
@@ -56,8 +50,6 @@ protected:
         EXPECT_EQ(spawned, 0);
         return pid;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(NewStoreRace, EightRunsCreatingOneStoreAllSucceed) {
@@ -73,7 +65,7 @@ TEST_F(NewStoreRace, EightRunsCreatingOneStoreAllSucceed) {
         for (int i = 0; i < kRuns; ++i) {
             int status = 0;
             waitpid(runs[static_cast<size_t>(i)], &status, 0);
-            const std::string err = ReadWhole(dir_ / ("err" + std::to_string(i)));
+            const std::string err = ReadAll(dir_ / ("err" + std::to_string(i)));
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << i << ": " << err;
             EXPECT_EQ(err, "") << "run " << i;
         }

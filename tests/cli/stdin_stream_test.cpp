@@ -3,12 +3,12 @@
 // many good ones ends the run with the store as it was.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/cli/cli_folder_test.h"
 #include "tests/cli/cli_run.h"
 
 namespace tallix {
@@ -20,15 +20,8 @@ namespace {
 constexpr int kUnits = 30000;
 constexpr const char* kUnit = "4 sqrt + ";
 
-class StdinStream : public ::testing::Test {
+class StdinStream : public CliFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallix-cli-stream-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // The units, `ending` after them, as standard input.
     std::filesystem::path Input(const std::string& ending) const {
         const std::filesystem::path file = dir_ / "input";
@@ -40,8 +33,6 @@ protected:
     Finished Run(const std::vector<std::string>& arguments, const std::filesystem::path& input) const {
         return CliRun(dir_, "run", arguments, std::nullopt, input).Wait();
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(StdinStream, LongStreamRunsWhole) {
@@ -51,28 +42,20 @@ TEST_F(StdinStream, LongStreamRunsWhole) {
 }
 
 TEST_F(StdinStream, BadTokenAfterManyGoodOnesLeavesTheStoreAsItWas) {
-    const std::filesystem::path store = dir_ / "tallix.db";
-    const std::vector<std::string> onStore{"--store", store.string(), "--registry", (dir_ / "registry").string()};
-    std::vector<std::string> saveFive = onStore;
-    saveFive.insert(saveFive.end(), {"5", "STO", "07"});
-    ASSERT_EQ(CliRun(dir_, "first", saveFive).Wait().status, 0);
-    const std::string before = ReadAll(store);
+    ASSERT_EQ(CliRun(dir_, "first", OnStore({"5", "STO", "07"})).Wait().status, 0);
+    const std::string before = ReadAll(Store());
     ASSERT_FALSE(before.empty());
 
-    std::vector<std::string> fromStdin = onStore;
-    fromStdin.push_back("-");
-    const Finished run = Run(fromStdin, Input("0 = 9 STO 07\n1 frob"));
+    const Finished run = Run(OnStore({"-"}), Input("0 = 9 STO 07\n1 frob"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     const int lines = kUnits / 7 + 2;
     EXPECT_NE(run.err.find("unknown key 'frob' at line " + std::to_string(lines) + ", column 3"), std::string::npos)
         << run.err;
-    EXPECT_EQ(ReadAll(store), before);
+    EXPECT_EQ(ReadAll(Store()), before);
 
     // The store still serves the next run, with what the first one saved.
-    std::vector<std::string> recall = onStore;
-    recall.insert(recall.end(), {"RCL", "07"});
-    const Finished next = CliRun(dir_, "next", recall).Wait();
+    const Finished next = CliRun(dir_, "next", OnStore({"RCL", "07"})).Wait();
     EXPECT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(next.out, "5.\n");
 }

@@ -79,8 +79,13 @@ type_and_copy() {
   local keys=$1 want=$2 after=$3 got
   xdotool type --delay 30 "$keys"
   xdotool key ctrl+c
-  sleep 0.2
-  got=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+  # A loaded machine (the other tests run beside this one) may take a while
+  # to handle the keys: the clipboard is read until it answers or 5 s pass.
+  for _ in $(seq 50); do
+    got=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+    [ "$got" = "$want" ] && break
+    sleep 0.1
+  done
   [ "$got" = "$want" ] || fail "$after, typed $keys and pressed Ctrl+C: the clipboard holds '$got', not '$want'"
   echo "$after, typed $keys and pressed Ctrl+C: the clipboard holds $want"
 }

@@ -197,26 +197,53 @@ TEST_F(StoreSession, AMessageBoxLetsGoOfTheStore) {
     EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);
 }
 
-// A form runs inside its command and holds the store while it is open; one
-// that saves on its own (the Preferences do) leaves nothing unsaved.
-TEST_F(StoreSession, AFormHoldsTheStoreAndItsOwnSaveIsNoFailure) {
+// An open form lets go of the store, as a message box does: another program
+// can write meanwhile, the form's keys are commands of their own (committed
+// as they are typed, on the other program's state), and the opening command
+// goes on from there.
+TEST_F(StoreSession, AnOpenFormLetsGoOfTheStoreAndItsKeysAreCommands) {
     ASSERT_TRUE(Open());
-    int busyWhileOpen = SQLITE_OK;
+    int busyWhileOpen = SQLITE_BUSY;
+    bool written = false;
+    double storedAfterKeys = 0;
     host.form = [&] {
         sqlite3* other = nullptr;
         sqlite3_open_v2(StorePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
-        busyWhileOpen = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) & 0xFF;
+        busyWhileOpen = sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) & 0xFF;
         sqlite3_close(other);
-        calculator.ExecuteKey(code::kDigit6);
-        ASSERT_TRUE(SaveState());
-        calculator.ExecuteKey(code::kStore);
-        calculator.ExecuteKey(0);
-        calculator.ExecuteKey(4);
+        RegisterFile theirs = StoredRegisters(StorePath());
+        theirs.reg[9] = 3;
+        written = CommitRegistersElsewhere(StorePath(), theirs);
+        for (FunctionCode code : {code::kDigit6, code::kStore, FunctionCode{0}, FunctionCode{4}}) calculator.FormKey(code);
+        storedAfterKeys = StoredRegisters(StorePath()).reg[4];
     };
     calculator.OpenForm(form::kStack);
-    EXPECT_EQ(busyWhileOpen, SQLITE_BUSY);
+    EXPECT_EQ(busyWhileOpen, SQLITE_OK) << "the store was held while the form was open";
+    EXPECT_TRUE(written);
+    EXPECT_EQ(storedAfterKeys, 6.0) << "a key in the form was not committed by itself";
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 6.0) << "the keys after the form's own save are saved too";
+    EXPECT_EQ(g_regs.reg[9], 3.0);
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0) << "the other program's write was lost";
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 6.0);
+    EXPECT_EQ(g_calc.lastForm, form::kStack);
+}
+
+// A form's confirmation is one command: what another program committed while
+// the form was open is read first, and the change is made on it.
+TEST_F(StoreSession, AConfirmedChangeIsMadeOnAnotherProgramsNewerState) {
+    ASSERT_TRUE(Open());
+    host.form = [&] {
+        RegisterFile theirs = StoredRegisters(StorePath());
+        theirs.reg[9] = 3;
+        ASSERT_TRUE(CommitRegistersElsewhere(StorePath(), theirs));
+        calculator.RunCommand([] {
+            g_regs.reg[5] = g_regs.reg[9] + 1;
+            g_regDirty = true;
+        });
+    };
+    calculator.OpenForm(form::kStack);
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[5], 4.0);
 }
 
 TEST_F(StoreSession, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextKey) {

@@ -21,30 +21,40 @@ constexpr std::array<int, 4> kMantissaLimit = {12, 32, 11, 8};
 constexpr int kExponentLimit = 3;
 
 // The stored text field, kept NUL-terminated; edits that would not fit leave
-// it unchanged (well-formed entries never come near the capacity).
+// it unchanged (well-formed entries never come near the capacity). The
+// length is measured once, when a key takes the field up.
 class EntryText {
 public:
-    EntryText() { g_calc.entryText.back() = '\0'; }
+    EntryText() : length_(TerminatedLength()) {}
 
-    std::string_view View() const { return {Data(), std::strlen(Data())}; }
-    bool Empty() const { return Data()[0] == '\0'; }
-    void Clear() { Data()[0] = '\0'; }
-    bool Append(char c) { return Insert(View().size(), c); }
+    std::string_view View() const { return {Data(), length_}; }
+    bool Empty() const { return length_ == 0; }
+    void Clear() {
+        Data()[0] = '\0';
+        length_ = 0;
+    }
+    bool Append(char c) { return Insert(length_, c); }
     bool Insert(size_t at, char c) {
-        const size_t length = View().size();
-        if (length + 1 >= g_calc.entryText.size() || at > length) return false;
-        std::memmove(Data() + at + 1, Data() + at, length - at + 1);
+        if (length_ + 1 >= g_calc.entryText.size() || at > length_) return false;
+        std::memmove(Data() + at + 1, Data() + at, length_ - at + 1);
         Data()[at] = c;
+        ++length_;
         return true;
     }
     void Erase(size_t at) {
-        const size_t length = View().size();
-        if (at >= length) return;
-        std::memmove(Data() + at, Data() + at + 1, length - at);
+        if (at >= length_) return;
+        std::memmove(Data() + at, Data() + at + 1, length_ - at);
+        --length_;
     }
 
 private:
     static char* Data() { return g_calc.entryText.data(); }
+    static size_t TerminatedLength() {
+        g_calc.entryText.back() = '\0';
+        return std::strlen(Data());
+    }
+
+    size_t length_;
 };
 
 bool IsDigitChar(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }

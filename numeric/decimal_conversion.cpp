@@ -91,6 +91,23 @@ DecimalDigits ShortestDigits(double x) {
     return d;
 }
 
+// From 1 to 10^22 every power of ten is a double. A double x between two of
+// them, 10^k <= x < 10^(k+1), is nearer to every decimal within half a unit of
+// it than either power is, so its shortest digits lie in [10^k, 10^(k+1)) and
+// their exponent is k + 1: the count of powers at or below x.
+int ShortestExponent(double x) {
+    static constexpr std::array<double, 23> kExactPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+    };
+    const double magnitude = std::fabs(x);
+    if (magnitude >= kExactPowers.front() && magnitude < kExactPowers.back()) {
+        return static_cast<int>(std::upper_bound(kExactPowers.begin(), kExactPowers.end(), magnitude) -
+                                kExactPowers.begin());
+    }
+    return ShortestDigits(x).exponent;
+}
+
 double DigitsToDouble(const DecimalDigits& d) {
     if (d.length == 0) return d.negative ? -0.0 : 0.0;
     char text[DecimalDigits::kCapacity + 16];

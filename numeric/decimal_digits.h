@@ -25,6 +25,10 @@ struct DecimalDigits {
 // The shortest round-trip digits of x, with its sign (negative zero included).
 DecimalDigits ShortestDigits(double x);
 
+// The exponent of ShortestDigits(x) alone, for a finite x, without making the
+// digits where it can.
+int ShortestExponent(double x);
+
 // Rounds to k significant digits, half up with carry; trailing zeros are then
 // stripped. k at or above the length leaves the digits untouched; k of 0 gives
 // "1" one place up when the dropped digit is 5 or more, else no digits at all.

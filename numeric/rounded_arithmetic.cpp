@@ -26,7 +26,7 @@ double RoundDifference(double a, double b, double difference) {
     const DecimalDigits d = ShortestDigits(difference);
     // With 0.D × 10^E the n-th digit stands for 10^(E − n), so the larger
     // operand's 14th digit is the difference's digit number `kept`.
-    const int kept = std::min(kKeptDigits, d.exponent - ShortestDigits(larger).exponent + kKeptDigits);
+    const int kept = std::min(kKeptDigits, d.exponent - ShortestExponent(larger) + kKeptDigits);
     if (kept < 0) return 0.0;  // below half a unit of the grid
     if (kept >= d.length) return difference;
     const DecimalDigits rounded = RoundDigitString(d, kept);

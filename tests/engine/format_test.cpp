@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "format/format.h"
@@ -214,6 +215,25 @@ TEST(ShortestDigits, SignDigitsAndExponent) {
     EXPECT_TRUE(ShortestDigits(-0.0).negative);
     EXPECT_FALSE(ShortestDigits(std::numeric_limits<double>::infinity()).BeginsWithDigit());
     EXPECT_FALSE(ShortestDigits(std::numeric_limits<double>::quiet_NaN()).BeginsWithDigit());
+}
+
+// The shortcut for the exponent must agree with the digits everywhere, above
+// all right beside the powers of ten, where a wrong count is one off.
+TEST(ShortestDigits, ExponentAloneAgreesWithTheDigits) {
+    std::vector<double> values = {0.0, -0.0, 5e-324, 1.5, 9.999999999999998, 99999999999999.5,
+                                  9.999999999999999e22, 1e23, std::numeric_limits<double>::max()};
+    for (int k = -30; k <= 30; ++k) {
+        double x = DecimalTextToDouble("1e" + std::to_string(k));
+        for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
+        for (int step = 0; step < 7; ++step, x = std::nextafter(x, INFINITY)) values.push_back(x);
+    }
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (double x : values) {
+        for (double v : {x, -x}) ASSERT_EQ(ShortestExponent(v), ShortestDigits(v).exponent) << v;
+    }
 }
 
 TEST(RoundTo14Digits, CleansCancellation) {

@@ -18,51 +18,61 @@ struct Snapshot {
     // The tape is not a record; its mark ties the lines a key printed to
     // the key's step, so that undo takes them back and redo brings them back.
     TapeMark tape;
-    Snapshot* next;
 };
 
 constexpr int kUndoLevels = 10;
+constexpr size_t kPoolSize = kUndoLevels + 1;
+
+// A list of the pool's buffers, newest first, kept in a ring, so that giving
+// up the oldest step needs no walk through the buffers.
+class SnapshotList {
+public:
+    bool Empty() const { return count_ == 0; }
+    void Clear() { count_ = 0; }
+    void PushNewest(Snapshot* snapshot) {
+        head_ = (head_ + kPoolSize - 1) % kPoolSize;
+        slots_[head_] = snapshot;
+        ++count_;
+    }
+    Snapshot* PopNewest() {
+        Snapshot* newest = slots_[head_];
+        head_ = (head_ + 1) % kPoolSize;
+        --count_;
+        return newest;
+    }
+    Snapshot* PopOldest() {
+        --count_;
+        return slots_[(head_ + count_) % kPoolSize];
+    }
+
+private:
+    std::array<Snapshot*, kPoolSize> slots_{};
+    size_t head_ = 0;
+    size_t count_ = 0;
+};
 
 // The pool lives for the whole process: pushing, undoing and redoing only
 // copy the live state into a buffer and relink the buffers. The one buffer
 // on no list is the coming key's before-copy; a step takes that buffer over
 // instead of a copy of it, and gives one of its own back as the next spare.
-std::array<Snapshot, kUndoLevels + 1> g_pool;
+std::array<Snapshot, kPoolSize> g_pool;
 Snapshot* g_before = &g_pool.back();
 // The step that last took the before-copy over, until the next copy is taken:
 // a key that pushes a step without taking a copy of its own is measured
 // against the copy in that step's buffer, as it was before the hand-over.
 const Snapshot* g_handedTo = nullptr;
-Snapshot* g_free = nullptr;
-Snapshot* g_undo = nullptr;  // newest first
-Snapshot* g_redo = nullptr;  // newest first
+SnapshotList g_free;
+SnapshotList g_undo;
+SnapshotList g_redo;
 bool g_poolLinked = false;
 bool g_beforeTaken = false;  // the coming key's before-copy is already taken
 
-Snapshot* PopHead(Snapshot*& list) {
-    Snapshot* head = list;
-    list = head->next;
-    return head;
-}
-
-void PushHead(Snapshot*& list, Snapshot* snapshot) {
-    snapshot->next = list;
-    list = snapshot;
-}
-
-// The last element of a list of at least one.
-Snapshot* PopTail(Snapshot*& list) {
-    Snapshot** link = &list;
-    while ((*link)->next != nullptr) link = &(*link)->next;
-    Snapshot* tail = *link;
-    *link = nullptr;
-    return tail;
-}
-
 void LinkPool() {
-    g_free = g_undo = g_redo = nullptr;
+    g_free.Clear();
+    g_undo.Clear();
+    g_redo.Clear();
     for (Snapshot& snapshot : g_pool) {
-        if (&snapshot != g_before) PushHead(g_free, &snapshot);
+        if (&snapshot != g_before) g_free.PushNewest(&snapshot);
     }
     g_poolLinked = true;
 }
@@ -87,8 +97,8 @@ const Snapshot& BeforeCopy() { return g_handedTo != nullptr ? *g_handedTo : *g_b
 
 // The before-copy becomes the newest step of the list; spare, a buffer off
 // every list, holds the next one.
-void HandOverBefore(Snapshot*& list, Snapshot* spare) {
-    PushHead(list, g_before);
+void HandOverBefore(SnapshotList& list, Snapshot* spare) {
+    list.PushNewest(g_before);
     g_handedTo = g_before;
     g_before = spare;
 }
@@ -130,11 +140,11 @@ void Restore(const Snapshot& snapshot) {
 }
 
 // Undo and Redo are one move with the two lists exchanged.
-bool StepBack(Snapshot*& from, Snapshot*& to) {
+bool StepBack(SnapshotList& from, SnapshotList& to) {
     EnsurePool();
-    if (from == nullptr) return false;
+    if (from.Empty()) return false;
     TakeBeforeCopy();
-    Snapshot* snapshot = PopHead(from);
+    Snapshot* snapshot = from.PopNewest();
     Restore(*snapshot);
     HandOverBefore(to, snapshot);
     return true;
@@ -168,17 +178,17 @@ void PushUndo() {
     }
     // The redo list is given up first: its buffers then serve before the
     // oldest undo step is, and one is free even when every snapshot was on it.
-    while (g_redo != nullptr) PushHead(g_free, PopHead(g_redo));
-    HandOverBefore(g_undo, g_free != nullptr ? PopHead(g_free) : PopTail(g_undo));
+    while (!g_redo.Empty()) g_free.PushNewest(g_redo.PopNewest());
+    HandOverBefore(g_undo, !g_free.Empty() ? g_free.PopNewest() : g_undo.PopOldest());
 }
 
 bool Undo() { return StepBack(g_undo, g_redo); }
 
 bool Redo() { return StepBack(g_redo, g_undo); }
 
-bool CanUndo() { return g_undo != nullptr; }
+bool CanUndo() { return !g_undo.Empty(); }
 
-bool CanRedo() { return g_redo != nullptr; }
+bool CanRedo() { return !g_redo.Empty(); }
 
 void ResetUndo() {
     LinkPool();

@@ -9,10 +9,10 @@
 # the whole-program link. GCC only: the sanitizer and fuzzing builds (clang)
 # check our code, not how it is linked.
 #
-# GCC copies a record of a few hundred bytes with `rep movsq`, which takes
-# tens of cycles to start on some processors, and an undo step copies three
+# GCC copies a record of a few hundred bytes with `rep movsq`, which is slow
+# to start on some processors (AMD EPYC here), and an undo step copies three
 # of them at every key; glibc's memcpy, chosen for the processor at run time,
-# copies them in a third of the time.
+# made a run of keys about 15 % faster there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TALLIX_SANITIZE AND NOT TALLIX_BUILD_FUZZERS)
   set(TALLIX_CLI_LTO "$<CONFIG:Release>")
   target_compile_options(tallix_engine PRIVATE "$<${TALLIX_CLI_LTO}:-flto=auto;-ffat-lto-objects>")

@@ -91,10 +91,11 @@ DecimalDigits ShortestDigits(double x) {
     return d;
 }
 
-// From 1 to 10^22 every power of ten is a double. A double x between two of
-// them, 10^k <= x < 10^(k+1), is nearer to every decimal within half a unit of
-// it than either power is, so its shortest digits lie in [10^k, 10^(k+1)) and
-// their exponent is k + 1: the count of powers at or below x.
+// From 1 to 10^22 every power of ten is a double. For a double x with
+// 10^k <= x < 10^(k+1), its shortest digits read back as x, so they lie within
+// half a unit of x; 10^(k+1), a double of its own, lies beyond that, and so
+// does 10^k unless it is x. The digits are then in [10^k, 10^(k+1)) and their
+// exponent is k + 1: the count of powers at or below x.
 int ShortestExponent(double x) {
     static constexpr std::array<double, 23> kExactPowers = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

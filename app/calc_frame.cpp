@@ -117,7 +117,6 @@ CCalcFrame::CCalcFrame(QWidget* parent)
         connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
     }
     createPageSelector();
-    createTapePanel();
     applyThemeToPanes();
     // Also the shift plane that was active when the state was saved.
     commands_.ShowLoadedState();
@@ -462,6 +461,8 @@ bool CCalcFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- tape --------------------------------------------------------------------
 
+// Made when it is first shown: a list view and its style cost a start-up
+// that most sessions do not need.
 void CCalcFrame::createTapePanel() {
     tape_ = new CTapePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, tape_);
@@ -475,7 +476,8 @@ void CCalcFrame::createTapePanel() {
 
 void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     tapeAction_->setChecked(shown);
-    if (shown == tape_->isVisible()) return;
+    if (shown && !tape_) createTapePanel();
+    if (shown == (tape_ && tape_->isVisible())) return;
     const bool fills = isMaximized() || isFullScreen();
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
     const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
@@ -499,7 +501,7 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     }
 }
 
-bool CCalcFrame::tapeBeside() const { return dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
+bool CCalcFrame::tapeBeside() const { return !tape_ || dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
 
 int CCalcFrame::tapeExtent() const {
     if (!tape_ || !tape_->isVisible()) return 0;
@@ -619,8 +621,9 @@ void CCalcFrame::saveWindowSettings() {
     QSettings settings;
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
-    settings.setValue("tape/visible", tape_->isVisible());
-    if (tape_->isVisible() && tapeBeside()) {
+    const bool tapeShown = tape_ && tape_->isVisible();
+    settings.setValue("tape/visible", tapeShown);
+    if (tapeShown && tapeBeside()) {
         settings.setValue("tape/width", tape_->width());
     }
 }

@@ -333,14 +333,22 @@ private slots:
     // Tab) and which hands the calculator's keys back (tape_panel_test); showing
     // the tape leaves the keys with the frame.
     void noChildTakesTheKeyboardFocus() {
-        const QWidget* tapeList = frame()->tapePanel()->list();
-        for (QWidget* child : frame()->findChildren<QWidget*>()) {
-            if (child->isWindow() || child == tapeList) continue;
-            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
-        }
+        // The tape panel is made when it is first shown: the window is
+        // checked before that and again with the panel in it.
+        const auto checkChildren = [this] {
+            const QWidget* tapeList = frame()->tapePanel() ? frame()->tapePanel()->list() : nullptr;
+            for (QWidget* child : frame()->findChildren<QWidget*>()) {
+                if (child->isWindow() || child == tapeList) continue;
+                QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
+            }
+        };
+        checkChildren();
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         press(Qt::Key_T, Qt::ControlModifier);
         QVERIFY(frame()->tapePanel()->isVisible());
+        checkChildren();
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         type("7*6");
         press(Qt::Key_Return);

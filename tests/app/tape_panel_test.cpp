@@ -29,6 +29,8 @@ private:
     ScriptedBoxes boxes_;
 
     CTapePanel* panel() const { return frame()->tapePanel(); }
+    // The panel is made when it is first shown.
+    bool tapeShown() const { return panel() && panel()->isVisible(); }
     QAbstractItemModel* lines() const { return panel()->list()->model(); }
     QString line(int row) const { return lines()->index(row, 0).data().toString(); }
 
@@ -81,7 +83,7 @@ private slots:
     void cleanup() { end(); }
 
     void panelFollowsACalculation() {
-        QVERIFY(!panel()->isVisible());
+        QVERIFY(!tapeShown());
         const int widthBefore = frame()->width();
         const QSize keypadBefore = frame()->currentKeypad()->size();
         showTape();
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(list->child(1)->text(QAccessible::Name), QString("5 + 5 = 10"));
 
         press(Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(!panel()->isVisible());
+        QVERIFY(!tapeShown());
         QVERIFY(std::abs(frame()->width() - widthBefore) <= 1);
     }
 
@@ -161,7 +163,7 @@ private slots:
         clickLine(0);
         QVERIFY(focusInPanel());
         press(Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(!panel()->isVisible());
+        QVERIFY(!tapeShown());
         QVERIFY(frameHasTheKeys());
         type("*2=");
         QCOMPARE(X(), 10.0);

@@ -621,7 +621,9 @@ void CCalcFrame::saveWindowSettings() {
     QSettings settings;
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
-    const bool tapeShown = tape_ && tape_->isVisible();
+    // Asked of the panel within the window: Quit closes the window before the
+    // settings are written, and a closed window's panel is not visible.
+    const bool tapeShown = tape_ && tape_->isVisibleTo(this);
     settings.setValue("tape/visible", tapeShown);
     if (tapeShown && tapeBeside()) {
         settings.setValue("tape/width", tape_->width());

@@ -285,6 +285,16 @@ private slots:
         QCOMPARE(line(1), QString("6 ÷ 4 + 1 = 2.5"));
     }
 
+    // Quit closes the window before the program ends and keeps its settings.
+    void panelKeptWhenTheWindowClosesBeforeTheEnd() {
+        showTape();
+        const int panelWidth = panel()->width();
+        frame()->close();
+        restart();
+        QVERIFY(tapeShown());
+        QVERIFY(std::abs(panel()->width() - panelWidth) <= 2);
+    }
+
     void damagedTapeTableGivesAnEmptyTapeAndAnIntactCalculator() {
         showTape();
         type("42S07");

@@ -2,8 +2,9 @@
 # The calculator as a person uses it, on a real (virtual) X server: a first
 # start answered with Return, 12+30= typed and copied (the clipboard holds
 # 42.), a keyboard page chosen with the mouse in the page list, typing that
-# still reaches the calculator, and Ctrl+Q, after which the store holds the
-# page that was chosen. Skips (exit 77) only when no X server can start.
+# still reaches the calculator, the tape shown with Ctrl+T, and Ctrl+Q, after
+# which the store holds the page that was chosen and the next start shows the
+# tape again. Skips (exit 77) only when no X server can start.
 #   x_session_test.sh TALLIX TALLIX_CLI
 set -u
 app=$1
@@ -126,6 +127,18 @@ sleep 0.2
 
 type_and_copy '2+2=' '4.' 'after a page was chosen with the mouse'
 
+# The tape, shown with Ctrl+T, widens the window by its panel.
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+narrow=$WIDTH
+xdotool key ctrl+t
+for _ in $(seq 60); do
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  [ "$WIDTH" -gt "$narrow" ] && break
+  sleep 0.05
+done
+[ "$WIDTH" -gt "$narrow" ] || fail "Ctrl+T showed no tape beside the keypad"
+echo "Ctrl+T showed the tape"
+
 xdotool key ctrl+q
 for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end the program"
@@ -135,3 +148,27 @@ flags=$("$cli" --store "$XDG_DATA_HOME/tallix/tallix.db" --json | grep -o '"entr
 [ -n "$flags" ] || fail "the store kept no state"
 [ $((flags & 15)) -eq 2 ] || fail "the page chosen with the mouse was page $((flags & 15)), not 2 (Scientific)"
 echo "Ctrl+Q ended the program; the store keeps the Scientific page"
+
+# The next start shows the tape again: Tab enters its list, and Ctrl+C there
+# copies the tape's lines instead of X.
+"$app" >"$work/app2.log" 2>&1 &
+calc=$!
+frame=$(window '^Tallix$') || fail "the second start showed no window: $(cat "$work/app2.log")"
+# Without a window manager nobody gives a new window the keyboard; a desktop does.
+xdotool windowfocus --sync "$frame" key Tab
+got=""
+for _ in $(seq 50); do
+  xdotool key ctrl+c
+  got=$(timeout 3 xclip -o -selection clipboard 2>/dev/null)
+  case "$got" in *"2 + 2 = 4"*) break ;; esac
+  sleep 0.1
+done
+case "$got" in
+  *"2 + 2 = 4"*) echo "the second start showed the tape kept at Ctrl+Q" ;;
+  *) fail "after a restart, Tab and Ctrl+C copied '$got', not the tape's lines: the tape shown at Ctrl+Q was not kept" ;;
+esac
+xdotool key ctrl+q
+for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end the second start"
+wait "$calc"
+calc=""

@@ -31,9 +31,11 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and writes its number to descriptor 3.
 # Another server starting at the same moment can take that display first,
 # so the server is asked to answer before it is used, and started again if not.
+# -noreset: the server would otherwise reset when the first start's last
+# client leaves, and the second start could come in while it does.
 start_x() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
   [ -s "$work/display" ] || return 1

@@ -93,6 +93,15 @@ type_and_copy() {
   echo "$after, typed $keys and pressed Ctrl+C: the clipboard holds $want"
 }
 
+# Ctrl+Q, then the program must end by itself.
+quit_with_ctrl_q() {
+  xdotool key ctrl+q
+  for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end $1"
+  wait "$calc"
+  calc=""
+}
+
 frame=$(window '^Tallix$') || fail "no calculator window appeared: $(cat "$work/app.log")"
 # The first start's Input Method dialog comes up over the window; Return takes its choice.
 dialog=""
@@ -141,11 +150,7 @@ done
 [ "$WIDTH" -gt "$narrow" ] || fail "Ctrl+T showed no tape beside the keypad"
 echo "Ctrl+T showed the tape"
 
-xdotool key ctrl+q
-for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$calc"
-calc=""
+quit_with_ctrl_q "the program"
 flags=$("$cli" --store "$XDG_DATA_HOME/tallix/tallix.db" --json | grep -o '"entryFlags": *[0-9]*' | grep -o '[0-9]*$')
 [ -n "$flags" ] || fail "the store kept no state"
 [ $((flags & 15)) -eq 2 ] || fail "the page chosen with the mouse was page $((flags & 15)), not 2 (Scientific)"
@@ -169,8 +174,4 @@ case "$got" in
   *"2 + 2 = 4"*) echo "the second start showed the tape kept at Ctrl+Q" ;;
   *) fail "after a restart, Tab and Ctrl+C copied '$got', not the tape's lines: the tape shown at Ctrl+Q was not kept" ;;
 esac
-xdotool key ctrl+q
-for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end the second start"
-wait "$calc"
-calc=""
+quit_with_ctrl_q "the second start"

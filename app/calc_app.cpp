@@ -11,6 +11,9 @@ CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("tallix");
     setApplicationDisplayName("Tallix");
     setOrganizationName("tallix");
+    // The desktop entry's name: Wayland compositors and docks match the
+    // window to its entry and icon by it.
+    setDesktopFileName("org.tallix.Tallix");
     auto* quitOnSignal = new UnixSignalQuit(this);
     connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &CCalcApp::requestQuit);
     connect(this, &QApplication::aboutToQuit, this, &CCalcApp::exitInstance);

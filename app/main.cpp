@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/calc_app.h"
+#include "frontend/program_notice.h"
 
 namespace {
 
@@ -10,13 +11,17 @@ bool AnswerInformationOption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::fputs("tallix " TALLIX_VERSION "\n", stdout);
+            std::fputs(tallix::notice::kCopyright, stdout);
+            std::fputs("\n", stdout);
+            std::fputs(tallix::notice::kLicence, stdout);
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs("Usage: tallix [--version] [--help] [Qt options]\n"
                        "The Tallix keypad calculator. Its state is kept in\n"
-                       "$XDG_DATA_HOME/tallix/tallix.db; tallix-cli runs keys on it from scripts.\n",
+                       "$XDG_DATA_HOME/tallix/tallix.db; tallix-cli runs keys on it from scripts.\n\n",
                        stdout);
+            std::fputs(tallix::notice::kBugReports, stdout);
             return true;
         }
     }

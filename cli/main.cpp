@@ -11,10 +11,12 @@
 #include "cli/startup.h"
 #include "cli/text_output.h"
 #include "cli/tokens.h"
+#include "frontend/program_notice.h"
 
 namespace {
 
 using namespace tallix::cli;
+namespace notice = tallix::notice;
 
 constexpr int kUsageError = 2;
 constexpr int kStoreError = 1;
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        Print("tallix-cli " TALLIX_VERSION "\n");
+        Print("tallix-cli " TALLIX_VERSION "\n" + std::string(notice::kCopyright) + "\n" + notice::kLicence);
         return 0;
     }
     if (options.keys) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "frontend/program_notice.h"
 #include "platform/locale_text.h"
 
 namespace tallix::cli {
@@ -170,7 +171,8 @@ PASTE=TEXT, PAGE=0..8, VIEW=advanced|basic, KEYPAD and HARDWARE.
 Options:
   --store PATH      load the state from the record store PATH and save it after
                     the last key (a missing store is created)
-  --registry DIR    the folder standing for the registry's current-user tree
+  --registry DIR    the folder of settings kept one value a file, as older
+                    versions kept them: read once and moved into the store
   --config N=V      set configuration word N (0 to 5) to V (decimal or 0x hex);
                     repeatable
   --json            print the whole state as one JSON object
@@ -187,7 +189,8 @@ Options:
 Key names: run 'tallix-cli --keys' for the full list.
 Exit status: 0 after the keys ran, 2 for a usage error or an unknown token
 (nothing run or saved), 1 when the store cannot be created or written.
-)";
+
+)" + std::string(notice::kBugReports);
 }
 
 }  // namespace tallix::cli

@@ -3,7 +3,7 @@
 # dpkg-shlibdeps, so they follow whatever the build links.
 set(CPACK_PACKAGE_NAME tallix)
 set(CPACK_PACKAGE_VENDOR "The Tallix developers")
-set(CPACK_PACKAGE_CONTACT "The Tallix developers <tallix@localhost>")
+set(CPACK_PACKAGE_CONTACT "${TALLIX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keypad calculator with RPN, units, dates, finance and statistics")
 set(CPACK_PACKAGE_DESCRIPTION "Tallix is a keypad calculator for engineers, finance people and programmers:
 RPN and two infix input methods, four display formats, integers with word

@@ -10,6 +10,7 @@
 #include "platform/library_versions.h"
 #include "prefs/about_logo.h"
 #include "frontend/help_anchors.h"
+#include "frontend/program_notice.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
 
@@ -53,6 +54,12 @@ CAboutDialog::CAboutDialog(QWidget* parent) : CTitledDialog(parent) {
     layout->addWidget(CentredLabel(QStringLiteral("Version " TALLIX_VERSION), this));
     layout->addSpacing(6);
     layout->addWidget(CentredLabel("Running on " + LibraryVersions(), this));
+    layout->addSpacing(6);
+    layout->addWidget(CentredLabel(QString::fromUtf8(notice::kCopyright), this));
+    auto* programLicence = CentredLabel(QString::fromUtf8(notice::kLicence).trimmed(), this);
+    programLicence->setTextFormat(Qt::PlainText);
+    programLicence->setWordWrap(true);
+    layout->addWidget(programLicence);
     layout->addSpacing(6);
 
     auto* fontNote = new QLabel("The keys and the display are drawn in DejaVu Sans, under this licence:", this);

@@ -16,7 +16,7 @@ got=$("$prefix/bin/tallix-cli" 2 + 3 '*' 4 =) || fail "tallix-cli did not run"
 "$prefix/bin/tallix-cli" --version | grep -qx 'tallix-cli [0-9.]*' || fail "tallix-cli --version"
 "$prefix/bin/tallix" --version | grep -qx 'tallix [0-9.]*' || fail "tallix --version"
 
-desktop-file-validate "$prefix/share/applications/tallix.desktop" || fail "the desktop entry does not validate"
+desktop-file-validate "$prefix/share/applications/org.tallix.Tallix.desktop" || fail "the desktop entry does not validate"
 for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || {
     appstreamcli validate --no-net --pedantic "$metainfo" >&2 || true
@@ -33,16 +33,16 @@ for page in tallix tallix-cli; do
 done
 
 for size in 16 32 48 64 128 256; do
-  icon=$prefix/share/icons/hicolor/${size}x$size/apps/tallix.png
+  icon=$prefix/share/icons/hicolor/${size}x$size/apps/org.tallix.Tallix.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon"
 done
-[ -f "$prefix/share/icons/hicolor/scalable/apps/tallix.svg" ] || fail "no scalable icon"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/org.tallix.Tallix.svg" ] || fail "no scalable icon"
 guide=$prefix/share/doc/tallix/Tallix.htm
 [ -f "$guide" ] || fail "no user guide"
 for picture in $(grep -o 'src="[^"]*"' "$guide" 2>/dev/null | sed 's/^src="//; s/"$//'); do
   [ -f "$(dirname "$guide")/$picture" ] || fail "the guide's picture $picture is not installed"
 done
-for f in copyright DejaVu-LICENSE.txt; do [ -f "$prefix/share/doc/tallix/$f" ] || fail "no $f"; done
+for f in copyright changelog.gz DejaVu-LICENSE.txt; do [ -f "$prefix/share/doc/tallix/$f" ] || fail "no $f"; done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "check_installed: $root is complete"

@@ -446,6 +446,8 @@ private slots:
             QVERIFY2(versions.contains(QRegularExpression("ICU \\d+\\.\\d+")), qPrintable(versions));
             auto* licence = dialog->findChild<QPlainTextEdit*>();
             QVERIFY(licence && licence->toPlainText().contains("Bitstream Vera"));
+            QVERIFY(texts.filter(QRegularExpression("^Copyright \\(C\\) .* The Tallix developers$")).size() == 1);
+            QVERIFY(texts.filter("License GPLv3+: GNU GPL version 3 or later").size() == 1);
             Type(Qt::Key_Return);
         });
         command("About Tallix")->trigger();

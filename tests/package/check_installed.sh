@@ -15,6 +15,11 @@ got=$("$prefix/bin/tallix-cli" 2 + 3 '*' 4 =) || fail "tallix-cli did not run"
 [ "$got" = "20." ] || fail "tallix-cli 2 + 3 * 4 = printed '$got', not '20.'"
 "$prefix/bin/tallix-cli" --version | grep -qx 'tallix-cli [0-9.]*' || fail "tallix-cli --version"
 "$prefix/bin/tallix" --version | grep -qx 'tallix [0-9.]*' || fail "tallix --version"
+for program in tallix tallix-cli; do
+  "$prefix/bin/$program" --version | grep -q '^License GPLv3+: GNU GPL version 3 or later' || fail "$program --version names no licence"
+  "$prefix/bin/$program" --help | tail -n 1 | grep -q '^Report bugs to: .*@' || fail "$program --help ends without where to report bugs"
+done
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/metainfo/org.tallix.Tallix.metainfo.xml || fail "the metainfo names another licence"
 
 desktop-file-validate "$prefix/share/applications/org.tallix.Tallix.desktop" || fail "the desktop entry does not validate"
 for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do

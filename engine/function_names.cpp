@@ -35,7 +35,7 @@ const std::array<FunctionName, kFunctionCodeCount> kFunctionNames = {{
     {25, "Divide", "Divides Y by X; a division by zero gives error."},
     {26, "Equals", "Completes every pending operation; pressed again, it repeats the last operation with its last operand."},
     {27, "Shift", "Makes the next key run its shifted function, the one drawn above it."},
-    {28, "Show all digits", "Shows X with every digit it holds, a date as its plain number, until the next key."},
+    {28, "Show all digits", "Shows X with all the digits the display has room for (12), whatever the digit setting, a date as its plain number, until the next key."},
     {29, "Clear all", "Clears the stack, the user, financial, statistical and date registers and the macro, after a confirmation."},
     {30, "Clear", "Clears the stack and every pending operation, and stops a paused macro."},
     {31, "Clear entry", "Sets X to 0, so that the next number replaces it."},

@@ -3,14 +3,22 @@
 // lists exactly the keys the keypad draws:
 //   make_guide TEMPLATE OUTPUT VERSION
 // A marker <!-- keys WHICH --> is replaced by the table of WHICH: "page N"
-// (N 0..8), "common", "common rpn", "basic" or "basic rpn"; @VERSION@ by the
-// version. An unknown marker, or a table the template never places, fails.
+// (N 0..8), "lower rows" (the keys below the pages and the Basic keypad's,
+// in one table that says where each is) or "on no page" (the functions that
+// no keypad shows: the User page and tallix-cli reach them); <!-- contents -->
+// by the table of
+// contents, made from the h2 and h3 headings; @VERSION@ by the version. An
+// unknown marker, or a table the template never places, fails. Every section
+// after the contents ends with a link back to them.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,28 +50,32 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Row(FunctionCode code, bool shifted) {
+std::string Row(FunctionCode code, bool shifted, const std::string& where) {
     const FunctionName* name = FindFunctionName(code);
     const DrawnLabel label = DrawnLabelOf(code);
     std::string row = shifted ? "<tr class=\"shifted\"><td class=\"label\"><span class=\"shift\" title=\"shifted\">&#x21E7;</span> "
                               : "<tr><td class=\"label\">";
     row += Escaped(label.text);
     if (label.integerMark) row += "<span class=\"intmark\">&#x25AA;</span>";
-    row += "</td><td>" + Escaped(name->name) + "</td><td>" + Escaped(name->does) + "</td></tr>\n";
-    return row;
+    row += "</td><td>" + Escaped(name->name) + "</td><td>" + Escaped(name->does) + "</td>";
+    if (!where.empty()) row += "<td>" + where + "</td>";
+    return row + "</tr>\n";
+}
+
+constexpr std::string_view kTableHead = "<table class=\"keys\">\n<thead><tr><th>Key</th><th>Function</th><th>What it does</th>";
+
+bool HasShiftedRow(const Key& key) {
+    return key.shifted != kNoFunction && key.shifted != key.plain && !IsShiftKey(key.shifted);
 }
 
 std::string Table(const std::vector<Key>& keys) {
     std::string rows;
     for (const Key& key : keys) {
-        if (key.plain != kNoFunction) rows += Row(key.plain, false);
-        if (key.shifted != kNoFunction && key.shifted != key.plain && !IsShiftKey(key.shifted)) {
-            rows += Row(key.shifted, true);
-        }
+        if (key.plain != kNoFunction) rows += Row(key.plain, false, {});
+        if (HasShiftedRow(key)) rows += Row(key.shifted, true, {});
     }
     if (rows.empty()) return "<p class=\"nokeys\">No key of this page has a function yet.</p>\n";
-    return "<table class=\"keys\">\n<thead><tr><th>Key</th><th>Function</th><th>What it does</th></tr></thead>\n"
-           "<tbody>\n" + rows + "</tbody>\n</table>\n";
+    return std::string(kTableHead) + "</tr></thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
 }
 
 std::vector<Key> PageKeys(int page) {
@@ -93,21 +105,144 @@ std::vector<Key> CommonKeys(bool rpn) {
     return keys;
 }
 
-std::vector<Key> BasicKeysOf(bool rpn) {
+// The four keypads that share the lower rows: the Advanced one below its
+// page, and the Basic one, each in the infix methods and in RPN.
+enum Keypad { kAdvancedInfix, kAdvancedRpn, kBasicInfix, kBasicRpn, kKeypadCount };
+using KeypadSet = std::array<bool, kKeypadCount>;
+
+// Where a key of the lower rows is, in words; empty when it is on all four.
+std::string WhereText(const KeypadSet& on) {
+    static constexpr const char* kNames[] = {"Advanced in Simple and Precedence", "Advanced in RPN",
+                                             "Basic in Simple and Precedence", "Basic in RPN"};
+    const bool advanced = on[kAdvancedInfix] || on[kAdvancedRpn];
+    const bool basic = on[kBasicInfix] || on[kBasicRpn];
+    const bool infix = on[kAdvancedInfix] || on[kBasicInfix];
+    const bool rpn = on[kAdvancedRpn] || on[kBasicRpn];
+    const KeypadSet product = {advanced && infix, advanced && rpn, basic && infix, basic && rpn};
+    if (product == on) {
+        const std::string keypads = advanced && basic ? "" : advanced ? "Advanced" : "Basic";
+        const std::string methods = infix && rpn ? "" : infix ? "Simple and Precedence" : "RPN";
+        if (keypads.empty() || methods.empty()) return keypads + methods;
+        return keypads + " in " + methods;
+    }
+    if (std::count(on.begin(), on.end(), true) == kKeypadCount - 1) {
+        return "all but " + std::string(kNames[std::find(on.begin(), on.end(), false) - on.begin()]);
+    }
+    std::string text;
+    for (int k = 0; k < kKeypadCount; ++k) {
+        if (on[k]) text += (text.empty() ? "" : "; ") + std::string(kNames[k]);
+    }
+    return text;
+}
+
+// The lower rows of the Advanced keypad and the keys of the Basic one, each
+// key once, in the order the Advanced keypad in the infix methods shows them.
+std::string LowerRowsTable() {
+    struct Entry {
+        FunctionCode code;
+        bool shifted;
+        KeypadSet on{};
+    };
+    std::vector<Entry> entries;
+    const auto add = [&](FunctionCode code, bool shifted, Keypad keypad) {
+        if (code == kNoFunction) return;
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const Entry& e) { return e.code == code && e.shifted == shifted; });
+        if (it == entries.end()) it = entries.insert(entries.end(), {code, shifted, {}});
+        it->on[keypad] = true;
+    };
+    for (bool rpn : {false, true}) {
+        for (const Key& key : CommonKeys(rpn)) {
+            add(key.plain, false, rpn ? kAdvancedRpn : kAdvancedInfix);
+            if (HasShiftedRow(key)) add(key.shifted, true, rpn ? kAdvancedRpn : kAdvancedInfix);
+        }
+        for (FunctionCode code : BasicKeys(rpn)) add(code, false, rpn ? kBasicRpn : kBasicInfix);
+    }
+    std::string rows;
+    for (const Entry& entry : entries) rows += Row(entry.code, entry.shifted, WhereText(entry.on));
+    return std::string(kTableHead) + "<th>Only on</th></tr></thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
+}
+
+// The functions that neither a page nor the lower rows nor the Basic keypad
+// shows, each plain, in code order.
+std::string OnNoPageTable() {
+    std::array<bool, kFunctionCodeCount> shown{};
+    const auto show = [&](FunctionCode code) {
+        if (code >= 0 && code < kFunctionCodeCount) shown[static_cast<size_t>(code)] = true;
+    };
+    for (int page = 0; page < kPageCount; ++page) {
+        for (const Key& key : PageKeys(page)) {
+            show(key.plain);
+            show(key.shifted);
+        }
+    }
+    for (bool rpn : {false, true}) {
+        for (const Key& key : CommonKeys(rpn)) {
+            show(key.plain);
+            show(key.shifted);
+        }
+        for (FunctionCode code : BasicKeys(rpn)) show(code);
+    }
     std::vector<Key> keys;
-    for (FunctionCode code : BasicKeys(rpn)) keys.push_back({code, kNoFunction});
-    return keys;
+    for (FunctionCode code = 0; code < kFunctionCodeCount; ++code) {
+        if (!shown[static_cast<size_t>(code)] && !IsShiftKey(code) && !FindFunctionName(code)->name.empty()) {
+            keys.push_back({code, kNoFunction});
+        }
+    }
+    return Table(keys);
 }
 
 std::map<std::string, std::string> Tables() {
     SetUserKeyDefaults();
     std::map<std::string, std::string> tables;
     for (int page = 0; page < kPageCount; ++page) tables["page " + std::to_string(page)] = Table(PageKeys(page));
-    tables["common"] = Table(CommonKeys(false));
-    tables["common rpn"] = Table(CommonKeys(true));
-    tables["basic"] = Table(BasicKeysOf(false));
-    tables["basic rpn"] = Table(BasicKeysOf(true));
+    tables["lower rows"] = LowerRowsTable();
+    tables["on no page"] = OnNoPageTable();
     return tables;
+}
+
+// The table of contents: each h2 with the h3 headings under it.
+std::string Contents(const std::string& text) {
+    static const std::regex heading("<h([23]) id=\"([^\"]+)\">(.*?)</h[23]>");
+    std::string list = "<nav id=\"contents\">\n<ul>\n";
+    bool inSection = false, inSub = false;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator(); ++it) {
+        const std::string item = "<li><a href=\"#" + (*it)[2].str() + "\">" + (*it)[3].str() + "</a>";
+        if ((*it)[1] == "2") {
+            if (inSub) list += "</li>\n</ul>";
+            if (inSection) list += "</li>\n";
+            list += item;
+            inSection = true;
+            inSub = false;
+        } else {
+            list += inSub ? "</li>\n" : "\n<ul>\n";
+            list += item;
+            inSub = true;
+        }
+    }
+    if (inSub) list += "</li>\n</ul>";
+    if (inSection) list += "</li>\n";
+    return list + "</ul>\n</nav>\n";
+}
+
+// A link back to the contents at the end of every section that follows them.
+std::string WithLinksBack(const std::string& text) {
+    constexpr std::string_view kBack = "<p class=\"back\"><a href=\"#contents\">&uarr; Contents</a></p>\n";
+    std::string out;
+    const size_t contents = text.find("</nav>");
+    size_t from = 0;
+    for (size_t at = text.find("<h2 ", contents); at != std::string::npos; at = text.find("<h2 ", at + 1)) {
+        const size_t previous = text.rfind("<h2 ", at - 1);
+        if (previous != std::string::npos && previous > contents) {
+            out += text.substr(from, at - from);
+            out += kBack;
+            from = at;
+        }
+    }
+    const size_t end = text.rfind("</body>");
+    out += text.substr(from, end - from);
+    out += kBack;
+    return out + text.substr(end);
 }
 
 std::optional<std::string> Fill(const std::string& text, const std::string& version) {
@@ -137,6 +272,14 @@ std::optional<std::string> Fill(const std::string& text, const std::string& vers
             return std::nullopt;
         }
     }
+    constexpr std::string_view kContents = "<!-- contents -->";
+    const size_t contentsAt = out.find(kContents);
+    if (contentsAt == std::string::npos) {
+        std::cerr << "make_guide: the template has no place for the contents\n";
+        return std::nullopt;
+    }
+    out.replace(contentsAt, kContents.size(), Contents(out));
+    out = WithLinksBack(out);
     constexpr std::string_view kVersion = "@VERSION@";
     for (size_t at = out.find(kVersion); at != std::string::npos; at = out.find(kVersion, at + version.size())) {
         out.replace(at, kVersion.size(), version);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/function_names.h"
 #include "frontend/help_anchors.h"
 #include "panes/layouts/keyboard_layouts.h"
 
@@ -80,6 +81,31 @@ TEST_F(Guide, EveryKeyboardPageHasItsSectionAndKeyTable) {
     }
     EXPECT_EQ(s_text.find("<!-- keys"), std::string::npos) << "a key table was left unfilled";
     EXPECT_EQ(s_text.find("@VERSION@"), std::string::npos);
+}
+
+// Every function is described somewhere: on its page, in the lower rows, or
+// among the functions that no page draws.
+TEST_F(Guide, EveryFunctionIsInAKeyTable) {
+    for (const FunctionName& function : kFunctionNames) {
+        if (function.name.empty() || IsShiftKey(function.code)) continue;
+        std::string name(function.name);
+        for (size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 1)) name.replace(at, 1, "&amp;");
+        EXPECT_NE(s_text.find("</td><td>" + name + "</td>"), std::string::npos) << function.code << " " << function.name;
+    }
+}
+
+// The contents lead to every section, and every section back to them.
+TEST_F(Guide, ContentsListEverySection) {
+    const size_t contentsEnd = s_text.find("</nav>");
+    ASSERT_NE(contentsEnd, std::string::npos);
+    const std::string contents = s_text.substr(0, contentsEnd);
+    const std::regex heading("<h([23]) id=\"([^\"]+)\">");
+    size_t sections = 0;
+    for (auto it = std::sregex_iterator(s_text.begin(), s_text.end(), heading); it != std::sregex_iterator(); ++it) {
+        EXPECT_NE(contents.find("href=\"#" + (*it)[2].str() + "\""), std::string::npos) << (*it)[2];
+        if ((*it)[1] == "2") ++sections;
+    }
+    EXPECT_EQ(Count("<p class=\"back\"><a href=\"#contents\">"), sections);
 }
 
 TEST_F(Guide, LinksLeadToSectionsAndPicturesExist) {

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
-#include <QTimer>
 
 #include "app/focus_return.h"
 #include "app/help_viewer.h"
@@ -21,6 +20,7 @@
 #include "app/message_boxes.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
+#include "app/store_watcher.h"
 #include "app/tape_panel.h"
 #include "engine/records.h"
 #include "frontend/help_anchors.h"
@@ -45,7 +45,6 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
-constexpr int kStoreWatchIntervalMs = 250;
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
 
@@ -541,13 +540,12 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
     commands_.Save();
 }
 
-// Another window or a tallix-cli run on the same store shows here within
-// half a second, even while nobody types, and in an open register view.
+// Another window or a tallix-cli run on the same store shows here as soon as
+// it commits, even while nobody types, and in an open register view; while
+// nothing is written, nothing wakes the window.
 void CCalcFrame::watchStore() {
-    auto* timer = new QTimer(this);
-    timer->setInterval(kStoreWatchIntervalMs);
-    connect(timer, &QTimer::timeout, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
-    timer->start();
+    auto* watcher = new StoreWatcher(StoreFilesToWatch(), this);
+    connect(watcher, &StoreWatcher::changed, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
 }
 
 // The panes follow another program's state by themselves; an open view shows

@@ -63,6 +63,12 @@ StoreOutcome SaveCalculator();
 // Lets go of the store; a held run that was not saved leaves the store as it was.
 void CloseCalculator();
 
+// The files another process's commit changes: the store and its write-ahead
+// log, and the folder that holds them (where a new log or a new store
+// appears). Empty without a store. A front end that watches them calls
+// Calculator::CatchUp when one changes, instead of looking at intervals.
+std::vector<std::filesystem::path> StoreFilesToWatch();
+
 class Calculator {
 public:
     explicit Calculator(FrameHost& host);

@@ -9,6 +9,7 @@
 #include "store/record_store.h"
 #include "store/registry_migration.h"
 #include "store/state_io.h"
+#include "store/store_file.h"
 
 namespace tallix {
 
@@ -96,6 +97,11 @@ StoreOutcome SaveCalculator() {
 void CloseCalculator() {
     CloseStore();
     g_session = Session{};
+}
+
+std::vector<std::filesystem::path> StoreFilesToWatch() {
+    if (g_session.path.empty()) return {};
+    return {g_session.path, LogOf(g_session.path), g_session.path.parent_path()};
 }
 
 StoreOutcome BeginCommandOnStore(bool& reloaded) {

@@ -190,9 +190,9 @@ int MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyste
     return 0;
 }
 
-std::filesystem::path LogOf(const std::filesystem::path& file) { return file.string() + "-wal"; }
-
 }  // namespace
+
+std::filesystem::path LogOf(const std::filesystem::path& file) { return file.string() + "-wal"; }
 
 std::optional<std::filesystem::path> KeepDamagedFile(const std::filesystem::path& path) {
     std::error_code error;

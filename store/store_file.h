@@ -46,6 +46,9 @@ private:
     int folder_ = -1;
 };
 
+// The store's write-ahead log, where every commit is written first.
+std::filesystem::path LogOf(const std::filesystem::path& file);
+
 // Renames a damaged store to "<path>.damaged" (".damaged.2", ".3", ... when
 // taken), together with its write-ahead log, so that a fresh store can be
 // created in its place. Each name is taken in one step that fails when the

@@ -4,27 +4,27 @@
 #include <limits>
 
 #include "functions/dates.h"
+#include "../civil_calendar.h"
 
 namespace tallix {
 namespace {
 
 namespace chr = std::chrono;
 
-constexpr chr::sys_days kEpoch = chr::sys_days{chr::year{1904} / 1 / 1};
-constexpr chr::sys_days kLastDay = chr::sys_days{chr::year{9999} / 12 / 31};
+using testing::SecondsSince1904;
 
-double SecondsSinceEpoch(chr::sys_days day) { return static_cast<double>((day - kEpoch).count()) * 86400; }
+constexpr chr::sys_days kLastDay = chr::sys_days{chr::year{9999} / 12 / 31};
 
 // Every day of the range, from 1904 through the century years 2100, 2200 and
 // 2300 (no leap years) and 2400 (one) to the end of 9999, both ways against
 // the civil calendar of the standard library.
 TEST(Calendar, EveryDayOfTheRangeRoundTrips) {
-    for (chr::sys_days day = kEpoch; day <= kLastDay; day += chr::days{1}) {
+    for (chr::sys_days day = testing::kSerialEpoch; day <= kLastDay; day += chr::days{1}) {
         const chr::year_month_day ymd{day};
         const int y = static_cast<int>(ymd.year());
         const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
         const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-        const double midnight = SecondsSinceEpoch(day);
+        const double midnight = SecondsSince1904(day);
         ASSERT_EQ(DateTimeToSerial({y, m, d, 0, 0, 0, 0}), midnight) << y << '-' << m << '-' << d;
 
         // The last second of the day still belongs to it.
@@ -42,7 +42,7 @@ TEST(Calendar, EveryDayOfTheRangeRoundTrips) {
 // The range ends on the last second of 9999, and the seconds up there are
 // still told apart one by one.
 TEST(Calendar, TheRangeEndsWith9999) {
-    EXPECT_EQ(kLastSerial, SecondsSinceEpoch(kLastDay) + 86399);
+    EXPECT_EQ(kLastSerial, SecondsSince1904(kLastDay) + 86399);
     EXPECT_EQ(SplitDateTime(kLastSerial - 1).second, 58);
     EXPECT_EQ(SplitDateTime(kLastSerial - 0.5).second, 58);
 }

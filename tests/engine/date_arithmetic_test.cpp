@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/records.h"
 #include "functions/dates.h"
+#include "../civil_calendar.h"
 
 namespace tallix {
 namespace {
+
+using testing::CivilMidnight;
 
 double Midnight(int y, int m, int d) { return DateTimeToSerial({y, m, d, 0, 0, 0, 0}); }
 
@@ -83,15 +85,6 @@ TEST_F(DateArithmetic, AddAndSubtract) {
             EXPECT_NEAR(r.value, c.result.value, 1e-6) << c.name;
         }
     }
-}
-
-namespace chr = std::chrono;
-
-// The midnight of a civil date as the standard library counts its days, not
-// as our calendar does.
-double CivilMidnight(int y, unsigned m, unsigned d) {
-    const chr::sys_days epoch{chr::year{1904} / 1 / 1};
-    return static_cast<double>((chr::sys_days{chr::year{y} / m / d} - epoch).count()) * 86400;
 }
 
 // Past 2031, over the century years and up to the end of 9999.

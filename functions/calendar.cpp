@@ -15,7 +15,7 @@ namespace {
 constexpr int64_t kFirstYear = 1904;
 constexpr int64_t kLastYear = 9999;
 constexpr int64_t kDaysPer400Years = 146097;
-constexpr int64_t kSecondsPerDayInt = 86400;
+constexpr int64_t kWholeSecondsPerDay = 86400;
 
 // Division and remainder rounding toward minus infinity, so that years
 // before the first and months before January still count the right way.
@@ -46,7 +46,7 @@ constexpr const std::array<int, 13>& MonthStarts(int64_t year) { return kMonthSt
 
 // The range ends with the last second of 9999, and every second in it is a
 // whole number that a double holds exactly.
-static_assert(YearStart(kLastYear + 1) * kSecondsPerDayInt - 1 == static_cast<int64_t>(kLastSerial));
+static_assert(YearStart(kLastYear + 1) * kWholeSecondsPerDay - 1 == static_cast<int64_t>(kLastSerial));
 static_assert(kLastSerial < 9007199254740992.0);
 static_assert(YearStart(kFirstYear + 400) == kDaysPer400Years);
 
@@ -77,8 +77,8 @@ DateTimeFields SplitDateTime(double serial) {
     } else if (serial > 0) {
         s = static_cast<int64_t>(serial);
     }
-    const int64_t day = s / kSecondsPerDayInt;
-    const int64_t rest = s % kSecondsPerDayInt;
+    const int64_t day = s / kWholeSecondsPerDay;
+    const int64_t rest = s % kWholeSecondsPerDay;
     const int64_t year = YearOfDay(day);
     const int64_t dayOfYear = day - YearStart(year);
     const std::array<int, 13>& starts = MonthStarts(year);

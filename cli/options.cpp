@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "frontend/program_notice.h"
 #include "platform/locale_text.h"
@@ -37,10 +38,10 @@ std::optional<ConfigSetting> ParseConfig(std::string_view text) {
     return ConfigSetting{*word, static_cast<uint16_t>(*value)};
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+bool IsCalendarDate(int year, int month, int day) {
+    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                          std::chrono::day{static_cast<unsigned>(day)}}
+        .ok();
 }
 
 // YYYY-MM-DDTHH:MM:SS, each field within its calendar range.
@@ -53,8 +54,8 @@ std::optional<platform::CivilTime> ParseNow(std::string_view text) {
     }
     const auto field = [&](size_t at, size_t length) { return *WholeNumber(text.substr(at, length), 10); };
     platform::CivilTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
-    if (now.year < 1 || now.month < 1 || now.month > 12 || now.day < 1 ||
-        now.day > DaysInMonth(now.year, now.month) || now.hour > 23 || now.minute > 59 || now.second > 59) {
+    if (now.year < 1 || !IsCalendarDate(now.year, now.month, now.day) || now.hour > 23 || now.minute > 59 ||
+        now.second > 59) {
         return std::nullopt;
     }
     return now;

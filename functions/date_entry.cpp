@@ -11,9 +11,12 @@ namespace tallix {
 
 namespace {
 
-// Years beyond the range still get their own serial, up to the last year
-// that four typed digits can name; the limit keeps the year an exact int.
-constexpr double kLastTypedYear = 9999.0;
+// Years beyond the range get the serial of the first year after it, which is
+// shown as "error" as any later one would be; the limit keeps the year an
+// exact int.
+constexpr double kFirstYearPastTheRange = 10000.0;
+// Earlier years are read as the first year of the range.
+constexpr double kFirstYear = 1904.0;
 
 // The two digits after the point moved before it, with the digits after them
 // as the fraction; the half unit of the last place keeps a typed 14 from
@@ -36,7 +39,7 @@ double EnteredDateToSerial(double x) {
     const double month = std::trunc(monthDigits);
     const double day = std::trunc(SubtractRounded(monthDigits, month) * 100);
     DateTimeFields fields{};
-    fields.year = static_cast<int>(std::clamp(FullYear(std::trunc(x)), 1904.0, kLastTypedYear));
+    fields.year = static_cast<int>(std::clamp(FullYear(std::trunc(x)), kFirstYear, kFirstYearPastTheRange));
     fields.month = static_cast<int>(std::max(month, 1.0));
     fields.day = static_cast<int>(std::max(day, 1.0));
     return DateTimeToSerial(fields);

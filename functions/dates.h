@@ -23,8 +23,8 @@ struct TaggedValue {
     ValueTag tag;
 };
 
-// The last second that a date may name: 2031-12-31 23:59:59.
-inline constexpr double kLastSerial = 4039372799.0;
+// The last second that a date may name: 9999-12-31 23:59:59.
+inline constexpr double kLastSerial = 255485145599.0;
 inline constexpr double kSecondsPerDay = 86400.0;
 inline constexpr double kSecondsPerHour = 3600.0;
 
@@ -34,7 +34,7 @@ inline constexpr double kSecondsPerHour = 3600.0;
 double DateTimeToSerial(const DateTimeFields& fields);
 // The calendar fields of a serial. A serial below the range (or NaN) reads as
 // its first second and one above it as its last, so the fields always form a
-// valid date from 1904 to 2031.
+// valid date from 1904 to 9999.
 DateTimeFields SplitDateTime(double serial);
 
 // Hours and the sexagesimal H.MMSS form (1.2575 hours is 1.1527).

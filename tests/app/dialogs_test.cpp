@@ -2,6 +2,7 @@
 // from the calculator as a person does (keys, menus, the display, a blank
 // key) and answered through the keyboard focus and mouse clicks.
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -30,12 +31,15 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
+#include "../civil_calendar.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
 
 namespace tallix {
 
 namespace {
+
+using testing::CivilMidnight;
 
 constexpr int kDateTimePage = 7;
 constexpr int kFinancialPage = 1;
@@ -60,6 +64,18 @@ void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 void ClickCell(CKeyboardWnd* keypad, Cell cell) {
     const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
     QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// The day's, month's and year's digits in the order the locale's short date
+// writes them, as the calendar's typed date takes them.
+QString DigitsInShortDateOrder(const QLocale& locale, const QString& day, const QString& month, const QString& year) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QList<std::pair<qsizetype, QString>> fields{
+        {format.indexOf('d'), day}, {format.indexOf('M'), month}, {format.indexOf('y'), year}};
+    std::sort(fields.begin(), fields.end());
+    QString digits;
+    for (const auto& field : fields) digits += field.second;
+    return digits;
 }
 
 PageTable Blank() {
@@ -113,6 +129,10 @@ private:
 
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
+
+    void typeNumberToWindow(const char* number) {
+        for (const char* c = number; *c != '\0'; ++c) QTest::keyClick(frame()->windowHandle(), *c);
+    }
 
     void showPage(int page) {
         while (KeyboardPage() != page) typeToWindow(Qt::Key_Down);
@@ -279,6 +299,56 @@ private slots:
         QCOMPARE(g_calc.pendingPrefix, store);
         clickKey(code::kDate);  // a dialog here would hang the test
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A 30-year term by the keyboard: 360 months on with Page Down from the
+    // date in X, confirmed with Return.
+    void dateDialogReachesALoansEnd() {
+        typeNumberToWindow("2027.0103");
+        pressDateKey(code::kDate);  // typed: no dialog, X becomes the date
+        QCOMPARE(X(), CivilMidnight(2027, 1, 3));
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCOMPARE(dialog->calendar()->selectedDate(), QDate(2027, 1, 3));
+            for (int month = 0; month < 360; ++month) Type(Qt::Key_PageDown);
+            QCOMPARE(dialog->calendar()->selectedDate(), QDate(2057, 1, 3));
+            Type(Qt::Key_Return);
+        });
+        clickKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(X(), CivilMidnight(2057, 1, 3));
+        QCOMPARE(XTag(), tag::kDate);
+        QCOMPARE(RegisterValue(reg::kDate), X());
+    }
+
+    // The last day of 9999 typed as digits in the order of the locale's
+    // short date; the calendar goes no further.
+    void dateDialogReachesTheLastDayOf9999() {
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            for (const QChar c : DigitsInShortDateOrder(dialog->calendar()->locale(), "31", "12", "9999")) {
+                Type(Qt::Key_0 + c.digitValue());
+            }
+            Type(Qt::Key_Return);
+        });
+        pressDateKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(X(), CivilMidnight(9999, 12, 31));
+        QCOMPARE(XTag(), tag::kDate);
+
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCalendarWidget* calendar = dialog->calendar();
+            QCOMPARE(calendar->selectedDate(), QDate(9999, 12, 31));
+            Type(Qt::Key_PageDown);
+            Type(Qt::Key_Right);
+            QCOMPARE(calendar->selectedDate(), QDate(9999, 12, 31));
+            QCOMPARE(calendar->yearShown(), 9999);
+            QCOMPARE(calendar->monthShown(), 12);
+            Type(Qt::Key_Home);  // back to the first of the month
+            QCOMPARE(calendar->selectedDate(), QDate(9999, 12, 1));
+            Type(Qt::Key_Return);
+        });
+        clickKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(X(), CivilMidnight(9999, 12, 1));
     }
 
     // ---- Customize Keyboard -------------------------------------------------

@@ -4,24 +4,27 @@
 #include <limits>
 
 #include "functions/dates.h"
+#include "../civil_calendar.h"
 
 namespace tallix {
 namespace {
 
 namespace chr = std::chrono;
 
-constexpr chr::sys_days kEpoch = chr::sys_days{chr::year{1904} / 1 / 1};
+using testing::SecondsSince1904;
 
-// Every day of the range, read back through the calendar and checked against
+constexpr chr::sys_days kLastDay = chr::sys_days{chr::year{9999} / 12 / 31};
+
+// Every day of the range, from 1904 through the century years 2100, 2200 and
+// 2300 (no leap years) and 2400 (one) to the end of 9999, both ways against
 // the civil calendar of the standard library.
 TEST(Calendar, EveryDayOfTheRangeRoundTrips) {
-    const chr::sys_days last{chr::year{2031} / 12 / 31};
-    for (chr::sys_days day = kEpoch; day <= last; day += chr::days{1}) {
+    for (chr::sys_days day = testing::kSerialEpoch; day <= kLastDay; day += chr::days{1}) {
         const chr::year_month_day ymd{day};
         const int y = static_cast<int>(ymd.year());
         const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
         const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-        const double midnight = static_cast<double>((day - kEpoch).count()) * 86400;
+        const double midnight = SecondsSince1904(day);
         ASSERT_EQ(DateTimeToSerial({y, m, d, 0, 0, 0, 0}), midnight) << y << '-' << m << '-' << d;
 
         // The last second of the day still belongs to it.
@@ -34,6 +37,14 @@ TEST(Calendar, EveryDayOfTheRangeRoundTrips) {
         ASSERT_EQ(f.second, 59);
         ASSERT_EQ(f.dayOfWeek, static_cast<int>(chr::weekday{day}.c_encoding())) << midnight;
     }
+}
+
+// The range ends on the last second of 9999, and the seconds up there are
+// still told apart one by one.
+TEST(Calendar, TheRangeEndsWith9999) {
+    EXPECT_EQ(kLastSerial, SecondsSince1904(kLastDay) + 86399);
+    EXPECT_EQ(SplitDateTime(kLastSerial - 1).second, 58);
+    EXPECT_EQ(SplitDateTime(kLastSerial - 0.5).second, 58);
 }
 
 TEST(Calendar, TimeOfDayFields) {
@@ -57,14 +68,15 @@ TEST(Calendar, SplitOutsideTheRangeGivesADateInIt) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const SplitCase cases[] = {
         {"first second", 0, 1904, 1, 1, 0},
-        {"last second", kLastSerial, 2031, 12, 31, 23},
+        {"last second", kLastSerial, 9999, 12, 31, 23},
+        {"beyond 32 bits", 1e10, 2220, 11, 19, 17},
         {"negative", -1, 1904, 1, 1, 0},
         {"hugely negative", -1e300, 1904, 1, 1, 0},
         {"minus infinity", -inf, 1904, 1, 1, 0},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), 1904, 1, 1, 0},
-        {"just above", kLastSerial + 0.5, 2031, 12, 31, 23},
-        {"beyond 32 bits", 1e10, 2031, 12, 31, 23},
-        {"infinity", inf, 2031, 12, 31, 23},
+        {"just above", kLastSerial + 0.5, 9999, 12, 31, 23},
+        {"far beyond", 1e15, 9999, 12, 31, 23},
+        {"infinity", inf, 9999, 12, 31, 23},
     };
     for (const SplitCase& c : cases) {
         const DateTimeFields f = SplitDateTime(c.serial);
@@ -99,7 +111,8 @@ TEST(Calendar, FieldsOutOfTheirRangeCarry) {
 
 TEST(Calendar, YearsBeforeTheFirstCountBackwards) {
     EXPECT_EQ(DateTimeToSerial({1903, 12, 31, 0, 0, 0, 0}), -86400);
-    EXPECT_EQ(DateTimeToSerial({1900, 1, 1, 0, 0, 0, 0}), -1461.0 * 86400);
+    // 1900, a century year, had no 29 February.
+    EXPECT_EQ(DateTimeToSerial({1900, 1, 1, 0, 0, 0, 0}), -1460.0 * 86400);
     // The extremes of the fields stay exact and defined.
     EXPECT_LT(DateTimeToSerial({std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 1, 0, 0, 0, 0}), 0);
     EXPECT_GT(DateTimeToSerial({std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),

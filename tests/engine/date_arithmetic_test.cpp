@@ -4,9 +4,12 @@
 
 #include "engine/records.h"
 #include "functions/dates.h"
+#include "../civil_calendar.h"
 
 namespace tallix {
 namespace {
+
+using testing::CivilMidnight;
 
 double Midnight(int y, int m, int d) { return DateTimeToSerial({y, m, d, 0, 0, 0, 0}); }
 
@@ -84,6 +87,48 @@ TEST_F(DateArithmetic, AddAndSubtract) {
     }
 }
 
+// Past 2031, over the century years and up to the end of 9999.
+TEST_F(DateArithmetic, AcrossTheWholeRange) {
+    const DateOpCase cases[] = {
+        {"into 2032", true, {CivilMidnight(2031, 12, 31), tag::kDate}, {1, kPlainNumber},
+         {CivilMidnight(2032, 1, 1), tag::kDate}},
+        {"2000 has a 29 February", true, {CivilMidnight(2000, 2, 28), tag::kDate}, {1, kPlainNumber},
+         {CivilMidnight(2000, 2, 29), tag::kDate}},
+        {"2100 has none", true, {CivilMidnight(2100, 2, 28), tag::kDate}, {1, kPlainNumber},
+         {CivilMidnight(2100, 3, 1), tag::kDate}},
+        {"nor has 2200", false, {CivilMidnight(2200, 3, 1), tag::kDate}, {1, tag::kDays},
+         {CivilMidnight(2200, 2, 28), tag::kDate}},
+        {"2400 has one", true, {CivilMidnight(2400, 2, 28), tag::kDate}, {1, kPlainNumber},
+         {CivilMidnight(2400, 2, 29), tag::kDate}},
+        {"the days of a 30-year loan", false, {CivilMidnight(2057, 1, 3), tag::kDate},
+         {CivilMidnight(2027, 1, 3), tag::kDate}, {10958, tag::kDays}},
+        {"30 years of 365.25 days", true, {CivilMidnight(2027, 1, 3), tag::kDate}, {30, tag::kYears},
+         {CivilMidnight(2057, 1, 2) + 12 * 3600, tag::kDate}},
+        {"back over a century year", false, {CivilMidnight(2100, 3, 1), tag::kDate},
+         {CivilMidnight(2100, 2, 28), tag::kDate}, {1, tag::kDays}},
+        {"the last day", true, {CivilMidnight(9999, 12, 30), tag::kDate}, {1, kPlainNumber},
+         {CivilMidnight(9999, 12, 31), tag::kDate}},
+        {"the last second", true, {CivilMidnight(9999, 12, 31), tag::kDate}, {86399, tag::kSeconds},
+         {kLastSerial, tag::kDate}},
+        {"a day past the last", true, {CivilMidnight(9999, 12, 31), tag::kDate}, {1, kPlainNumber},
+         {kError, tag::kDate}},
+        {"an hour past the last", true, {CivilMidnight(9999, 12, 31) + 23 * 3600, tag::kDateTime},
+         {1, tag::kHours}, {kError, tag::kDateTime}},
+        {"the whole range in days", false, {CivilMidnight(9999, 12, 31), tag::kDate}, {0, tag::kDate},
+         {CivilMidnight(9999, 12, 31) / 86400, tag::kDays}},
+    };
+    for (const DateOpCase& c : cases) {
+        const TaggedValue r =
+            c.add ? DateAdd(c.y.value, c.y.tag, c.x.value, c.x.tag) : DateSubtract(c.y.value, c.y.tag, c.x.value, c.x.tag);
+        EXPECT_EQ(r.tag, c.result.tag) << c.name;
+        EXPECT_EQ(r.value, c.result.value) << c.name;
+    }
+    const double afternoon = CivilMidnight(9999, 12, 31) + 49530;
+    EXPECT_EQ(DatePart(afternoon), CivilMidnight(9999, 12, 31));
+    EXPECT_EQ(TimePart(afternoon), 49530);
+    EXPECT_EQ(DatePart(CivilMidnight(2100, 3, 1) + 3600), CivilMidnight(2100, 3, 1));
+}
+
 TEST_F(DateArithmetic, OnlyDatesAndTimesMakeADateOperation) {
     EXPECT_FALSE(IsDateOperation(kPlainNumber, kPlainNumber));
     EXPECT_FALSE(IsDateOperation(tag::kDays, tag::kHms));
@@ -101,7 +146,7 @@ TEST_F(DateArithmetic, PartsOfASerial) {
     const double afternoon = kMarch14 + 49530.5;
     EXPECT_EQ(DatePart(afternoon), kMarch14);
     EXPECT_EQ(TimePart(afternoon), 49530);
-    EXPECT_EQ(DatePart(kLastSerial), Midnight(2031, 12, 31));
+    EXPECT_EQ(DatePart(kLastSerial), Midnight(9999, 12, 31));
     for (double outside : {-1.0, kLastSerial + 1, HUGE_VAL, std::nan("")}) {
         EXPECT_TRUE(std::isinf(DatePart(outside))) << outside;
         EXPECT_TRUE(std::isinf(TimePart(outside))) << outside;

@@ -22,7 +22,10 @@ TEST(TypedDate, ReadsYearMonthDay) {
         {"year below 32 is 20xx", 5.0314, 2005, 3, 14},
         {"year 32 to 99 is 19xx", 99.1231, 1999, 12, 31},
         {"year before the range is 1904", 1850.0101, 1904, 1, 1},
-        {"last day of the range", 2031.1231, 2031, 12, 31},
+        {"the last day of 2031", 2031.1231, 2031, 12, 31},
+        {"a loan's end", 2057.0103, 2057, 1, 3},
+        {"no leap day in 2100 runs on", 2100.0229, 2100, 3, 1},
+        {"last day of the range", 9999.1231, 9999, 12, 31},
         {"no month or day is the first", 2005, 2005, 1, 1},
         {"day beyond the month runs on", 2005.0230, 2005, 3, 2},
         {"month beyond December carries", 2005.1314, 2006, 1, 14},
@@ -34,12 +37,13 @@ TEST(TypedDate, ReadsYearMonthDay) {
     }
 }
 
-// Far years give serials beyond the range (shown as "error") but still exact
-// ones: the year never overflows an integer on the way.
+// Dates past 9999 give serials beyond the range (shown as "error") but still
+// exact ones: the year never overflows an integer on the way.
 TEST(TypedDate, FarYearsStayFiniteBeyondTheRange) {
-    EXPECT_EQ(EnteredDateToSerial(2040.0101), Midnight(2040, 1, 1));
-    EXPECT_GT(EnteredDateToSerial(2040.0101), kLastSerial);
-    EXPECT_EQ(EnteredDateToSerial(1e300), Midnight(9999, 1, 1));
+    EXPECT_EQ(EnteredDateToSerial(10000.0101), Midnight(10000, 1, 1));
+    EXPECT_GT(EnteredDateToSerial(10000.0101), kLastSerial);
+    EXPECT_GT(EnteredDateToSerial(9999.1232), kLastSerial);
+    EXPECT_EQ(EnteredDateToSerial(1e300), Midnight(10000, 1, 1));
     EXPECT_EQ(EnteredDateToSerial(-1e300), Midnight(1904, 1, 1));
     EXPECT_TRUE(std::isinf(EnteredDateToSerial(std::numeric_limits<double>::infinity())));
     EXPECT_TRUE(std::isinf(EnteredDateToSerial(std::numeric_limits<double>::quiet_NaN())));

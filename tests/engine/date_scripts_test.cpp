@@ -79,8 +79,12 @@ TEST_F(DateScripts, EditedValuesAsShown) {
         {"fraction of days", "2.75 day fpn", "18.", tag::kHours},
         {"the time of now", "now tp", "17:55", tag::kTime},
         {"the year of now", "now year", "2026.", kPlainNumber},
-        {"a date beyond the range", "2040.0101 date", "error", tag::kDate},
-        {"its date part", "2040.0101 date dp", "error", tag::kDate},
+        {"a date past 2031", "2057.0103 date", "03.01.57", tag::kDate},
+        {"its year", "2057.0103 date year", "2057.", kPlainNumber},
+        {"the last day of the range", "9999.1231 date year", "9999.", kPlainNumber},
+        {"a date beyond the range", "10000.0101 date", "error", tag::kDate},
+        {"a day beyond the range", "9999.1231 date + 1 =", "error", tag::kDate},
+        {"its date part", "10000.0101 date dp", "error", tag::kDate},
         {"the date shown as a number", "2005.0314 date show", "3193603200.", tag::kDate},
     };
     for (const ScriptCase& c : cases) {

@@ -53,7 +53,14 @@ TEST_F(DateText, LocaleFormats) {
         {"en_US time", "en_US", false, afternoon, tag::kTime, "1:45\u202fPM"},
         {"date with time", "de_DE", false, march14 + afternoon, tag::kDateTime, "14.03.05 13:45"},
         {"first second", "de_DE", false, 0, tag::kDateTime, "01.01.04 00:00"},
-        {"last second", "de_DE", true, kLastSerial, tag::kDateTime, "31. Dezember 2031 23:59"},
+        {"the last day of 2031", "de_DE", true, Serial(2031, 12, 31), tag::kDate, "31. Dezember 2031"},
+        {"the first day of 2032", "de_DE", true, Serial(2032, 1, 1), tag::kDate, "1. Januar 2032"},
+        {"a loan's end in 2057", "en_US", true, Serial(2057, 1, 3), tag::kDate, "January 3, 2057"},
+        {"2057 short", "en_US", false, Serial(2057, 1, 3), tag::kDate, "1/3/57"},
+        {"no leap day in 2100", "en_US", true, Serial(2100, 2, 28) + 86400, tag::kDate, "March 1, 2100"},
+        {"a leap day in 2400", "ja_JP", true, Serial(2400, 2, 29), tag::kDate, "2400\u5e742\u670829\u65e5"},
+        {"last second", "de_DE", true, kLastSerial, tag::kDateTime, "31. Dezember 9999 23:59"},
+        {"last second short", "en_US", false, kLastSerial, tag::kDate, "12/31/99"},
     };
     for (const DateTextCase& c : cases) {
         EXPECT_EQ(Text(c.locale, c.longDate, c.value, c.tag), c.text) << c.name;

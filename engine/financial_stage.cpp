@@ -8,6 +8,7 @@
 #include "engine/registers.h"
 #include "engine/stages.h"
 #include "engine/truncate.h"
+#include "finance/compounding.h"
 #include "finance/tvm.h"
 #include "functions/dates.h"
 #include "numeric/rounded_arithmetic.h"
@@ -18,14 +19,16 @@ namespace {
 
 bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
 
+// The rate conversions work on rates, not on 1 + rate, and are rounded once,
+// as a double: the power's leading 1 would cancel the digits of a small rate.
 double NominalFromEffective() {
     const double p = RegisterValue(reg::kPYR);
-    return SubtractRounded(std::pow(RegisterValue(reg::kEffPercent) * 0.01 + 1.0, 1.0 / p), 1.0) * p * 100.0;
+    return PeriodicRateOfGrowth(RegisterValue(reg::kEffPercent) / 100.0, p) * p * 100.0;
 }
 
 double EffectiveFromNominal() {
     const double p = RegisterValue(reg::kPYR);
-    return SubtractRounded(std::pow(RegisterValue(reg::kIYR) / p * 0.01 + 1.0, p), 1.0) * 100.0;
+    return CompoundedGrowth(RegisterValue(reg::kIYR) / (p * 100.0), p) * 100.0;
 }
 
 double Cost() {

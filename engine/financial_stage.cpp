@@ -1,8 +1,6 @@
 // The financial register stage: keys that store X into their register while
 // a number is typed and compute (or recall) the register's value otherwise.
 
-#include <cmath>
-
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
@@ -31,6 +29,9 @@ double EffectiveFromNominal() {
     return CompoundedGrowth(RegisterValue(reg::kIYR) / (p * 100.0), p) * 100.0;
 }
 
+// Cost, price and margin take their differences of the registers as the
+// − key takes them: the registers hold the prices and percentages the user
+// gave, whose binary residue is no data.
 double Cost() {
     const double rate = RegisterValue(reg::kMarginOrMarkup);
     const double price = RegisterValue(reg::kPrice);

@@ -36,4 +36,9 @@ inline constexpr FunctionCode kFinancialSolve[] = {
     c::kClearFinancial, 3, 6, 0, c::kN, 2, 0, 0, 0, 0, 0, c::kPV, 1, 2, 0, 0, c::kChangeSign, c::kPMT, 0, c::kFV, c::kIYR,
 };
 
+// EFF% of a nominal 12 % a year compounded monthly, again and again: the
+// conversion reads I/YR and P/YR and changes neither, so nothing drifts.
+inline constexpr FunctionCode kNominalRate[] = {1, 2, c::kIYR};
+inline constexpr FunctionCode kEffectiveRate[] = {c::kEffPercent};
+
 }  // namespace tallix::bench

@@ -1,5 +1,6 @@
 // The whole key path, one key per iteration, over three kinds of use: typing
-// numbers and operators, chains of scientific functions, and a financial solve.
+// numbers and operators, chains of scientific functions, a financial solve and
+// a rate conversion.
 // Each workload ends where it can start again, so cycling through it keeps the
 // state from drifting; the undo bookkeeping runs as it does for every key.
 
@@ -18,10 +19,12 @@ namespace {
 using namespace bench;
 namespace c = code;
 
-void KeysOfWorkload(benchmark::State& state, std::span<const FunctionCode> workload, FunctionCode inputMethod) {
+void KeysOfWorkload(benchmark::State& state, std::span<const FunctionCode> workload, FunctionCode inputMethod,
+                    std::span<const FunctionCode> setup = {}) {
     ResetAllRecords();
     ResetUndo();
     ProcessKey(inputMethod);
+    for (const FunctionCode key : setup) ProcessKey(key);
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProcessKey(workload[i]));
@@ -43,6 +46,9 @@ BENCHMARK(ScientificFunctions);
 
 void FinancialSolve(benchmark::State& state) { KeysOfWorkload(state, kFinancialSolve, c::kSimp); }
 BENCHMARK(FinancialSolve);
+
+void EffectiveRate(benchmark::State& state) { KeysOfWorkload(state, kEffectiveRate, c::kSimp, kNominalRate); }
+BENCHMARK(EffectiveRate);
 
 }  // namespace
 }  // namespace tallix

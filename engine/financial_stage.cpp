@@ -1,13 +1,12 @@
 // The financial register stage: keys that store X into their register while
 // a number is typed and compute (or recall) the register's value otherwise.
 
-#include <cmath>
-
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "engine/stages.h"
 #include "engine/truncate.h"
+#include "finance/compounding.h"
 #include "finance/tvm.h"
 #include "functions/dates.h"
 #include "numeric/rounded_arithmetic.h"
@@ -18,16 +17,21 @@ namespace {
 
 bool Markup() { return EntryFlag(entry_flag::kMarkupMode); }
 
+// The rate conversions work on rates, not on 1 + rate, and are rounded once,
+// as a double: the power's leading 1 would cancel the digits of a small rate.
 double NominalFromEffective() {
     const double p = RegisterValue(reg::kPYR);
-    return SubtractRounded(std::pow(RegisterValue(reg::kEffPercent) * 0.01 + 1.0, 1.0 / p), 1.0) * p * 100.0;
+    return PeriodicRateOfGrowth(RegisterValue(reg::kEffPercent) / 100.0, p) * p * 100.0;
 }
 
 double EffectiveFromNominal() {
     const double p = RegisterValue(reg::kPYR);
-    return SubtractRounded(std::pow(RegisterValue(reg::kIYR) / p * 0.01 + 1.0, p), 1.0) * 100.0;
+    return CompoundedGrowth(RegisterValue(reg::kIYR) / (p * 100.0), p) * 100.0;
 }
 
+// Cost, price and margin take their differences of the registers as the
+// − key takes them: the registers hold the prices and percentages the user
+// gave, whose binary residue is no data.
 double Cost() {
     const double rate = RegisterValue(reg::kMarginOrMarkup);
     const double price = RegisterValue(reg::kPrice);

@@ -6,8 +6,8 @@
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "finance/amortization.h"
+#include "finance/compounding.h"
 #include "finance/tvm.h"
-#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -40,7 +40,7 @@ void InternalRateKey() {
         Lift();
     }
     const double guess = RegisterValue(reg::kIYR);
-    SetX(SolveWithRetry(NpvAtRate, SubtractRounded(guess, 0.1), guess + 0.1));
+    SetX(SolveWithRetry(NpvAtRate, guess - 0.1, guess + 0.1));
     SetXTag(tag::kIrrPerYear);
     StoreRate(X());
 }
@@ -48,18 +48,23 @@ void InternalRateKey() {
 }  // namespace
 
 double NpvAtRate(double annualRate) {
-    const double i = annualRate / RegisterValue(reg::kPYR) * 0.01;
-    double npv = RegisterValue(0);
-    // Periods already taken by the earlier flows; a double, as the counts may
-    // add up beyond any integer type.
-    double done = 0.0;
+    // The flows cancel near the rate that IRR seeks, and what is left decides
+    // the rate's last digits: they are summed in extended precision, so that
+    // the result's own rounding is the only one that counts.
+    using Extended = long double;
+    const Extended i = annualRate / RegisterValue(reg::kPYR) * 0.01;
+    Extended npv = RegisterValue(0);
+    // Periods already taken by the earlier flows; not an integer type, as the
+    // counts may add up beyond any.
+    Extended done = 0;
     for (int j = 1; j < kUserRegisters; ++j) {
         const int32_t count = g_regs.cfCount[static_cast<size_t>(j)];
         if (count < 1) break;
-        npv += RegisterValue(j) * (1.0 - std::pow(1.0 + i, -static_cast<double>(count))) / i * std::pow(1.0 + i, -done);
+        const Extended annuity = -CompoundedGrowth(i, -static_cast<Extended>(count)) / i;
+        npv += RegisterValue(j) * annuity * Compounded(i, -done);
         done += count;
     }
-    return npv;
+    return static_cast<double>(npv);
 }
 
 bool ExecuteFinanceFunction(FunctionCode code) {

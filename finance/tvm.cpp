@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/records.h"
+#include "finance/compounding.h"
 #include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
@@ -27,36 +28,42 @@ struct Loan {
 
 Loan StoredLoan() { return {R(reg::kN), R(reg::kPV), R(reg::kPMT), R(reg::kFV), PaymentTiming()}; }
 
-// The present value of a payment of 1 in each of the periods, where
-// v = (1 + i)^-N discounts over all of them.
-double AnnuityFactor(const Loan& loan, double i, double v) { return (1.0 - v) / i * (1.0 + loan.timing * i); }
+// The discount over all N periods, v = (1 + i)^-N.
+template <class Real>
+Real Discount(const Loan& loan, Real i) {
+    return Compounded(i, Real(-loan.n));
+}
+
+// The present value of a payment of 1 in each of the periods: (1 − v) / i,
+// with 1 − v formed without cancelling at a small rate.
+template <class Real>
+Real AnnuityFactor(const Loan& loan, Real i) {
+    return -CompoundedGrowth(i, Real(-loan.n)) / i * (Real(1) + loan.timing * i);
+}
 
 double SolveN(const Loan& loan, double i) {
     if (i == 0.0) return -(loan.fv + loan.pv) / loan.pmt;
     const double a = (1.0 + loan.timing * i) * loan.pmt;
     const double u = loan.fv * i - a;
     const double w = -loan.pv * i - a;
-    if (u >= 0.0 && w >= 0.0) return (std::log(u) - std::log(w)) / std::log(1.0 + i);
-    if (u < 0.0 && w < 0.0) return (std::log(-u) - std::log(-w)) / std::log(1.0 + i);
+    if (u >= 0.0 && w >= 0.0) return (std::log(u) - std::log(w)) / std::log1p(i);
+    if (u < 0.0 && w < 0.0) return (std::log(-u) - std::log(-w)) / std::log1p(i);
     return ErrorValue();
 }
 
 double SolvePV(const Loan& loan, double i) {
     if (i == 0.0) return -loan.fv - loan.n * loan.pmt;
-    const double v = std::pow(1.0 + i, -loan.n);
-    return -(AnnuityFactor(loan, i, v) * loan.pmt) - v * loan.fv;
+    return -(AnnuityFactor(loan, i) * loan.pmt) - Discount(loan, i) * loan.fv;
 }
 
 double SolvePMT(const Loan& loan, double i) {
     if (i == 0.0) return -(loan.fv + loan.pv) / loan.n;
-    const double v = std::pow(1.0 + i, -loan.n);
-    return (-loan.pv - v * loan.fv) / AnnuityFactor(loan, i, v);
+    return (-loan.pv - Discount(loan, i) * loan.fv) / AnnuityFactor(loan, i);
 }
 
 double SolveFV(const Loan& loan, double i) {
     if (i == 0.0) return -loan.pv - loan.n * loan.pmt;
-    const double v = std::pow(1.0 + i, -loan.n);
-    return (-loan.pv - AnnuityFactor(loan, i, v) * loan.pmt) / v;
+    return (-loan.pv - AnnuityFactor(loan, i) * loan.pmt) / Discount(loan, i);
 }
 
 // Steps over a point where the function is undefined, such as rate 0: a
@@ -86,10 +93,12 @@ double ComputeTvm(int k) {
 
 double TvmResidual(double annualRate) {
     const Loan loan = StoredLoan();
-    const double i = PeriodicRate(annualRate);
-    const double v = std::pow(1.0 + i, -loan.n);
+    // Near the root the three terms cancel, and what is left decides the
+    // rate's last digits: they are summed in extended precision, which leaves
+    // the residual's own rounding the only one that counts.
+    const long double i = PeriodicRate(annualRate);
     // No case for i = 0: the NaN it gives is stepped over by the solver.
-    return loan.pv + (1.0 + loan.timing * i) * loan.pmt * (1.0 - v) / i + loan.fv * v;
+    return static_cast<double>(loan.pv + AnnuityFactor(loan, i) * loan.pmt + Discount(loan, i) * loan.fv);
 }
 
 double SolveInterestRate() {
@@ -97,7 +106,7 @@ double SolveInterestRate() {
     // A failed solve left the error value; the next one starts from 0 instead.
     if (rate == ErrorValue()) rate = 0.0;
     if (!(R(reg::kN) > 0.0)) return ErrorValue();
-    return SolveWithRetry(TvmResidual, SubtractRounded(rate, 0.1), rate + 0.1);
+    return SolveWithRetry(TvmResidual, rate - 0.1, rate + 0.1);
 }
 
 SolveResult SecantSolve(RateFunction f, double a, double b, double tol) {

@@ -1,5 +1,6 @@
 // Typed or pasted text back to a value, in the radix the display is in.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -162,6 +163,29 @@ std::optional<uint32_t> IntegerPattern(std::string_view text, uint32_t radix) {
     return static_cast<uint32_t>(bits);
 }
 
+// The value of decimal text, or nothing for text that is none or too large
+// to hold (which would put an error in X for good).
+std::optional<double> DecimalValue(const std::optional<std::string>& engine) {
+    if (!engine) return std::nullopt;
+    const double value = DecimalTextToDouble(*engine);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value == 0.0 ? 0.0 : value;
+}
+
+// Decimal text in the display's radix. With the comma radix, text of other
+// programs comes with a decimal point ("1234.5"): text with a single point and
+// no comma also reads so, unless the point groups digits as well and the two
+// readings differ ("1.234"), which leaves no telling what was meant.
+std::optional<double> PastedDecimal(std::string_view text, bool commaRadix) {
+    const std::optional<double> inRadix = DecimalValue(EngineDecimalText(text, commaRadix));
+    const bool pointOnly = commaRadix && text.find(',') == std::string_view::npos &&
+                           std::count(text.begin(), text.end(), '.') == 1;
+    if (!pointOnly) return inRadix;
+    const std::optional<double> withPoint = DecimalValue(EngineDecimalText(text, false));
+    if (inRadix && withPoint && *inRadix != *withPoint) return std::nullopt;
+    return withPoint;
+}
+
 uint32_t RadixOf(NumberBase base) {
     switch (base) {
     case NumberBase::Binary: return 2;
@@ -185,14 +209,7 @@ double ParseEntryText(std::string_view text, ValueTag wordTypeTag) {
 
 std::optional<double> ParsePastedTextAs(std::string_view text, NumberBase base, ValueTag wordTypeTag, bool commaRadix) {
     text = Trimmed(text);
-    if (base == NumberBase::Decimal) {
-        const std::optional<std::string> engine = EngineDecimalText(text, commaRadix);
-        if (!engine) return std::nullopt;
-        const double value = DecimalTextToDouble(*engine);
-        // A number too large to hold would put an error in X for good.
-        if (!std::isfinite(value)) return std::nullopt;
-        return value == 0.0 ? 0.0 : value;
-    }
+    if (base == NumberBase::Decimal) return PastedDecimal(text, commaRadix);
     const bool minus = TakeSign(text);
     const std::optional<uint32_t> bits = IntegerPattern(text, RadixOf(base));
     if (!bits) return std::nullopt;

@@ -62,13 +62,19 @@ double Corrected(double root, int64_t index, double x) {
 // hold, with room for the scale product of the check.
 constexpr double kLargestIndex = 1 << 30;
 
+bool IsOddInteger(double x) { return std::fabs(std::fmod(x, 2.0)) == 1.0; }
+
 }  // namespace
 
 double SquareRoot(double x) { return Corrected(std::sqrt(x), 2, x); }
 
 double CubeRoot(double x) { return Corrected(std::cbrt(x), 3, x); }
 
+// A negative radicand has a real root only for an odd integer index: the
+// negated root of its magnitude, as ∛x takes it. Any other index leaves it to
+// pow, whose not-a-number shows as "error".
 double RootOf(double y, double x) {
+    if (y < 0.0 && IsOddInteger(x)) return -RootOf(-y, x);
     const double root = std::pow(y, 1.0 / x);
     const bool integerIndex = x >= 2.0 && x <= kLargestIndex && x == std::trunc(x);
     return integerIndex ? Corrected(root, static_cast<int64_t>(x), y) : root;

@@ -20,6 +20,9 @@ double RoundTo14Digits(double x);
 // digit is the residue of binary fractions (0.1 + 0.2 − 0.3), never data;
 // where they do not cancel this is RoundTo14Digits(a − b). Infinities and
 // NaN pass through.
+// That holds for the user's own values (the keys' operands, registers, the
+// digits of a typed value): the intermediates of a computation carry digits
+// below the 14th that are data, and are combined in full precision instead.
 double SubtractRounded(double a, double b);
 
 // a + b; with operands of opposite signs the sum is the same cancellation as

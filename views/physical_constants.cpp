@@ -15,37 +15,45 @@ constexpr ValueTag kKilograms = 1906;
 
 }  // namespace
 
+// The CODATA 2018 recommended values (in force since the SI of 20 May 2019).
+// h, e, k, N_A and c are exact by definition, and so are the constants made
+// of them alone (R, V_m, σ, ħ, Φ0, F, hc/e, e/h, the Wien constant): those are
+// the doubles nearest to their exact values. The others are measured and
+// carry the recommended digits. g, StdT and StdP are conventional; the last
+// three are material values. Units as the names have always meant them: V_m in
+// litres per mole, StdP in kPa, a0 and the Compton wavelength in nm, hc/e in
+// nm·V; the rest in SI units.
 const std::array<PhysicalConstant, kConstantCount> kPhysicalConstants = {{
-    {3600, 6.0221367e23, kNoUnit},
-    {3601, 1.380658e-23, kNoUnit},
-    {3602, 22.4141, kNoUnit},
-    {3603, 8.31451, kNoUnit},
+    {3600, 6.02214076e23, kNoUnit},                  // N_A, exact
+    {3601, 1.380649e-23, kNoUnit},                   // k, exact
+    {3602, 22.413969545014137, kNoUnit},             // R · 273.15 K / 101.325 kPa, exact
+    {3603, 8.31446261815324, kNoUnit},               // N_A · k, exact
     {3604, 273.15, kNoUnit},
     {3605, 101.325, kNoUnit},
-    {3606, 5.67051e-8, kNoUnit},
-    {3607, 299792458, kMetresPerSecond},
-    {3608, 8.85418781761e-12, kNoUnit},
-    {3609, 1.25663706144e-6, kNoUnit},
-    {3610, 9.80665, kNoUnit},
-    {3611, 6.67259e-11, kNoUnit},
-    {3612, 6.6260755e-34, kNoUnit},
-    {3613, 1.05457266e-34, kNoUnit},
-    {3614, 1.60217733e-19, kNoUnit},
-    {3615, 9.1093897e-31, kKilograms},
-    {3616, 175881962000, kNoUnit},
-    {3617, 1.6726231e-27, kKilograms},
-    {3618, 1836.152701, kNoUnit},
-    {3619, 0.00729735308, kNoUnit},
-    {3620, 2.06783461e-15, kNoUnit},
-    {3621, 96485.309, kNoUnit},
-    {3622, 10973731.534, kNoUnit},
-    {3623, 0.0529177249, kNoUnit},
-    {3624, 9.2740154e-24, kNoUnit},
-    {3625, 5.0507866e-27, kNoUnit},
-    {3626, 1239.8425, kNoUnit},
-    {3627, 241798830000000, kNoUnit},
-    {3628, 0.00242631058, kNoUnit},
-    {3629, 0.002897756, kNoUnit},
+    {3606, 5.6703744191844294e-8, kNoUnit},          // 2π⁵k⁴ / (15h³c²), exact
+    {3607, 299792458, kMetresPerSecond},             // exact
+    {3608, 8.8541878128e-12, kNoUnit},
+    {3609, 1.25663706212e-6, kNoUnit},
+    {3610, 9.80665, kNoUnit},                        // standard gravity, exact by convention
+    {3611, 6.67430e-11, kNoUnit},
+    {3612, 6.62607015e-34, kNoUnit},                 // h, exact
+    {3613, 1.0545718176461565e-34, kNoUnit},         // h / 2π, exact
+    {3614, 1.602176634e-19, kNoUnit},                // e, exact
+    {3615, 9.1093837015e-31, kKilograms},
+    {3616, 175882001076, kNoUnit},
+    {3617, 1.67262192369e-27, kKilograms},
+    {3618, 1836.15267343, kNoUnit},
+    {3619, 0.0072973525693, kNoUnit},
+    {3620, 2.0678338484619295e-15, kNoUnit},         // h / 2e, exact
+    {3621, 96485.33212331001, kNoUnit},              // N_A · e, exact
+    {3622, 10973731.568160, kNoUnit},
+    {3623, 0.0529177210903, kNoUnit},
+    {3624, 9.2740100783e-24, kNoUnit},
+    {3625, 5.0507837461e-27, kNoUnit},
+    {3626, 1239.8419843320025, kNoUnit},             // hc / e, exact
+    {3627, 241798924208491.8, kNoUnit},              // e / h, exact
+    {3628, 0.00242631023867, kNoUnit},
+    {3629, 0.0028977719551851727, kNoUnit},          // hc / (k · 4.965114231744...), exact
     {3630, 11.9, kNoUnit},
     {3631, 3.9, kNoUnit},
     {3632, 1e-12, kNoUnit},

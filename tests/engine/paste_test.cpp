@@ -54,7 +54,23 @@ TEST(ParsePasted, NumbersAsTheyComeAndTextThatIsNone) {
         {"grouped twice", "-1,234,567.891", kDec, kPoint, -1234567.891},
         {"grouped with the comma radix", "1.234.567,891", kDec, kComma, 1234567.891},
         {"grouped integer", "12,345", kDec, kPoint, 12345},
-        {"a dot groups with the comma radix", "1.234", kDec, kComma, 1234},
+        {"dots group with the comma radix", "1.234.567", kDec, kComma, 1234567},
+        {"a dot groups before the comma radix", "1.234,5", kDec, kComma, 1234.5},
+        // with the comma radix, text as programs with a decimal point copy it
+        {"a decimal point with the comma radix", "1234.5", kDec, kComma, 1234.5},
+        {"a negative decimal point with the comma radix", "-0.25", kDec, kComma, -0.25},
+        {"a leading decimal point with the comma radix", ".5", kDec, kComma, 0.5},
+        {"a decimal point and an exponent with the comma radix", "1.5e3", kDec, kComma, 1500},
+        {"two decimals cannot be a group", "12.34", kDec, kComma, 12.34},
+        {"four decimals cannot be a group", "1.2345", kDec, kComma, 1.2345},
+        {"a trailing decimal point with the comma radix", "5.", kDec, kComma, 5},
+        {"both readings the same value", "0.000", kDec, kComma, 0.0},
+        {"a point that may group or not", "1.234", kDec, kComma, kRefused},
+        {"a negative point that may group or not", "-12.345", kDec, kComma, kRefused},
+        {"a point that may group or not, exponent", "1.234e5", kDec, kComma, kRefused},
+        {"a point after the comma radix", "1234,5.6", kDec, kComma, kRefused},
+        {"a point and a comma out of order", "1,234.5", kDec, kComma, kRefused},
+        {"two points that do not group", "12.3.4", kDec, kComma, kRefused},
         {"leading plus", "+42", kDec, kPoint, 42},
         {"typographic minus", "\xE2\x88\x92" "3.5", kDec, kPoint, -3.5},
         {"spaces and a line end around", "  \t-0.25\r\n", kDec, kPoint, -0.25},
@@ -82,7 +98,6 @@ TEST(ParsePasted, NumbersAsTheyComeAndTextThatIsNone) {
         {"a separator at the start", ",123", kDec, kPoint, kRefused},
         {"a separator at the end", "123,", kDec, kPoint, kRefused},
         {"grouping after the point", "1.234,5", kDec, kPoint, kRefused},
-        {"the point radix with the comma radix", "1234.5", kDec, kComma, kRefused},
         {"an exponent without digits", "1e", kDec, kPoint, kRefused},
         {"an exponent alone", "e5", kDec, kPoint, kRefused},
         {"a space inside", "12 345", kDec, kPoint, kRefused},
@@ -210,6 +225,15 @@ TEST_F(Paste, TheCopyCarriesTheCommaRadix) {
     SetX(0.001);
     EXPECT_EQ(CopyText().value_or(""), "0,001") << "and pastes back as 0.001, never as 1";
     EXPECT_EQ(CopyClearPaste(), 0.001);
+}
+
+TEST_F(Paste, TheCommaRadixTakesAPointThatCannotGroup) {
+    g_config.config5 |= config5_field::kCommaRadix;
+    EXPECT_TRUE(PasteText("1234.5"));
+    EXPECT_EQ(X(), 1234.5);
+    const CalcState before = g_calc;
+    EXPECT_FALSE(PasteText("1.234")) << "1.234 or 1234: no telling";
+    EXPECT_EQ(std::memcmp(&g_calc, &before, sizeof before), 0) << "the refused paste changed the state";
 }
 
 TEST_F(Paste, TextThatIsNoNumberChangesNothing) {

@@ -30,6 +30,15 @@ protected:
         EXPECT_TRUE(Keys({key})) << key;
         return X();
     }
+    // y x√y x = on the keys, from a fresh state.
+    static double KeyedRoot(double y, double x) {
+        ResetAllRecords();
+        SetX(y);
+        EXPECT_TRUE(Keys({code::kEnter}));
+        SetX(x);
+        EXPECT_TRUE(Keys({code::kXRootY, code::kEquals}));
+        return X();
+    }
 };
 
 // ---- trigonometry -----------------------------------------------------------
@@ -348,14 +357,42 @@ TEST_F(Scientific, IntegerIndexRootsOfPerfectPowersAreExact) {
         {"a cube root of 2 is the library's", 2, 3, LibraryPow(2, 1.0 / 3)},
         {"an index past every integer type", 2, 1e300, LibraryPow(2, 1e-300)},
     };
+    for (const auto& c : cases) EXPECT_EQ(KeyedRoot(c.y, c.x), c.root) << c.name;
+}
+
+// A negative radicand has a real root for an odd integer index, the negated
+// root of its magnitude (as ∛x gives it); for any other index it has none.
+TEST_F(Scientific, NegativeRadicandsHaveRealRootsOnlyForOddIntegerIndices) {
+    const struct {
+        const char* name;
+        double y;
+        double x;
+        double root;  // compared exactly; NaN: "error"
+    } cases[] = {
+        {"cube root of -8", -8, 3, -2},
+        {"fifth root of -32", -32, 5, -2},
+        {"cube root of -0.001", -0.001, 3, -0.1},
+        {"seventh root of -128", -128, 7, -2},
+        {"an index of 1", -7.5, 1, -7.5},
+        {"a cube root of -2 is the library's of 2, negated", -2, 3, -LibraryPow(2, 1.0 / 3)},
+        {"a negative odd index", -8, -3, -LibraryPow(8, -1.0 / 3)},
+        {"an odd index of negative infinity", -kInf, 3, -kInf},
+        {"square root of -8", -8, 2, NAN},
+        {"fourth root of -16", -16, 4, NAN},
+        {"an index that is no integer", -8, 2.5, NAN},
+        {"an index near 3 but not 3", -8, 3.0000000000000004, NAN},
+        {"an even index past 2^53", -8, 1e300, NAN},
+        {"positive radicands as before", 27, 3, 3},
+    };
     for (const auto& c : cases) {
-        ResetAllRecords();
-        SetX(c.y);
-        ASSERT_TRUE(Keys({code::kEnter}));
-        SetX(c.x);
-        ASSERT_TRUE(Keys({code::kXRootY, code::kEquals})) << c.name;
-        EXPECT_EQ(X(), c.root) << c.name;
+        const double root = KeyedRoot(c.y, c.x);
+        if (std::isnan(c.root)) {
+            EXPECT_TRUE(std::isnan(root)) << c.name << " gave " << root;
+        } else {
+            EXPECT_EQ(root, c.root) << c.name;
+        }
     }
+    EXPECT_EQ(After(code::kCbrt, -8), -2) << "the same root as ∛x";
 }
 
 TEST_F(Scientific, TwoResultsTakeTheEnterMarkerAway) {

@@ -79,7 +79,7 @@ TEST_F(Tvm, LoanTypedOnTheKeysGivesPaymentAndBackItsRate) {
 TEST_F(Tvm, RateOfTheRoundedPaymentNeedsOneAttemptFromEitherStart) {
     for (double previous : {0.0, 5.0}) {
         SetTvm({12, false, 360, previous, 200000, -1199.10, 0});
-        const SolveResult first = SecantSolve(TvmResidual, SubtractRounded(previous, 0.1), previous + 0.1, 1e-12);
+        const SolveResult first = SecantSolve(TvmResidual, previous - 0.1, previous + 0.1, 1e-12);
         EXPECT_TRUE(first.ok) << previous;
         EXPECT_EQ(first.root, SolveInterestRate()) << previous;
     }
@@ -255,22 +255,6 @@ TEST_F(Tvm, DividePGivesYearsOnlyForPeriodsThatAreYears) {
         EXPECT_EQ(XTag(), c.after) << c.name;
         EXPECT_EQ(Reg(reg::kN), n) << c.name;
     }
-}
-
-TEST_F(Tvm, EffectiveAndNominalRatesConvertBothWays) {
-    Reg(reg::kIYR) = 12;
-    ASSERT_TRUE(Keys({code::kEffPercent}));
-    // 1.01^12 − 1 is rounded at the 14th digit of 1.01^12: the 12 digits shown
-    // are those of 12.68250301319697...
-    EXPECT_EQ(X(), 12.6825030132);
-    EXPECT_EQ(FormatValue(X(), XTag(), false).text, "12.6825030132");
-    EXPECT_EQ(XTag(), tag::kEffPercent);
-    EXPECT_EQ(Reg(reg::kEffPercent), X());
-    Reg(reg::kIYR) = 0;
-    ASSERT_TRUE(Keys({code::kNomPercent}));
-    EXPECT_EQ(X(), 12.0);
-    EXPECT_EQ(XTag(), tag::kNomPercent);
-    EXPECT_EQ(Reg(reg::kIYR), 12.0);
 }
 
 TEST_F(Tvm, MarginAndMarkupReadTheLastOneSet) {

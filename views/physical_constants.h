@@ -2,6 +2,7 @@
 // The physical constants of the Constants view, and their recall into X.
 
 #include <array>
+#include <string_view>
 
 #include "engine/value_tags.h"
 
@@ -10,7 +11,8 @@ namespace tallix {
 struct PhysicalConstant {
     ValueTag name;  // its name is the tag's name
     double value;
-    ValueTag unit;  // 0: a plain number
+    ValueTag unit;               // 0: a plain number
+    std::string_view unitText;   // the unit the value is in, for the guide; empty for a pure number
 };
 
 inline constexpr int kConstantCount = 33;

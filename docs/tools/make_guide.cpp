@@ -3,17 +3,18 @@
 // lists exactly the keys the keypad draws:
 //   make_guide TEMPLATE OUTPUT VERSION
 // A marker <!-- keys WHICH --> is replaced by the table of WHICH: "page N"
-// (N 0..8), "lower rows" (the keys below the pages and the Basic keypad's,
-// in one table that says where each is) or "on no page" (the functions that
-// no keypad shows: the User page and tallix-cli reach them); <!-- contents -->
-// by the table of
-// contents, made from the h2 and h3 headings; @VERSION@ by the version. An
-// unknown marker, or a table the template never places, fails. Every section
-// after the contents ends with a link back to them.
+// (N 0..8), "lower rows" (the keys below the pages and the Basic keypad's, in
+// one table that says where each is), "on no page" (the functions that no
+// keypad shows: the User page and tallix-cli reach them) or "constants" (the
+// physical constants with their values and units); <!-- contents --> by the
+// table of contents, made from the h2 and h3 headings; @VERSION@ by the
+// version. An unknown marker, or a table the template never places, fails.
+// Every section after the contents ends with a link back to them.
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -26,7 +27,10 @@
 #include "engine/drawn_labels.h"
 #include "engine/function_names.h"
 #include "engine/records.h"
+#include "engine/value_tags.h"
+#include "numeric/decimal_digits.h"
 #include "panes/layouts/keyboard_layouts.h"
+#include "views/physical_constants.h"
 
 namespace tallix {
 namespace {
@@ -192,12 +196,41 @@ std::string OnNoPageTable() {
     return Table(keys);
 }
 
+// A value as the display shows it in Standard, at most 12 significant
+// digits, with a power of ten written out where the display would use one.
+std::string ValueText(double value) {
+    const DecimalDigits d = RoundDigitString(ShortestDigits(value), 12);
+    const std::string digits(d.Digits());
+    std::string text = d.negative ? "&minus;" : "";
+    if (d.exponent > 12 || d.exponent < -2) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        const int power = d.exponent - 1;
+        return text + " &times; 10<sup>" + (power < 0 ? "&minus;" : "") + std::to_string(std::abs(power)) + "</sup>";
+    }
+    if (d.exponent <= 0) return text + "0." + std::string(static_cast<size_t>(-d.exponent), '0') + digits;
+    const size_t whole = static_cast<size_t>(d.exponent);
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+std::string ConstantsTable() {
+    std::string rows;
+    for (const PhysicalConstant& constant : kPhysicalConstants) {
+        rows += "<tr><td>" + Escaped(TagName(constant.name).value_or("")) + "</td><td>" + ValueText(constant.value) + "</td><td>" +
+                Escaped(constant.unitText) + "</td></tr>\n";
+    }
+    return "<table class=\"constants\">\n<thead><tr><th>Constant</th><th>Value</th><th>Unit</th></tr></thead>\n"
+           "<tbody>\n" + rows + "</tbody>\n</table>\n";
+}
+
 std::map<std::string, std::string> Tables() {
     SetUserKeyDefaults();
     std::map<std::string, std::string> tables;
     for (int page = 0; page < kPageCount; ++page) tables["page " + std::to_string(page)] = Table(PageKeys(page));
     tables["lower rows"] = LowerRowsTable();
     tables["on no page"] = OnNoPageTable();
+    tables["constants"] = ConstantsTable();
     return tables;
 }
 

@@ -199,12 +199,10 @@ void CCalcFrame::createMenus() {
         ->setEnabled(FormExists(form::kPreferences));
     options->addAction("&Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
         ->setEnabled(FormExists(form::kCustomizeKeyboard));
-    options->addSeparator();
-    options->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [] { OpenHelpAt(help_anchor::kContents); });
-    help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
+    help->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
 }
 
 void CCalcFrame::updateEditActions() {

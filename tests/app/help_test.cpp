@@ -141,6 +141,25 @@ private slots:
         end();
     }
 
+    // Tab goes from link to link in the text, and the link reached is the
+    // one a reader finds focused.
+    void tabReachesTheLinks() {
+        start();
+        CHelpViewer* viewer = openViewer();
+        QVERIFY(viewer);
+        const QList<QAccessibleInterface*> links = Links(FromRoot(viewer));
+        QVERIFY(links.size() > 2);
+        QCOMPARE(QApplication::focusWidget(), viewer->browser());
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(viewer->windowHandle(), Qt::Key_Tab);
+            QVERIFY2(links[i]->state().focused, qPrintable(links[i]->text(QAccessible::Name)));
+            QVERIFY(!links[1 - i]->state().focused);
+        }
+        QCOMPARE(viewer->browser()->textCursor().selectedText(), links[1]->text(QAccessible::Name));
+        viewer->close();
+        end();
+    }
+
     // A narrow window draws every picture at most as wide as the text, in
     // its file's proportions, and a wide one at its own size (the file's, or
     // the width the page gives it).

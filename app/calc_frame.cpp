@@ -198,12 +198,10 @@ void CCalcFrame::createMenus() {
         ->setEnabled(FormExists(form::kPreferences));
     options->addAction("&Keyboard...", this, [this] { commands_.OpenForm(form::kCustomizeKeyboard); })
         ->setEnabled(FormExists(form::kCustomizeKeyboard));
-    options->addSeparator();
-    options->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [] { OpenHelpAt(help_anchor::kContents); });
-    help->addAction("&About Tallix", this, &CCalcFrame::openAbout);
+    help->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
 }
 
 void CCalcFrame::updateEditActions() {
@@ -342,15 +340,34 @@ void CCalcFrame::applyThemeToPanes() {
 }
 
 void CCalcFrame::refreshAfterSettings() {
+    const bool hadShiftedLabels = advanced_->isVisible() && advanced_->LabelBand() > 0;
     SelectTheme(g_config.config0);
     ApplyTheme(*CurrentTheme());
     applyThemeToPanes();
     updatePageSelector();
     updateMinimumSize();
     layoutPanes();
+    if (hadShiftedLabels) keepShiftedLabels();
     SetModeFlag(mode_flag::kRefreshKeypad, true);
     commands_.RefreshKeypadIfNeeded();
     RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+}
+
+// More display lines, a larger display font or a theme's larger keys take
+// their room from the keys, which would lose their shifted labels: the window
+// grows until the keys have them again, as at a first start, as far as the
+// screen allows.
+void CCalcFrame::keepShiftedLabels() {
+    if (advanced_->LabelBand() > 0 || isMaximized() || isFullScreen()) return;
+    const QSize logical = firstLogicalClientSize();
+    const QSize needed(static_cast<int>(std::ceil(logical.width() * zoom_)),
+                       static_cast<int>(std::ceil(logical.height() * zoom_)));
+    const QSize around = windowSizeFor(QSize(0, 0));
+    const QSize client = client_->size().expandedTo(needed).boundedTo(availableArea().size() - around);
+    if (client == client_->size()) return;
+    const int tape = tapeExtent();
+    resize(client + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tape));
+    if (tape > 0) resizeTape(tape);
 }
 
 void CCalcFrame::openPreferences() { commands_.OpenForm(form::kPreferences); }

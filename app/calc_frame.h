@@ -86,6 +86,7 @@ private:
     void updatePageSelector();
     void applyThemeToPanes();
     void layoutPanes();
+    void keepShiftedLabels();
     void updateEditActions();
     void openAbout();
     void restoreWindowSettings();

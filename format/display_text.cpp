@@ -22,12 +22,27 @@ DisplayLine ComposeLine(std::string number, ValueTag tag, uint16_t secondTag, st
     return line;
 }
 
+struct ShownTagName {
+    ValueTag tag;
+    std::string_view shown;
+};
+
+// The stored names write a square as a plain "2"; the keys show "²".
+constexpr ShownTagName kShownNames[] = {{1302, "sum x\u00B2"}, {1304, "sum y\u00B2"}};
+
+std::string_view ShownName(ValueTag tag, std::string_view stored) {
+    for (const ShownTagName& s : kShownNames) {
+        if (s.tag == tag) return s.shown;
+    }
+    return stored;
+}
+
 }  // namespace
 
 std::string TagLabel(ValueTag tag, uint16_t secondTag) {
     const std::optional<std::string_view> name = TagName(tag);
     if (!name) return {};
-    std::string label(*name);
+    std::string label(ShownName(tag, *name));
     // "No index" is a sentinel, not a flow number: it adds nothing to the label.
     if ((tag == tag::kCFj || tag == tag::kNj) && g_regs.cfLast >= 0 && secondTag != kNoIndex) {
         label += ' ';

@@ -19,7 +19,8 @@ struct DisplayLine {
     std::string number;  // the decorated number text, or "error"
 };
 
-// The tag's part of a line label: its name; for a cash flow (CFj) or its count
+// The tag's part of a line label: its name (a square written as the keys
+// write it, "sum x²" for the stored "sum x2"); for a cash flow (CFj) or its count
 // (Nj) while cash flows exist, the flow's number, and for a flow counted more
 // than once " x" and the count. Empty for a tag without a name.
 std::string TagLabel(ValueTag tag, uint16_t secondTag);

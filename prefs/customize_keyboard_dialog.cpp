@@ -14,6 +14,7 @@
 #include "panes/keypads.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 
@@ -92,8 +93,7 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
 
     auto* available = new QLabel("&Available Keys:", this);
     layout->addWidget(available, 3, 0, 1, 2);
-    sourceList_ = new QComboBox(this);
-    sourceList_->setAccessibleName("Available keys page");
+    sourceList_ = NewNamedComboBox(this, "Available keys page");
     for (int page = 0; page < kUserPage; ++page) {
         const std::string_view name = kPageNames[static_cast<size_t>(page)];
         sourceList_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

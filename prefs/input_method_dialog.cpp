@@ -11,6 +11,7 @@
 #include "frontend/help_anchors.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 
@@ -37,8 +38,7 @@ CInputMethodDialog::CInputMethodDialog(QWidget* parent) : CTitledDialog(parent) 
 
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("&Input:", this);
-    input_ = new QComboBox(this);
-    input_->setAccessibleName("Input");
+    input_ = NewNamedComboBox(this, "Input");
     input_->addItems({"Simple", "Precedence", "RPN"});
     input_->setCurrentIndex(0);
     label->setBuddy(input_);

@@ -53,10 +53,10 @@ using CR = ConfigRecord;
 // Pages in tab order, rows in the order of the page (which is the Tab order).
 const PreferenceField kFields[] = {
     {General, Choice, "&Input:", "Input", &CR::config1, kInputMethod, kInputs, 0},
-    {General, Choice, "", "Stack size", &CR::config1, config1_field::kRpnStackSize, kStackSizes, 4, true},
+    {General, Choice, "Stack si&ze:", "Stack size", &CR::config1, config1_field::kRpnStackSize, kStackSizes, 4, true},
     {General, Choice, "I&nteger:", "Integer", &CR::config1, config1_field::kWordType, kWordTypes, 5},
     {General, Choice, "&Format:", "Format", &CR::config1, config1_field::kDisplayFormat, kFormats, 0},
-    {General, Choice, "", "Digits", &CR::config1, config1_field::kDisplayDigits, kDigits, 0, true},
+    {General, Choice, "Digits sho&wn:", "Digits", &CR::config1, config1_field::kDisplayDigits, kDigits, 0, true},
     {General, Choice, "&Shift:", "Shift", &CR::config2, kShiftKind, kShifts, 0},
     {General, Choice, "&Action:", "Action", &CR::config4, config4_field::kActionKey, kActions, 0},
     {General, Check, "&Long Date", "Long Date", &CR::config2, Bit(config2_field::kLongDate), {}, 0},

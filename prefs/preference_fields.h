@@ -32,7 +32,7 @@ struct ChoiceEntry {
 struct PreferenceField {
     PrefPage page;
     ControlKind kind;
-    // The label with its mnemonic; empty for the second combo of a row.
+    // The label with its mnemonic.
     std::string_view label;
     // The name assistive technology and the tests know the control by.
     std::string_view name;

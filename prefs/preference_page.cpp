@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
 #include <iterator>
 
 #include "prefs/control_text.h"
 #include "prefs/tap_group.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 
@@ -46,20 +48,30 @@ CPreferencePage::CPreferencePage(PrefPage page, QWidget* parent) : QWidget(paren
             control.check = new QCheckBox(ToQString(field->label), this);
             widget = control.check;
         } else {
-            control.combo = new QComboBox(this);
+            control.combo = NewNamedComboBox(this, ToQString(field->name));
             for (const ChoiceEntry& entry : EntriesOf(*field)) control.combo->addItem(ToQString(entry.text));
             widget = control.combo;
         }
         widget->setAccessibleName(ToQString(field->name));
-        if (field->sameRow) {
-            grid->addWidget(widget, row, kBesideColumn);
-        } else if (control.check) {
-            grid->addWidget(widget, row, kLabelColumn, 1, kBesideColumn - kLabelColumn);
+        if (control.check) {
+            if (field->sameRow) {
+                grid->addWidget(widget, row, kBesideColumn);
+            } else {
+                grid->addWidget(widget, row, kLabelColumn, 1, kBesideColumn - kLabelColumn);
+            }
         } else {
             auto* label = new QLabel(ToQString(field->label), this);
             label->setBuddy(widget);
-            grid->addWidget(label, row, kLabelColumn);
-            grid->addWidget(widget, row, kControlColumn);
+            if (field->sameRow) {
+                // The second list of a row keeps its label beside it.
+                auto* beside = new QHBoxLayout;
+                beside->addWidget(label);
+                beside->addWidget(widget, 1);
+                grid->addLayout(beside, row, kBesideColumn);
+            } else {
+                grid->addWidget(label, row, kLabelColumn);
+                grid->addWidget(widget, row, kControlColumn);
+            }
         }
         controls_.push_back(control);
     }

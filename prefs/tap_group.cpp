@@ -3,33 +3,41 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "prefs/control_text.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 
 CTapGroup::CTapGroup(QWidget* page, QGridLayout* grid, int row, std::vector<const PreferenceField*> thirds)
     : QObject(page), thirds_(std::move(thirds)) {
     auto* label = new QLabel(QStringLiteral("Ta&p:"), page);
-    auto* radioRow = new QHBoxLayout;
+    // A group for assistive technology, which reads "Left" as a choice of the tap;
+    // the label beside it says so on the screen.
+    auto* group = new QGroupBox(page);
+    group->setFlat(true);
+    group->setAccessibleName(QStringLiteral("Tap"));
+    group->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    auto* radioRow = new QHBoxLayout(group);
+    radioRow->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QButtonGroup(this);
     for (size_t third = 0; third < radios_.size(); ++third) {
         const PreferenceField& field = *thirds_[third];
-        radios_[third] = new QRadioButton(ToQString(field.label), page);
+        radios_[third] = new QRadioButton(ToQString(field.label), group);
         radios_[third]->setAccessibleName(ToQString(field.name));
         buttons->addButton(radios_[third], static_cast<int>(third));
         radioRow->addWidget(radios_[third]);
     }
     radioRow->addStretch(1);
-    action_ = new QComboBox(page);
-    action_->setAccessibleName(QStringLiteral("Tap action"));
+    action_ = NewNamedComboBox(page, QStringLiteral("Tap action"));
     for (const ChoiceEntry& entry : EntriesOf(*thirds_.front())) action_->addItem(ToQString(entry.text));
     label->setBuddy(action_);
     grid->addWidget(label, row, 0);
-    grid->addLayout(radioRow, row, 1, 1, 2);
+    grid->addWidget(group, row, 1, 1, 2);
     grid->addWidget(action_, row + 1, 1);
     connect(buttons, &QButtonGroup::idToggled, this, [this](int third, bool on) {
         if (on) ShowThird(third);

@@ -1,12 +1,12 @@
 #include "views/enter_date_dialog.h"
 
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
 #include "frontend/help_anchors.h"
 #include "functions/dates.h"
+#include "views/calendar_accessible.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
 
@@ -29,8 +29,7 @@ CEnterDateDialog::CEnterDateDialog(QWidget* parent) : CTitledDialog(parent) {
 
     calendar_ = new QCalendarWidget(this);
     calendar_->setAccessibleName("Calendar");
-    // The keyboard works the calendar's table of days: it is what a screen reader names.
-    if (auto* days = calendar_->findChild<QAbstractItemView*>()) days->setAccessibleName("Days");
+    NameCalendarParts(*calendar_);
     calendar_->setDateRange(SerialDate(0), SerialDate(kLastSerial));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(calendar_);

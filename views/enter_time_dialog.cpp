@@ -11,15 +11,15 @@
 #include "functions/date_time_entry.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 
 namespace {
 
 QComboBox* NumberList(QWidget* parent, int first, int last, const char* name) {
-    auto* list = new QComboBox(parent);
+    QComboBox* list = NewNamedComboBox(parent, QString::fromLatin1(name));
     for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
-    list->setAccessibleName(name);
     return list;
 }
 
@@ -36,8 +36,12 @@ CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : CTitledDialog(parent) {
     units_ = NumberList(this, 0, 9, "Units of minutes");
     row->addWidget(hours_);
     row->addWidget(new QLabel(":", this));
-    row->addWidget(tens_);
-    row->addWidget(units_);
+    // The two digits of the minutes side by side, read as one number.
+    auto* minutes = new QHBoxLayout;
+    minutes->setSpacing(0);
+    minutes->addWidget(tens_);
+    minutes->addWidget(units_);
+    row->addLayout(minutes);
     row->addSpacing(8);
     auto* halfDay = new QVBoxLayout;
     am_ = new QRadioButton("&AM", this);

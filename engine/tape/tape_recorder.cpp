@@ -180,6 +180,13 @@ bool WrapLastGroup(const std::string& name) {
 // 200 + 10 % = 220.
 bool PrintsAfterOperand(FunctionCode code) { return code == code::kPercent; }
 
+// In RPN a percentage is one of the number above it, which stays there:
+// 200 Enter 10 % prints "10 % of 200 = 20".
+std::string PercentBase(const KeyBefore& before) {
+    if (!before.rpn || before.code != code::kPercent) return {};
+    return " of " + TapeValueText(before.y, before.yTag, before.yIndex);
+}
+
 void FunctionKey(const KeyBefore& before) {
     const std::string name = FunctionName(before);
     const bool after = PrintsAfterOperand(before.code);
@@ -199,6 +206,7 @@ void FunctionKey(const KeyBefore& before) {
     }
     const std::string value = TapeValueText(before.x, before.xTag, before.xIndex);
     std::string line = after ? value + ' ' + name : name + ' ' + value;
+    line += PercentBase(before);
     line += kGives;
     line += XText();
     Print(std::move(line));

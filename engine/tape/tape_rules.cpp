@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/drawn_labels.h"
+
 namespace tallix {
 
 namespace {
@@ -35,53 +37,43 @@ constexpr GroupRule kGroupRules[] = {
 struct KeyRule {
     FunctionCode code;
     TapeKind kind;
-    std::string_view name;  // empty: the key's label
 };
 
 namespace c = code;
 
 constexpr KeyRule kKeyRules[] = {
     // The clears that end a calculation; CE, CLx and the register clears do not.
-    {c::kClearAllCA, TapeKind::Clear, {}},
-    {c::kClear, TapeKind::Clear, {}},
-    {c::kClearAllCLA, TapeKind::Clear, {}},
-    {c::kClearKey, TapeKind::Clear, {}},
-    {c::kOpenParen, TapeKind::OpenParen, {}},
-    {c::kCloseParen, TapeKind::CloseParen, {}},
-    {c::kRecallMemory, TapeKind::MemoryRecall, {}},
+    {c::kClearAllCA, TapeKind::Clear},
+    {c::kClear, TapeKind::Clear},
+    {c::kClearAllCLA, TapeKind::Clear},
+    {c::kClearKey, TapeKind::Clear},
+    {c::kOpenParen, TapeKind::OpenParen},
+    {c::kCloseParen, TapeKind::CloseParen},
+    {c::kRecallMemory, TapeKind::MemoryRecall},
     // Keys that make a new value rather than change X.
-    {c::kPi, TapeKind::Constant, {}},
-    {c::kRan, TapeKind::Constant, {}},
-    {c::kSumX, TapeKind::Constant, {}},
-    {c::kSumX2, TapeKind::Constant, {}},
-    {c::kSumY, TapeKind::Constant, {}},
-    {c::kSumY2, TapeKind::Constant, {}},
-    {c::kSumXY, TapeKind::Constant, {}},
-    {c::kStatN, TapeKind::Constant, {}},
-    {c::kMeanX, TapeKind::Constant, {}},
-    {c::kMeanXW, TapeKind::Constant, {}},
-    {c::kMeanY, TapeKind::Constant, {}},
-    {c::kStdDev, TapeKind::Constant, {}},
-    {c::kPopStdDev, TapeKind::Constant, {}},
-    {c::kNPV, TapeKind::Constant, {}},
-    {c::kIRR, TapeKind::Constant, {}},
-    {c::kNow, TapeKind::Constant, {}},
+    {c::kPi, TapeKind::Constant},
+    {c::kRan, TapeKind::Constant},
+    {c::kSumX, TapeKind::Constant},
+    {c::kSumX2, TapeKind::Constant},
+    {c::kSumY, TapeKind::Constant},
+    {c::kSumY2, TapeKind::Constant},
+    {c::kSumXY, TapeKind::Constant},
+    {c::kStatN, TapeKind::Constant},
+    {c::kMeanX, TapeKind::Constant},
+    {c::kMeanXW, TapeKind::Constant},
+    {c::kMeanY, TapeKind::Constant},
+    {c::kStdDev, TapeKind::Constant},
+    {c::kPopStdDev, TapeKind::Constant},
+    {c::kNPV, TapeKind::Constant},
+    {c::kIRR, TapeKind::Constant},
+    {c::kNow, TapeKind::Constant},
     // hyp is a prefix; the sign keys are part of typing a number.
-    {c::kHyp, TapeKind::Silent, {}},
-    {c::kIntChangeSign, TapeKind::Silent, {}},
-    {c::kCFj, TapeKind::FinancialStore, {}},
-    {c::kNj, TapeKind::FinancialStore, {}},
-    {c::kTimesP, TapeKind::Function, {}},
-    {c::kDivideP, TapeKind::Function, {}},
-    // Labels that describe a glyph rather than name the key.
-    {c::kExchange, TapeKind::Silent, "x<>"},
-    {c::kIntRound, TapeKind::Function, "rnd"},
-    {c::kIntAdd, TapeKind::Operator, "+"},
-    {c::kIntSubtract, TapeKind::Operator, "-"},
-    {c::kIntMultiply, TapeKind::Operator, "×"},
-    {c::kIntDivide, TapeKind::Operator, "÷"},
-    {c::kIntMemoryAdd, TapeKind::Memory, "M+"},
-    {c::kIntMemorySubtract, TapeKind::Memory, "M-"},
+    {c::kHyp, TapeKind::Silent},
+    {c::kIntChangeSign, TapeKind::Silent},
+    {c::kCFj, TapeKind::FinancialStore},
+    {c::kNj, TapeKind::FinancialStore},
+    {c::kTimesP, TapeKind::Function},
+    {c::kDivideP, TapeKind::Function},
 };
 
 const KeyRule* FindKeyRule(FunctionCode code) {
@@ -122,10 +114,7 @@ TapeKind TapeKindOf(FunctionCode code) {
     return KindByCode()[static_cast<size_t>(code)];
 }
 
-std::string_view TapeName(FunctionCode code) {
-    if (const KeyRule* rule = FindKeyRule(code); rule && !rule->name.empty()) return rule->name;
-    const FunctionCodeInfo* info = FindFunctionCode(code);
-    return info ? info->label : std::string_view();
-}
+// The sign the key shows: "yˣ" rather than the table's "y^x", "+" for the integer "+".
+std::string_view TapeName(FunctionCode code) { return DrawnLabelOf(code).text; }
 
 }  // namespace tallix

@@ -1,6 +1,7 @@
 #include "engine/tape/tape_value.h"
 
 #include "engine/records.h"
+#include "engine/tape/singular_units.h"
 #include "format/display_text.h"
 #include "functions/units.h"
 
@@ -23,6 +24,10 @@ TapeValue FormatTapeValue(double value, ValueTag tag, uint16_t index) {
         printed.label.clear();
     } else if (printed.number.size() > 1 && (printed.number.back() == '.' || printed.number.back() == ',')) {
         printed.number.pop_back();
+    }
+    // One of a unit reads in the singular: "1 foot", but "1.5 feet" and "1.0 feet".
+    if (UnitCategory(tag) != 0 && (printed.number == "1" || printed.number == "-1")) {
+        printed.label = SingularUnit(printed.label);
     }
     return printed;
 }

@@ -76,6 +76,12 @@ public:
         for (const QChar c : text) QTest::keyClick(window(), c.toLatin1());
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(window(), key, modifiers); }
+    // A menu opened by Alt and its mnemonic, then the item's mnemonic typed.
+    void chooseFromMenu(int menu, int item) const {
+        press(static_cast<Qt::Key>(menu), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), static_cast<Qt::Key>(item));
+    }
 
     // The command of the window's menus with this text, mnemonic aside.
     QAction* command(const QString& text) const {

@@ -501,10 +501,15 @@ private slots:
 
     // ---- About and help -----------------------------------------------------
 
+    // One About command, in the Help menu, where a desktop program keeps it.
     void aboutShowsTheVersionsInUse() {
-        for (const char* item : {"About Tallix...", "About Tallix"}) {
-            QVERIFY2(command(item), item);
+        QStringList abouts;
+        for (QAction* menu : frame()->menuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text().remove('&').startsWith("About")) abouts << menu->text() + " " + item->text();
+            }
         }
+        QCOMPARE(abouts, QStringList{"&Help &About Tallix..."});
         answer<CAboutDialog>([](CAboutDialog* dialog) {
             QStringList texts;
             for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
@@ -520,7 +525,7 @@ private slots:
             QVERIFY(texts.filter("License GPLv3+: GNU GPL version 3 or later").size() == 1);
             Type(Qt::Key_Return);
         });
-        command("About Tallix")->trigger();
+        command("About Tallix...")->trigger();
         verifyAnswered();
     }
 

@@ -14,7 +14,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QMessageBox>
-#include <QTextBrowser>
 #include <QWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +22,7 @@
 #include <QToolButton>
 
 #include "app/calc_frame.h"
+#include "app/help_viewer.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
@@ -446,12 +446,12 @@ private slots:
     // the program's own viewer at the anchor, and typing goes on after it.
     void helpOpensTheGuideAndTypingGoesOn() {
         press(Qt::Key_F1);
-        auto* viewer = frame()->findChild<QTextBrowser*>();
+        auto* viewer = frame()->findChild<CHelpViewer*>();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->isWindow());
-        QCOMPARE(viewer->source().fragment(), QStringLiteral("Main_Contents"));
-        QVERIFY(viewer->toPlainText().contains("Tallix"));
+        QCOMPARE(viewer->browser()->source().fragment(), QStringLiteral("Main_Contents"));
+        QVERIFY(viewer->browser()->toPlainText().contains("Tallix"));
         viewer->close();
         frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -502,7 +502,7 @@ private slots:
         QTest::keySequence(window(), shortcut);
         QCOMPARE(triggered.size(), 1);
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) QFAIL("a window stayed open");
-        if (auto* viewer = frame()->findChild<QTextBrowser*>()) viewer->close();
+        if (auto* viewer = frame()->findChild<CHelpViewer*>()) viewer->close();
     }
 
     // Undo and Redo are offered only when there is something to undo or redo.

@@ -85,13 +85,6 @@ private:
         modal_.expect<T>(std::move(respond));
     }
 
-    // A menu opened by Alt and its mnemonic, then the item's mnemonic typed.
-    void chooseFromMenu(int menu, int item) {
-        press(static_cast<Qt::Key>(menu), Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), static_cast<Qt::Key>(item));
-    }
-
     void openKeyboardDialog(std::function<void(CCustomizeKeyboardDialog*)> respond) {
         answer<CCustomizeKeyboardDialog>(std::move(respond));
         chooseFromMenu(Qt::Key_O, Qt::Key_K);

@@ -562,6 +562,29 @@ private slots:
         QCOMPARE(frame()->display()->LineCount(), 4);
     }
 
+    // Zoomed in twice, then more lines, a larger font and another theme: the
+    // display takes more room, and the window grows so that the keys keep
+    // their shifted labels, within the screen.
+    void moreLinesAndALargerFontKeepTheShiftedLabels() {
+        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        for (int i = 0; i < 2; ++i) press(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(frame()->zoom() > 1.0);
+        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        const QSize before = frame()->size();
+        withSheet([&](CPreferencesSheet& sheet) {
+            Choose(sheet, *FindField("Lines"), 4);
+            Choose(sheet, *FindField("Font"), 3);
+            Choose(sheet, *FindField("Theme"), 1);
+            confirm(sheet);
+        });
+        QCOMPARE(frame()->display()->LineCount(), 4);
+        QTRY_VERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QVERIFY(frame()->height() > before.height());
+        const QRect area = frame()->screen()->availableGeometry();
+        QVERIFY(frame()->frameGeometry().height() <= area.height());
+        QVERIFY(frame()->frameGeometry().width() <= area.width());
+    }
+
     void everyControlHasANameAndEveryLabelAMnemonic() {
         CPreferencesSheet sheet(frame(), [](FunctionCode) {});
         for (QWidget* w : sheet.findChildren<QWidget*>()) {

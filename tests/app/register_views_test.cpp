@@ -407,7 +407,7 @@ private slots:
         inMenuView<CRegisterView>("Statistical...", [](CRegisterView& view) {
             QCOMPARE(view.windowTitle(), QString("Statistical Registers"));
             QCOMPARE(RowNames(view),
-                     (QStringList{"n 3.", "sum x 15.", "sum x2 101.", "sum y 0.", "sum y2 0.", "sum xy 0."}));
+                     (QStringList{"n 3.", "sum x 15.", "sum x² 101.", "sum y 0.", "sum y² 0.", "sum xy 0."}));
         });
     }
 

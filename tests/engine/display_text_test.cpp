@@ -25,6 +25,9 @@ struct LabelCase {
 const LabelCase kLabelCases[] = {
     {"plain number has no label", kPlainNumber, kNoIndex, -1, 0, ""},
     {"unit name", 1903, kNoIndex, -1, 0, "meters"},
+    {"a square as the key shows it", 1302, kNoIndex, -1, 0, "sum x\u00B2"},
+    {"a square of y too", 1304, kNoIndex, -1, 0, "sum y\u00B2"},
+    {"a sum without a square", 1305, kNoIndex, -1, 0, "sum xy"},
     {"unnamed tag", 1812, 3, 3, 5, ""},
     {"flow counted once", tag::kCFj, 3, 3, 1, "CFj 3"},
     {"flow counted five times", tag::kCFj, 3, 3, 5, "CFj 3 x5"},

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tape/singular_units.h"
 #include "engine/tape/tape.h"
+#include "engine/value_tags.h"
 #include "engine_fixture.h"
 
 namespace tallix {
@@ -132,6 +134,26 @@ TEST_F(Tape, StoppedRecordingPrintsNothing) {
     SetTapeRecording(true);
     EXPECT_EQ(TapeSize(), 0u);
     EXPECT_EQ(X(), 5.0);
+}
+
+// A unit label spelled out in the plural ("feet", "gallons UK") has its
+// singular; abbreviations ("kg", "ft/s", "fps", "h.mmss") have none.
+TEST(SingularUnits, EveryPluralUnitLabelHasItsSingular) {
+    int plurals = 0;
+    for (const TagInfo& info : kNamedTags) {
+        if (info.category == 0) continue;
+        const std::string_view name = info.name;
+        const std::string_view word = name.substr(0, name.find(" UK"));
+        const bool plural = word.ends_with("feet") || (word.size() > 3 && word.ends_with('s') && !word.ends_with("ss") &&
+                                                       name.find('/') == std::string_view::npos);
+        if (!plural) {
+            EXPECT_EQ(SingularUnit(name), name);
+            continue;
+        }
+        ++plurals;
+        EXPECT_NE(SingularUnit(name), name) << name;
+    }
+    EXPECT_GT(plurals, 20);
 }
 
 }  // namespace

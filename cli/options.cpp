@@ -92,6 +92,15 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
     } else if (name == "--locale") {
         if (!IsLocaleName(value)) return BadValue(name, value, "expected a locale name such as en_US");
         options.locale = std::string(value);
+    } else if (name == "--tape-format") {
+        const std::optional<TapeFormat> format = TapeFormatNamed(value);
+        if (!format) return BadValue(name, value, "expected text or csv");
+        options.tapeFormat = *format;
+        options.tape = true;
+    } else if (name == "--tape-file") {
+        if (value.empty()) return BadValue(name, value, "expected the path of a file");
+        options.tapeFile = std::string(value);
+        options.tape = true;
     } else if (name == "--now") {
         options.now = ParseNow(value);
         if (!options.now) return BadValue(name, value, "expected a date and time YYYY-MM-DDTHH:MM:SS");
@@ -101,7 +110,7 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
 
 bool TakesValue(std::string_view name) {
     return name == "--store" || name == "--registry" || name == "--config" || name == "--lines" ||
-           name == "--locale" || name == "--now";
+           name == "--locale" || name == "--now" || name == "--tape-format" || name == "--tape-file";
 }
 
 bool IsFlag(std::string_view name) {
@@ -177,6 +186,12 @@ Options:
   --lines K         print K display lines (1 to 4), top line first
   --tape            after the display, print the tape: the lines stored before
                     the run (with --store), then the run's own, oldest first
+  --tape-format text|csv
+                    how the tape is printed (implies --tape): text, one line a
+                    calculation as the tape shows it (the default), or CSV with
+                    the columns expression, result, label and time
+  --tape-file PATH  write the tape into the file PATH (replaced whole) instead
+                    of standard output (implies --tape)
   --locale NAME     the locale for date and time text (for example en_US)
   --now YYYY-MM-DDTHH:MM:SS
                     the local date and time the date keys see
@@ -186,7 +201,8 @@ Options:
 
 Key names: run 'tallix-cli --keys' for the full list.
 Exit status: 0 after the keys ran, 2 for a usage error or an unknown token
-(nothing run or saved), 1 when the store cannot be created or written.
+(nothing run or saved), 1 when the store cannot be created or written or the
+tape file cannot be written.
 )";
 }
 

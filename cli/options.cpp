@@ -36,29 +36,6 @@ std::optional<ConfigSetting> ParseConfig(std::string_view text) {
     return ConfigSetting{*word, static_cast<uint16_t>(*value)};
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// YYYY-MM-DDTHH:MM:SS, each field within its calendar range.
-std::optional<platform::CivilTime> ParseNow(std::string_view text) {
-    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
-    if (text.size() != kShape.size()) return std::nullopt;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
-    }
-    const auto field = [&](size_t at, size_t length) { return *WholeNumber(text.substr(at, length), 10); };
-    platform::CivilTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
-    if (now.year < 1 || now.month < 1 || now.month > 12 || now.day < 1 ||
-        now.day > DaysInMonth(now.year, now.month) || now.hour > 23 || now.minute > 59 || now.second > 59) {
-        return std::nullopt;
-    }
-    return now;
-}
-
 // Locale names such as en_US, de_DE.UTF-8 or sr_RS@latin, whose date and
 // time formats can be built.
 bool IsLocaleName(std::string_view text) {
@@ -102,7 +79,7 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
         options.tapeFile = std::string(value);
         options.tape = true;
     } else if (name == "--now") {
-        options.now = ParseNow(value);
+        options.now = platform::ParseIsoTime(value);
         if (!options.now) return BadValue(name, value, "expected a date and time YYYY-MM-DDTHH:MM:SS");
     }
     return std::nullopt;

@@ -25,8 +25,6 @@ constexpr size_t kLongestLine = 4096;
 
 // Offsets of a line stored before they were kept: found again from its text.
 constexpr int64_t kUnknownOffset = -1;
-// Far longer than the time text of a key.
-constexpr size_t kLongestTime = 64;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS \"TallixTape\" (serial INTEGER PRIMARY KEY, line TEXT NOT NULL, "
@@ -147,7 +145,7 @@ std::optional<StoredRow> ReadRow(sqlite3_stmt* rows) {
                   sqlite3_column_int64(rows, 3), sqlite3_column_int64(rows, 4), TextColumn(rows, 5),
                   sqlite3_column_int64(rows, 6), sqlite3_column_int64(rows, 7)};
     if (!IsLineText(row.line) || row.tag < 0 || row.tag > 0xFFFF || row.index < 0 || row.index > 0xFFFF ||
-        row.time.size() > kLongestTime || !IsLineText(row.time) ||
+        (!row.time.empty() && !platform::ParseIsoTime(row.time)) ||
         !AreOffsets(row.resultAt, row.labelAt, row.line.size())) {
         return std::nullopt;
     }
@@ -174,7 +172,7 @@ void FindResult(TapeLine& line) {
 TapeLine LineOf(const StoredRow& row) {
     TapeLine line{row.serial, std::string(row.line), std::bit_cast<double>(row.valueBits),
                   static_cast<ValueTag>(row.tag), static_cast<uint16_t>(row.index),
-                  static_cast<uint16_t>(row.resultAt), static_cast<uint16_t>(row.labelAt), std::string(row.time)};
+                  static_cast<uint16_t>(row.resultAt), static_cast<uint16_t>(row.labelAt), platform::ParseIsoTime(row.time)};
     if (row.resultAt == kUnknownOffset) FindResult(line);
     return line;
 }
@@ -295,7 +293,8 @@ bool WriteLines() {
     while (first > 0 && TapeLineAt(first - 1).serial > stored) --first;
     for (size_t i = first; i < count; ++i) {
         const TapeLine& line = TapeLineAt(i);
-        if (!WriteRow({line.serial, line.text, std::bit_cast<int64_t>(line.value), line.tag, line.index, line.time,
+        const std::string time = line.time ? platform::IsoTimeText(*line.time) : std::string();
+        if (!WriteRow({line.serial, line.text, std::bit_cast<int64_t>(line.value), line.tag, line.index, time,
                        line.resultAt, line.labelAt})) {
             return false;
         }

@@ -1,8 +1,6 @@
 #include "engine/tape/tape.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstring>
 
 #include "engine/evaluate.h"
@@ -42,25 +40,6 @@ std::string NewestPart(std::string_view text, size_t capacity) {
 
 void Changed() { ++g_tape.revision; }
 
-// YYYY-MM-DDTHH:MM:SS, each field padded with zeros.
-std::string TimeText(const platform::CivilTime& time) {
-    std::string text;
-    const auto field = [&](int value, int width, char after) {
-        std::array<char, 8> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        text.append(static_cast<size_t>(std::max<ptrdiff_t>(0, width - (end - digits.data()))), '0');
-        text.append(digits.data(), end);
-        if (after != '\0') text += after;
-    };
-    field(time.year, 4, '-');
-    field(time.month, 2, '-');
-    field(time.day, 2, 'T');
-    field(time.hour, 2, ':');
-    field(time.minute, 2, ':');
-    field(time.second, 2, '\0');
-    return text;
-}
-
 }  // namespace
 
 template <size_t Capacity>
@@ -99,7 +78,9 @@ int64_t TapeNextSerial() { return g_tape.nextSerial; }
 
 void AppendTapeLine(std::string_view what, std::string_view arrow, const TapeValue& result, double value,
                     ValueTag tag, uint16_t index) {
-    std::string text(what);
+    std::string text;
+    text.reserve(what.size() + arrow.size() + result.number.size() + 1 + result.label.size());
+    text += what;
     text += arrow;
     const auto resultAt = static_cast<uint16_t>(text.size());
     text += result.number;
@@ -108,7 +89,7 @@ void AppendTapeLine(std::string_view what, std::string_view arrow, const TapeVal
     text += result.label;
     g_tape.lines.erase(g_tape.lines.begin() + static_cast<std::ptrdiff_t>(g_tape.visible), g_tape.lines.end());
     g_tape.lines.push_back(
-        {g_tape.nextSerial++, std::move(text), value, tag, index, resultAt, labelAt, TimeText(platform::LocalNow())});
+        {g_tape.nextSerial++, std::move(text), value, tag, index, resultAt, labelAt, platform::LocalNow()});
     ++g_tape.visible;
     if (g_tape.visible > kTapeCapacity) {
         g_tape.lines.pop_front();

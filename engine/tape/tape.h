@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/tape/tape_value.h"
 #include "engine/value_tags.h"
+#include "platform/civil_time.h"
 
 namespace tallix {
 
@@ -36,7 +38,7 @@ struct TapeLine {
     uint16_t index;
     uint16_t resultAt;  // where the result's number begins
     uint16_t labelAt;   // where its label begins; the text's length when it has none
-    std::string time;   // the local time of the key, YYYY-MM-DDTHH:MM:SS; empty when not known
+    std::optional<platform::CivilTime> time;  // the local time of the key; none when not known
 };
 
 // Text of fixed capacity, so that the recorder's state can travel in the

@@ -57,7 +57,8 @@ std::string TapeDocument(TapeFormat format) {
             continue;
         }
         const TapeLineParts parts = PartsOf(line);
-        AppendCsvRecord(out, {parts.expression, parts.result, parts.label, line.time});
+        const std::string time = line.time ? platform::IsoTimeText(*line.time) : std::string();
+        AppendCsvRecord(out, {parts.expression, parts.result, parts.label, time});
     }
     return out;
 }

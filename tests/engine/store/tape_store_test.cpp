@@ -116,8 +116,8 @@ TEST_F(TapeStore, EachLineKeepsTheTimeOfItsKey) {
     const std::vector<Parts> parts = AllParts();
     SaveAndReopen();
     ASSERT_EQ(TapeSize(), 2u);
-    EXPECT_EQ(TapeLineAt(0).time, "2027-01-03T09:41:07");
-    EXPECT_EQ(TapeLineAt(1).time, "2027-01-03T17:05:00");
+    EXPECT_EQ(TapeLineAt(0).time, (platform::CivilTime{2027, 1, 3, 9, 41, 7}));
+    EXPECT_EQ(TapeLineAt(1).time, (platform::CivilTime{2027, 1, 3, 17, 5, 0}));
     EXPECT_EQ(AllParts(), parts);
     EXPECT_EQ(parts[1].result, "0.3048");
     EXPECT_FALSE(parts[1].label.empty());
@@ -142,7 +142,7 @@ TEST_F(TapeStore, ATapeOfTheFirstLayoutLoadsWithoutTimes) {
     ASSERT_TRUE(OpenAndLoad());
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(AllParts(), parts);
-    for (size_t i = 0; i < TapeSize(); ++i) EXPECT_EQ(TapeLineAt(i).time, "") << TapeLineAt(i).text;
+    for (size_t i = 0; i < TapeSize(); ++i) EXPECT_FALSE(TapeLineAt(i).time) << TapeLineAt(i).text;
 
     // The table now has the new columns: a new line keeps its time.
     platform::FixLocalTime({2027, 1, 3, 9, 41, 7});
@@ -150,8 +150,8 @@ TEST_F(TapeStore, ATapeOfTheFirstLayoutLoadsWithoutTimes) {
     platform::UseSystemClock();
     SaveAndReopen();
     ASSERT_EQ(TapeSize(), lines.size() + 1);
-    EXPECT_EQ(TapeLineAt(0).time, "");
-    EXPECT_EQ(TapeLineAt(lines.size()).time, "2027-01-03T09:41:07");
+    EXPECT_FALSE(TapeLineAt(0).time);
+    EXPECT_EQ(TapeLineAt(lines.size()).time, (platform::CivilTime{2027, 1, 3, 9, 41, 7}));
     EXPECT_EQ(AllParts().front(), parts.front());
 }
 
@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ResultPastTheLine", "UPDATE TallixTape SET result_at = 500, label_at = 500 WHERE serial >= 0"},
         Damage{"LabelBeforeResult", "UPDATE TallixTape SET result_at = 3, label_at = 2 WHERE serial >= 0"},
         Damage{"TimeNotText", "UPDATE TallixTape SET time = x'41' WHERE serial >= 0"},
+        Damage{"TimeNotATime", "UPDATE TallixTape SET time = '2027-02-30T10:00:00' WHERE serial >= 0"},
         Damage{"ExpressionTooLong",
                "UPDATE TallixTape SET line = printf('%.*c', 2000, 'x') WHERE serial = -1"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

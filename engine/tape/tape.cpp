@@ -76,11 +76,10 @@ uint64_t TapeRevision() { return g_tape.revision; }
 
 int64_t TapeNextSerial() { return g_tape.nextSerial; }
 
-void AppendTapeLine(std::string_view what, std::string_view arrow, const TapeValue& result, double value,
-                    ValueTag tag, uint16_t index) {
-    std::string text;
-    text.reserve(what.size() + arrow.size() + result.number.size() + 1 + result.label.size());
-    text += what;
+void AppendTapeLine(std::string what, std::string_view arrow, const TapeValue& result, double value, ValueTag tag,
+                    uint16_t index) {
+    std::string text = std::move(what);
+    text.reserve(text.size() + arrow.size() + result.number.size() + 1 + result.label.size());
     text += arrow;
     const auto resultAt = static_cast<uint16_t>(text.size());
     text += result.number;

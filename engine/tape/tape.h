@@ -95,8 +95,8 @@ int64_t TapeNextSerial();
 
 // Appends the line "what arrow result", stamped with the host clock's time;
 // lines taken back by undo can no longer be brought back.
-void AppendTapeLine(std::string_view what, std::string_view arrow, const TapeValue& result, double value,
-                    ValueTag tag, uint16_t index);
+void AppendTapeLine(std::string what, std::string_view arrow, const TapeValue& result, double value, ValueTag tag,
+                    uint16_t index);
 // Removes every line and the expression being recorded. Not an undo step.
 void ClearTape();
 

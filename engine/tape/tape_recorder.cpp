@@ -20,13 +20,13 @@ namespace {
 constexpr std::string_view kLostStart = "\xE2\x80\xA6 ";  // an expression begun before the tape knew of it
 
 // Prints "what arrow shown", shown standing for X.
-void PrintAs(std::string_view what, std::string_view arrow, const TapeValue& shown) {
-    AppendTapeLine(what, arrow, shown, X(), XTag(), g_calc.stackIndex[0]);
+void PrintAs(std::string what, std::string_view arrow, const TapeValue& shown) {
+    AppendTapeLine(std::move(what), arrow, shown, X(), XTag(), g_calc.stackIndex[0]);
 }
 
 // Prints "what arrow X".
-void Print(std::string_view what, std::string_view arrow) {
-    PrintAs(what, arrow, FormatTapeValue(X(), XTag(), g_calc.stackIndex[0]));
+void Print(std::string what, std::string_view arrow) {
+    PrintAs(std::move(what), arrow, FormatTapeValue(X(), XTag(), g_calc.stackIndex[0]));
 }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -75,9 +75,9 @@ void PrintExpression(const KeyBefore& before, bool plainResult = false) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     ResetExpression();
     if (plainResult) {
-        PrintAs(line, kTapeGives, FormatTapeValue(X(), kPlainNumber, kNoIndex));
+        PrintAs(std::move(line), kTapeGives, FormatTapeValue(X(), kPlainNumber, kNoIndex));
     } else {
-        Print(line, kTapeGives);
+        Print(std::move(line), kTapeGives);
     }
 }
 
@@ -87,7 +87,7 @@ void PrintOperation(const std::string& left, FunctionCode op, const std::string&
     line += TapeName(op);
     line += ' ';
     line += right;
-    Print(line, kTapeGives);
+    Print(std::move(line), kTapeGives);
 }
 
 void OperatorKey(const KeyBefore& before) {
@@ -215,7 +215,7 @@ void PrintNamed(std::string_view name, std::string_view arrow, double value, Val
     } else {
         line = name;
     }
-    AppendTapeLine(line, arrow, printed, value, tag, index);
+    AppendTapeLine(std::move(line), arrow, printed, value, tag, index);
 }
 
 void ConversionKey(const KeyBefore& before) {

@@ -56,7 +56,8 @@ bool SaveTapeAs(QWidget* parent, MessageBoxes& boxes) {
         }
     });
     dialog.setDirectory(QSettings().value(kFolderSetting, QDir::homePath()).toString());
-    dialog.selectFile("Tape.txt");
+    // No suffix: the type chosen in the dialog gives it.
+    dialog.selectFile("Tape");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
     const QString path = dialog.selectedFiles().front();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -139,6 +140,33 @@ private slots:
         QVERIFY2(modal_.answered(), "the save dialog did not open or stayed open");
         QCOMPARE(openedIn, QDir(first).absolutePath());
         QCOMPARE(read(first + "/invoice.txt"), shown.join('\n') + '\n');
+    }
+
+    // The type chosen in the dialog (with the keyboard, in its list of
+    // types) gives a name typed without a suffix its suffix and form.
+    void theTypeChosenInTheDialogGivesTheForm() {
+        const QString into = folder("chosen");
+        QSettings().setValue("tape/saveFolder", into);
+        modal_.expect<QFileDialog>([](QFileDialog* dialog) {
+            QWidget* field = QApplication::focusWidget();
+            for (int i = 0; i < 12 && !qobject_cast<QComboBox*>(QApplication::focusWidget()); ++i) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+            }
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
+            for (int i = 0; i < 12 && QApplication::focusWidget() != field; ++i) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+            }
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, "summary");
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        });
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(modal_.answered(), "the save dialog did not open or stayed open");
+        QCOMPARE(QDir(into).entryList(QDir::Files), QStringList{"summary.csv"});
+        const std::optional<std::vector<testing::CsvRecord>> records =
+            testing::ReadCsv(read(into + "/summary.csv").toStdString());
+        QVERIFY(records);
+        QCOMPARE(records->size(), size_t(lines()->rowCount() + 1));
     }
 
     void aSaveThatFailsSaysWhyAndLosesNothing() {

@@ -22,6 +22,8 @@
 #include "app/page_toolbar.h"
 #include "app/store_watcher.h"
 #include "app/tape_panel.h"
+#include "app/tape_printing.h"
+#include "app/tape_saving.h"
 #include "engine/records.h"
 #include "frontend/help_anchors.h"
 #include "engine/undo.h"
@@ -174,6 +176,8 @@ void CCalcFrame::createMenus() {
     tapeAction_ = view->addAction("Ta&pe", QKeySequence(Qt::CTRL | Qt::Key_T), this,
                                   [this](bool shown) { showTape(shown, true); });
     tapeAction_->setCheckable(true);
+    view->addAction("Sa&ve Tape As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &CCalcFrame::saveTape);
+    view->addAction("P&rint Tape...", QKeySequence(Qt::CTRL | Qt::Key_P), this, &CCalcFrame::printTape);
     view->addSeparator();
     // Ctrl+= as well: on most keyboards "+" needs the shift key.
     view->addAction("&Zoom In", this, [this] { zoomWindow(zoom_ + kZoomStep); })
@@ -488,7 +492,13 @@ void CCalcFrame::createTapePanel() {
     // Escape in the panel gives the keys back to the calculator.
     connect(tape_, &CTapePanel::leaveRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
+    connect(tape_, &CTapePanel::saveRequested, this, &CCalcFrame::saveTape);
+    connect(tape_, &CTapePanel::printRequested, this, &CCalcFrame::printTape);
 }
+
+void CCalcFrame::saveTape() { SaveTapeAs(this, *boxes_); }
+
+void CCalcFrame::printTape() { PreviewTapePrint(this); }
 
 void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     tapeAction_->setChecked(shown);

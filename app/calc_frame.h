@@ -91,6 +91,8 @@ private:
     void openAbout();
     void restoreWindowSettings();
     void createTapePanel();
+    void saveTape();
+    void printTape();
     // Shows or hides the tape; a user's toggle grows or shrinks the window
     // by the panel rather than squeezing the keypad.
     void showTape(bool shown, bool resizeWindow);

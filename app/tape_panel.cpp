@@ -172,6 +172,8 @@ void CTapePanel::showContextMenu(const QPoint& at) {
     recall->setEnabled(index.isValid());
     connect(recall, &QAction::triggered, this, [this, index] { emit recallRequested(index.row()); });
     menu.addAction("Copy", this, &CTapePanel::CopyToClipboard);
+    menu.addAction("Save Tape As...", this, &CTapePanel::saveRequested);
+    menu.addAction("Print Tape...", this, &CTapePanel::printRequested);
     menu.addSeparator();
     menu.addAction("Clear Tape", this, &CTapePanel::clearRequested);
     menu.exec(list_->viewport()->mapToGlobal(at));

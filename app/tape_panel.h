@@ -1,7 +1,8 @@
 #pragma once
 // The tape panel: the tape's lines beside the keypad (below it in a window
 // taller than wide), newest at the bottom. A line's result is recalled into X
-// by double-click or Return; lines are copied as text; the tape is cleared.
+// by double-click or Return; lines are copied as text; the tape is saved,
+// printed and cleared.
 // The panel keeps no copy of the lines: its model reads the tape when asked.
 
 #include <QAbstractListModel>
@@ -60,6 +61,8 @@ signals:
     void recallRequested(int row);
     void leaveRequested();
     void clearRequested();
+    void saveRequested();
+    void printRequested();
 
 private:
     void showContextMenu(const QPoint& at);

@@ -1,7 +1,6 @@
 #include "cli/options.h"
 
 #include <charconv>
-#include <chrono>
 
 #include "frontend/program_notice.h"
 #include "platform/locale_text.h"
@@ -38,29 +37,6 @@ std::optional<ConfigSetting> ParseConfig(std::string_view text) {
     return ConfigSetting{*word, static_cast<uint16_t>(*value)};
 }
 
-bool IsCalendarDate(int year, int month, int day) {
-    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                          std::chrono::day{static_cast<unsigned>(day)}}
-        .ok();
-}
-
-// YYYY-MM-DDTHH:MM:SS, each field within its calendar range.
-std::optional<platform::CivilTime> ParseNow(std::string_view text) {
-    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
-    if (text.size() != kShape.size()) return std::nullopt;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
-    }
-    const auto field = [&](size_t at, size_t length) { return *WholeNumber(text.substr(at, length), 10); };
-    platform::CivilTime now{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
-    if (now.year < 1 || !IsCalendarDate(now.year, now.month, now.day) || now.hour > 23 || now.minute > 59 ||
-        now.second > 59) {
-        return std::nullopt;
-    }
-    return now;
-}
-
 // Locale names such as en_US, de_DE.UTF-8 or sr_RS@latin, whose date and
 // time formats can be built.
 bool IsLocaleName(std::string_view text) {
@@ -94,8 +70,17 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
     } else if (name == "--locale") {
         if (!IsLocaleName(value)) return BadValue(name, value, "expected a locale name such as en_US");
         options.locale = std::string(value);
+    } else if (name == "--tape-format") {
+        const std::optional<TapeFormat> format = TapeFormatNamed(value);
+        if (!format) return BadValue(name, value, "expected text or csv");
+        options.tapeFormat = *format;
+        options.tape = true;
+    } else if (name == "--tape-file") {
+        if (value.empty()) return BadValue(name, value, "expected the path of a file");
+        options.tapeFile = std::string(value);
+        options.tape = true;
     } else if (name == "--now") {
-        options.now = ParseNow(value);
+        options.now = platform::ParseIsoTime(value);
         if (!options.now) return BadValue(name, value, "expected a date and time YYYY-MM-DDTHH:MM:SS");
     }
     return std::nullopt;
@@ -103,7 +88,7 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
 
 bool TakesValue(std::string_view name) {
     return name == "--store" || name == "--registry" || name == "--config" || name == "--lines" ||
-           name == "--locale" || name == "--now";
+           name == "--locale" || name == "--now" || name == "--tape-format" || name == "--tape-file";
 }
 
 bool IsFlag(std::string_view name) {
@@ -180,6 +165,12 @@ Options:
   --lines K         print K display lines (1 to 4), top line first
   --tape            after the display, print the tape: the lines stored before
                     the run (with --store), then the run's own, oldest first
+  --tape-format text|csv
+                    how the tape is printed (implies --tape): text, one line a
+                    calculation as the tape shows it (the default), or CSV with
+                    the columns expression, result, label and time
+  --tape-file PATH  write the tape into the file PATH (replaced whole) instead
+                    of standard output (implies --tape)
   --locale NAME     the locale for date and time text (for example en_US)
   --now YYYY-MM-DDTHH:MM:SS
                     the local date and time the date keys see
@@ -189,7 +180,8 @@ Options:
 
 Key names: run 'tallix-cli --keys' for the full list.
 Exit status: 0 after the keys ran, 2 for a usage error or an unknown token
-(nothing run or saved), 1 when the store cannot be created or written.
+(nothing run or saved), 1 when the store cannot be created or written or the
+tape file cannot be written.
 
 )" + std::string(notice::kBugReports);
 }

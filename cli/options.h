@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tape/tape_export.h"
 #include "platform/civil_time.h"
 
 namespace tallix::cli {
+
+using tallix::TapeFormat;
 
 struct ConfigSetting {
     int word;        // 0..5
@@ -21,7 +24,9 @@ struct Options {
     std::optional<std::string> registry;
     std::vector<ConfigSetting> config;
     bool json = false;
-    bool tape = false;
+    bool tape = false;                   // print the tape, on standard output or into tapeFile
+    TapeFormat tapeFormat = TapeFormat::Text;
+    std::optional<std::string> tapeFile;
     int lines = 1;
     std::optional<std::string> locale;
     std::optional<platform::CivilTime> now;  // the local date and time of --now

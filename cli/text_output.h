@@ -9,7 +9,4 @@ namespace tallix::cli {
 // line each starts with its fixed label ("T:", "Z:", "Y:", "X:").
 std::string DisplayText(int lines);
 
-// The tape lines shown, oldest first, one per row.
-std::string TapeText();
-
 }  // namespace tallix::cli

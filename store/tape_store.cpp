@@ -1,5 +1,6 @@
 #include "store/tape_store.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "engine/tape/tape.h"
+#include "engine/tape/tape_value.h"
 #include "store/record_store.h"
 #include "store/sqlite_util.h"
 
@@ -21,18 +23,34 @@ constexpr int64_t kPendingOperandRow = -2;
 // Far longer than any line the recorder prints.
 constexpr size_t kLongestLine = 4096;
 
+// Offsets of a line stored before they were kept: found again from its text.
+constexpr int64_t kUnknownOffset = -1;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS \"TallixTape\" (serial INTEGER PRIMARY KEY, line TEXT NOT NULL, "
-    "value INTEGER NOT NULL, tag INTEGER NOT NULL, idx INTEGER NOT NULL)";
+    "value INTEGER NOT NULL, tag INTEGER NOT NULL, idx INTEGER NOT NULL, "
+    "time TEXT NOT NULL DEFAULT '', result_at INTEGER NOT NULL DEFAULT -1, label_at INTEGER NOT NULL DEFAULT -1)";
+
+// The columns a tape of the first layout lacks, added to it on load; its
+// lines keep an empty time.
+constexpr std::array<const char*, 3> kAddedColumns = {
+    "ALTER TABLE \"TallixTape\" ADD COLUMN time TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE \"TallixTape\" ADD COLUMN result_at INTEGER NOT NULL DEFAULT -1",
+    "ALTER TABLE \"TallixTape\" ADD COLUMN label_at INTEGER NOT NULL DEFAULT -1",
+};
 
 struct Column {
     std::string_view name;
     std::string_view type;
 };
 
-constexpr std::array<Column, 5> kColumns = {{
+constexpr std::array<Column, 8> kColumns = {{
     {"serial", "INTEGER"}, {"line", "TEXT"}, {"value", "INTEGER"}, {"tag", "INTEGER"}, {"idx", "INTEGER"},
+    {"time", "TEXT"}, {"result_at", "INTEGER"}, {"label_at", "INTEGER"},
 }};
+constexpr size_t kFirstLayoutColumns = 5;
+
+enum class Layout { Current, First, Foreign };
 
 sqlite::Statement Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* raw = nullptr;
@@ -58,18 +76,29 @@ bool TableExists(sqlite3* db, bool& exists) {
     return true;
 }
 
-bool HasTapeColumns(sqlite3* db) {
+Layout TableLayout(sqlite3* db) {
     const sqlite::Statement info = Prepare(db, "PRAGMA table_info(\"TallixTape\")");
-    if (!info) return false;
+    if (!info) return Layout::Foreign;
     size_t seen = 0;
     while (sqlite3_step(info.get()) == SQLITE_ROW) {
         if (seen >= kColumns.size() || TextColumn(info.get(), 1) != kColumns[seen].name ||
             TextColumn(info.get(), 2) != kColumns[seen].type) {
-            return false;
+            return Layout::Foreign;
         }
         ++seen;
     }
-    return seen == kColumns.size();
+    if (seen == kColumns.size()) return Layout::Current;
+    return seen == kFirstLayoutColumns ? Layout::First : Layout::Foreign;
+}
+
+// A table of the first layout gets the columns it lacks, all or none.
+Layout Upgrade(sqlite3* db) {
+    if (sqlite::Execute(db, "SAVEPOINT tape_layout") != SQLITE_OK) return Layout::First;
+    bool added = true;
+    for (const char* sql : kAddedColumns) added = added && sqlite::Execute(db, sql) == SQLITE_OK;
+    if (!added) sqlite::Execute(db, "ROLLBACK TO tape_layout");
+    sqlite::Execute(db, "RELEASE tape_layout");
+    return added ? Layout::Current : Layout::First;
 }
 
 // Printable UTF-8: what the recorder writes, and what a window can show.
@@ -94,25 +123,68 @@ struct StoredRow {
     int64_t valueBits;
     int64_t tag;
     int64_t index;
+    std::string_view time;
+    int64_t resultAt;
+    int64_t labelAt;
 };
 
+bool IsTextColumn(int column) { return column == 1 || column == 5; }
+
+// Both offsets unknown, or the result and its label within the line in order.
+bool AreOffsets(int64_t resultAt, int64_t labelAt, size_t length) {
+    if (resultAt == kUnknownOffset && labelAt == kUnknownOffset) return true;
+    return resultAt >= 0 && resultAt <= labelAt && labelAt <= static_cast<int64_t>(length);
+}
+
 std::optional<StoredRow> ReadRow(sqlite3_stmt* rows) {
-    for (int column = 0; column < 5; ++column) {
-        const int expected = column == 1 ? SQLITE_TEXT : SQLITE_INTEGER;
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+        const int expected = IsTextColumn(column) ? SQLITE_TEXT : SQLITE_INTEGER;
         if (sqlite3_column_type(rows, column) != expected) return std::nullopt;
     }
     StoredRow row{sqlite3_column_int64(rows, 0), TextColumn(rows, 1), sqlite3_column_int64(rows, 2),
-                  sqlite3_column_int64(rows, 3), sqlite3_column_int64(rows, 4)};
-    if (!IsLineText(row.line) || row.tag < 0 || row.tag > 0xFFFF || row.index < 0 || row.index > 0xFFFF) {
+                  sqlite3_column_int64(rows, 3), sqlite3_column_int64(rows, 4), TextColumn(rows, 5),
+                  sqlite3_column_int64(rows, 6), sqlite3_column_int64(rows, 7)};
+    if (!IsLineText(row.line) || row.tag < 0 || row.tag > 0xFFFF || row.index < 0 || row.index > 0xFFFF ||
+        (!row.time.empty() && !platform::ParseIsoTime(row.time)) ||
+        !AreOffsets(row.resultAt, row.labelAt, row.line.size())) {
         return std::nullopt;
     }
     return row;
 }
 
+// A line of the first layout: its result follows the last arrow, and its
+// label is the one its tag gives when the line ends with it.
+void FindResult(TapeLine& line) {
+    size_t resultAt = 0;
+    for (std::string_view arrow : {kTapeGives, kTapeStores, kTapeBecomes}) {
+        const size_t at = line.text.rfind(arrow);
+        if (at != std::string::npos) resultAt = std::max(resultAt, at + arrow.size());
+    }
+    const std::string label = FormatTapeValue(line.value, line.tag, line.index).label;
+    const bool endsWithLabel = !label.empty() && line.text.ends_with(label) &&
+                               line.text.size() - label.size() > resultAt &&
+                               line.text[line.text.size() - label.size() - 1] == ' ';
+    const size_t labelAt = endsWithLabel ? line.text.size() - label.size() : line.text.size();
+    line.resultAt = static_cast<uint16_t>(resultAt);
+    line.labelAt = static_cast<uint16_t>(labelAt);
+}
+
+TapeLine LineOf(const StoredRow& row) {
+    TapeLine line{row.serial, std::string(row.line), std::bit_cast<double>(row.valueBits),
+                  static_cast<ValueTag>(row.tag), static_cast<uint16_t>(row.index),
+                  static_cast<uint16_t>(row.resultAt), static_cast<uint16_t>(row.labelAt), platform::ParseIsoTime(row.time)};
+    if (row.resultAt == kUnknownOffset) FindResult(line);
+    return line;
+}
+
 // The stored tape, or nothing when the table holds anything that is not one.
-std::optional<std::deque<TapeLine>> ReadLines(sqlite3* db, PendingExpression& pending) {
+std::optional<std::deque<TapeLine>> ReadLines(sqlite3* db, Layout layout, PendingExpression& pending) {
     const sqlite::Statement rows =
-        Prepare(db, "SELECT serial, line, value, tag, idx FROM \"TallixTape\" WHERE serial >= ?1 ORDER BY serial DESC LIMIT ?2");
+        Prepare(db, layout == Layout::Current
+                        ? "SELECT serial, line, value, tag, idx, time, result_at, label_at FROM \"TallixTape\" "
+                          "WHERE serial >= ?1 ORDER BY serial DESC LIMIT ?2"
+                        : "SELECT serial, line, value, tag, idx, '', -1, -1 FROM \"TallixTape\" "
+                          "WHERE serial >= ?1 ORDER BY serial DESC LIMIT ?2");
     if (!rows) return std::nullopt;
     sqlite3_bind_int64(rows.get(), 1, kPendingOperandRow);
     sqlite3_bind_int64(rows.get(), 2, static_cast<int64_t>(kTapeCapacity) + 2);
@@ -131,8 +203,7 @@ std::optional<std::deque<TapeLine>> ReadLines(sqlite3* db, PendingExpression& pe
             if (row->line.size() > pending.operand.bytes.size()) return std::nullopt;
             pending.operand.Assign(row->line);
         } else if (lines.size() < kTapeCapacity) {
-            lines.push_front({row->serial, std::string(row->line), std::bit_cast<double>(row->valueBits),
-                              static_cast<ValueTag>(row->tag), static_cast<uint16_t>(row->index)});
+            lines.push_front(LineOf(*row));
         }
     }
     if (rc != SQLITE_DONE) return std::nullopt;
@@ -164,7 +235,8 @@ bool PrepareSave(sqlite3* db) {
         g_save.remove = sqlite::Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
         g_save.newest = sqlite::Prepare(db, "SELECT coalesce(max(serial), -1) FROM \"TallixTape\"");
         g_save.insert = sqlite::Prepare(
-            db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx) VALUES (?1, ?2, ?3, ?4, ?5)");
+            db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx, time, result_at, label_at) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         g_save.db = db;
     }
     return g_save.remove && g_save.newest && g_save.insert;
@@ -179,15 +251,23 @@ struct Reset {
     }
 };
 
-bool WriteRow(int64_t serial, std::string_view line, double value, int64_t tag, int64_t index) {
+// A row of the table; the expression's rows have no time and no result.
+bool WriteRow(const StoredRow& row) {
     sqlite3_stmt* insert = g_save.insert.get();
     const Reset reset{insert};
-    sqlite3_bind_int64(insert, 1, serial);
-    sqlite3_bind_text(insert, 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
-    sqlite3_bind_int64(insert, 3, std::bit_cast<int64_t>(value));
-    sqlite3_bind_int64(insert, 4, tag);
-    sqlite3_bind_int64(insert, 5, index);
+    sqlite3_bind_int64(insert, 1, row.serial);
+    sqlite3_bind_text(insert, 2, row.line.data(), static_cast<int>(row.line.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 3, row.valueBits);
+    sqlite3_bind_int64(insert, 4, row.tag);
+    sqlite3_bind_int64(insert, 5, row.index);
+    sqlite3_bind_text(insert, 6, row.time.data(), static_cast<int>(row.time.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 7, row.resultAt);
+    sqlite3_bind_int64(insert, 8, row.labelAt);
     return sqlite3_step(insert) == SQLITE_DONE;
+}
+
+bool WriteExpressionRow(int64_t serial, std::string_view text, double value, int64_t index) {
+    return WriteRow({serial, text, std::bit_cast<int64_t>(value), 0, index, {}, kUnknownOffset, kUnknownOffset});
 }
 
 // The stored lines become the lines shown: those trimmed off the front, taken
@@ -213,12 +293,16 @@ bool WriteLines() {
     while (first > 0 && TapeLineAt(first - 1).serial > stored) --first;
     for (size_t i = first; i < count; ++i) {
         const TapeLine& line = TapeLineAt(i);
-        if (!WriteRow(line.serial, line.text, line.value, line.tag, line.index)) return false;
+        const std::string time = line.time ? platform::IsoTimeText(*line.time) : std::string();
+        if (!WriteRow({line.serial, line.text, std::bit_cast<int64_t>(line.value), line.tag, line.index, time,
+                       line.resultAt, line.labelAt})) {
+            return false;
+        }
     }
 
     const PendingExpression& pending = TapePending();
-    return WriteRow(kPendingTextRow, pending.text.View(), pending.operandValue, 0, pending.xWritten ? 1 : 0) &&
-           WriteRow(kPendingOperandRow, pending.operand.View(), 0.0, 0, 0);
+    return WriteExpressionRow(kPendingTextRow, pending.text.View(), pending.operandValue, pending.xWritten ? 1 : 0) &&
+           WriteExpressionRow(kPendingOperandRow, pending.operand.View(), 0.0, 0);
 }
 
 }  // namespace
@@ -237,7 +321,9 @@ void LoadTape() {
         return;
     }
     std::optional<std::deque<TapeLine>> lines;
-    if (HasTapeColumns(db)) lines = ReadLines(db, pending);
+    Layout layout = TableLayout(db);
+    if (layout == Layout::First) layout = Upgrade(db);
+    if (layout != Layout::Foreign) lines = ReadLines(db, layout, pending);
     if (!lines) {
         ReplaceTable(db);
         LoadTapeLines({}, PendingExpression{});

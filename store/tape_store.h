@@ -6,7 +6,11 @@
 // Columns: serial (the line's serial; -1 and -2 hold the expression being
 // recorded and the operand it ends with), line (UTF-8 text), value (the
 // result's IEEE 754 bits as a 64-bit integer, so that every double, NaN
-// included, comes back exactly), tag and idx (the result's tag and index).
+// included, comes back exactly), tag and idx (the result's tag and index),
+// time (the key's local time, YYYY-MM-DDTHH:MM:SS, or empty), result_at and
+// label_at (the byte offsets of the result's number and label in line; -1
+// and -1 for a line whose offsets are found again from its text). A table
+// of the first five columns alone is given the other three on load.
 
 namespace tallix {
 

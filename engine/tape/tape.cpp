@@ -6,6 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/undo.h"
+#include "platform/clock.h"
 
 namespace tallix {
 
@@ -75,9 +76,19 @@ uint64_t TapeRevision() { return g_tape.revision; }
 
 int64_t TapeNextSerial() { return g_tape.nextSerial; }
 
-void AppendTapeLine(std::string text, double value, ValueTag tag, uint16_t index) {
+void AppendTapeLine(std::string what, std::string_view arrow, const TapeValue& result, double value, ValueTag tag,
+                    uint16_t index) {
+    std::string text = std::move(what);
+    text.reserve(text.size() + arrow.size() + result.number.size() + 1 + result.label.size());
+    text += arrow;
+    const auto resultAt = static_cast<uint16_t>(text.size());
+    text += result.number;
+    if (!result.label.empty()) text += ' ';
+    const auto labelAt = static_cast<uint16_t>(text.size());
+    text += result.label;
     g_tape.lines.erase(g_tape.lines.begin() + static_cast<std::ptrdiff_t>(g_tape.visible), g_tape.lines.end());
-    g_tape.lines.push_back({g_tape.nextSerial++, std::move(text), value, tag, index});
+    g_tape.lines.push_back(
+        {g_tape.nextSerial++, std::move(text), value, tag, index, resultAt, labelAt, platform::LocalNow()});
     ++g_tape.visible;
     if (g_tape.visible > kTapeCapacity) {
         g_tape.lines.pop_front();

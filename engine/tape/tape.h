@@ -9,22 +9,36 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/tape/tape_value.h"
 #include "engine/value_tags.h"
+#include "platform/civil_time.h"
 
 namespace tallix {
 
 // The newest lines kept, in memory and in the store.
 inline constexpr size_t kTapeCapacity = 1000;
 
+// The arrows between what a line computed and its result: gives, is stored
+// as, becomes (a conversion).
+inline constexpr std::string_view kTapeGives = " = ";
+inline constexpr std::string_view kTapeStores = " \xE2\x86\x90 ";   // " ← "
+inline constexpr std::string_view kTapeBecomes = " \xE2\x86\x92 ";  // " → "
+
+// A line reads "what was computed", an arrow (" = ", " ← ", " → "), then the
+// result's number and its label; the two offsets say where in the text.
 struct TapeLine {
     int64_t serial;     // unique and increasing; never reused within a process
     std::string text;   // as printed
     double value;       // the line's result, recalled into X from the tape
     ValueTag tag;
     uint16_t index;
+    uint16_t resultAt;  // where the result's number begins
+    uint16_t labelAt;   // where its label begins; the text's length when it has none
+    std::optional<platform::CivilTime> time;  // the local time of the key; none when not known
 };
 
 // Text of fixed capacity, so that the recorder's state can travel in the
@@ -79,8 +93,10 @@ uint64_t TapeRevision();
 // The serial the next appended line gets.
 int64_t TapeNextSerial();
 
-// Appends a line; lines taken back by undo can no longer be brought back.
-void AppendTapeLine(std::string text, double value, ValueTag tag, uint16_t index);
+// Appends the line "what arrow result", stamped with the host clock's time;
+// lines taken back by undo can no longer be brought back.
+void AppendTapeLine(std::string what, std::string_view arrow, const TapeValue& result, double value, ValueTag tag,
+                    uint16_t index);
 // Removes every line and the expression being recorded. Not an undo step.
 void ClearTape();
 

@@ -18,13 +18,16 @@ namespace tallix {
 namespace {
 
 constexpr std::string_view kLostStart = "\xE2\x80\xA6 ";  // an expression begun before the tape knew of it
-constexpr std::string_view kStores = " \xE2\x86\x90 ";   // " ← "
-constexpr std::string_view kGives = " = ";
-constexpr std::string_view kBecomes = " \xE2\x86\x92 ";  // " → "
 
-std::string XText() { return TapeValueText(X(), XTag(), g_calc.stackIndex[0]); }
+// Prints "what arrow shown", shown standing for X.
+void PrintAs(std::string what, std::string_view arrow, const TapeValue& shown) {
+    AppendTapeLine(std::move(what), arrow, shown, X(), XTag(), g_calc.stackIndex[0]);
+}
 
-void Print(std::string text) { AppendTapeLine(std::move(text), X(), XTag(), g_calc.stackIndex[0]); }
+// Prints "what arrow X".
+void Print(std::string what, std::string_view arrow) {
+    PrintAs(std::move(what), arrow, FormatTapeValue(X(), XTag(), g_calc.stackIndex[0]));
+}
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -70,10 +73,12 @@ void PrintExpression(const KeyBefore& before, bool plainResult = false) {
     AppendOperand(before);
     std::string line(pending.text.View());
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    line += kGives;
-    line += plainResult ? TapeValueText(X(), kPlainNumber, kNoIndex) : XText();
     ResetExpression();
-    Print(std::move(line));
+    if (plainResult) {
+        PrintAs(std::move(line), kTapeGives, FormatTapeValue(X(), kPlainNumber, kNoIndex));
+    } else {
+        Print(std::move(line), kTapeGives);
+    }
 }
 
 void PrintOperation(const std::string& left, FunctionCode op, const std::string& right) {
@@ -82,9 +87,7 @@ void PrintOperation(const std::string& left, FunctionCode op, const std::string&
     line += TapeName(op);
     line += ' ';
     line += right;
-    line += kGives;
-    line += XText();
-    Print(std::move(line));
+    Print(std::move(line), kTapeGives);
 }
 
 void OperatorKey(const KeyBefore& before) {
@@ -205,11 +208,7 @@ void FunctionKey(const KeyBefore& before) {
         return;
     }
     const std::string value = TapeValueText(before.x, before.xTag, before.xIndex);
-    std::string line = after ? value + ' ' + name : name + ' ' + value;
-    line += PercentBase(before);
-    line += kGives;
-    line += XText();
-    Print(std::move(line));
+    Print((after ? value + ' ' + name : name + ' ' + value) + PercentBase(before), kTapeGives);
 }
 
 // name = value, or name ← value; a label that names what the key is about
@@ -223,21 +222,12 @@ void PrintNamed(std::string_view name, std::string_view arrow, double value, Val
     } else {
         line = name;
     }
-    line += arrow;
-    line += printed.number;
-    if (!printed.label.empty()) {
-        line += ' ';
-        line += printed.label;
-    }
-    AppendTapeLine(std::move(line), value, tag, index);
+    AppendTapeLine(std::move(line), arrow, printed, value, tag, index);
 }
 
 void ConversionKey(const KeyBefore& before) {
     if (SameBits(X(), before.x)) return;  // a label put on a value changes nothing worth a line
-    std::string line = TapeValueText(before.x, before.xTag, before.xIndex);
-    line += kBecomes;
-    line += XText();
-    Print(std::move(line));
+    Print(TapeValueText(before.x, before.xTag, before.xIndex), kTapeBecomes);
 }
 
 bool NamesNumberedRegister(FunctionCode code) {
@@ -279,16 +269,16 @@ void RegisterKey(const KeyBefore& before) {
             tag = kPlainNumber;
         }
     }
-    PrintNamed(name, recall ? kGives : kStores, value, tag, index);
+    PrintNamed(name, recall ? kTapeGives : kTapeStores, value, tag, index);
 }
 
 void FinancialKey(const KeyBefore& before, TapeKind kind) {
     const bool stored = kind == TapeKind::FinancialStore || before.entering;
-    PrintNamed(TapeName(before.code), stored ? kStores : kGives, X(), XTag(), g_calc.stackIndex[0]);
+    PrintNamed(TapeName(before.code), stored ? kTapeStores : kTapeGives, X(), XTag(), g_calc.stackIndex[0]);
 }
 
 void MemoryKey(const KeyBefore& before) {
-    PrintNamed(TapeName(before.code), kStores, g_regs.memoryValue, g_regs.memoryTag, kNoIndex);
+    PrintNamed(TapeName(before.code), kTapeStores, g_regs.memoryValue, g_regs.memoryTag, kNoIndex);
 }
 
 // A key other than = that evaluated what was pending (a financial key on a
@@ -317,7 +307,7 @@ void Record(const KeyBefore& before, bool accepted) {
     case TapeKind::OpenParen: OpenParenKey(before); return;
     case TapeKind::CloseParen: CloseParenKey(before); return;
     case TapeKind::Function: FunctionKey(before); return;
-    case TapeKind::Constant: PrintNamed(FunctionName(before), kGives, X(), XTag(), g_calc.stackIndex[0]); return;
+    case TapeKind::Constant: PrintNamed(FunctionName(before), kTapeGives, X(), XTag(), g_calc.stackIndex[0]); return;
     case TapeKind::Conversion: ConversionKey(before); return;
     case TapeKind::Financial:
     case TapeKind::FinancialStore:
@@ -328,7 +318,7 @@ void Record(const KeyBefore& before, bool accepted) {
         CompleteExpression(before);
         MemoryKey(before);
         return;
-    case TapeKind::MemoryRecall: PrintNamed(TapeName(before.code), kGives, X(), XTag(), g_calc.stackIndex[0]); return;
+    case TapeKind::MemoryRecall: PrintNamed(TapeName(before.code), kTapeGives, X(), XTag(), g_calc.stackIndex[0]); return;
     }
 }
 

@@ -10,7 +10,10 @@ namespace tallix {
 
 class ScriptedBoxes : public MessageBoxes {
 public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
+    void inform(QWidget*, const QString& title, const QString& text, MessageIcon) override {
+        titles << title;
+        texts << text;
+    }
     bool confirm(QWidget*, const QString& title, const QString&) override {
         titles << title;
         return answer;
@@ -22,6 +25,7 @@ public:
     }
     QStringList titles;
     QStringList choices;  // the buttons the offers named
+    QStringList texts;    // what the informing boxes said
     bool answer = true;
     bool takeOffer = false;
 };

@@ -15,7 +15,8 @@
 //   % write PATH TEXT   before the run, PATH holds TEXT and a newline (nothing without TEXT)
 //   % exists PATH       after the run, PATH exists
 //   % absent PATH       after the run, PATH does not exist
-//   anything else: the next line of the expected standard output.
+//   anything else: the next line of the expected standard output (a CRLF
+//             line end of the output compares as LF).
 // "#" starts a comment line. In arguments and input, @TMP@ is a folder that
 // lives as long as the file's run: two cases can share a store in it. The
 // runs start in @TMP@, and a relative PATH above is taken from there too.
@@ -235,7 +236,9 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs:
     if (c.stdoutHas.empty()) {
         std::string expected;
         for (const std::string& line : c.stdoutLines) expected += line + "\n";
-        if (got.out != expected) problems.push_back("standard output\n  got:      " + got.out + "  expected: " + expected);
+        // A transcript cannot show the CR of a CRLF line end (CSV's): it is left out.
+        const std::string out = Replace(got.out, "\r\n", "\n");
+        if (out != expected) problems.push_back("standard output\n  got:      " + out + "  expected: " + expected);
     }
     for (const std::string& text : c.stdoutHas) {
         if (got.out.find(text) == std::string::npos) problems.push_back("standard output lacks " + text);

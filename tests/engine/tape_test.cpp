@@ -70,7 +70,7 @@ TEST_F(Tape, RecallAfterAnOperatorIsItsOperand) {
 }
 
 TEST_F(Tape, KeepsTheNewestThousandAndUndoesPastTheDroppedOnes) {
-    for (int i = 0; i < 1001; ++i) AppendTapeLine(std::to_string(i), i, kPlainNumber, kNoIndex);
+    for (int i = 0; i < 1001; ++i) AppendTapeLine("", "", {std::to_string(i), {}}, i, kPlainNumber, kNoIndex);
     ASSERT_EQ(TapeSize(), kTapeCapacity);
     EXPECT_EQ(TapeLineAt(0).text, "1");
     Keys({2, c::kAdd, 3, c::kEquals});

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/tape/tape.h"
+#include "engine/tape/tape_export.h"
+#include "platform/clock.h"
 #include "store_fixture.h"
 
 namespace tallix {
@@ -65,7 +67,7 @@ TEST_F(TapeStore, LinesAndTheExpressionBeingTypedSurviveARestart) {
 }
 
 TEST_F(TapeStore, KeepsTheNewestThousandLines) {
-    for (int i = 0; i < 1005; ++i) AppendTapeLine("line " + std::to_string(i), i, kPlainNumber, kNoIndex);
+    for (int i = 0; i < 1005; ++i) AppendTapeLine("line", " ", {std::to_string(i), {}}, i, kPlainNumber, kNoIndex);
     SaveAndReopen();
     ASSERT_EQ(TapeSize(), kTapeCapacity);
     EXPECT_EQ(TapeLineAt(0).text, "line 5");
@@ -89,6 +91,68 @@ TEST_F(TapeStore, ClearedTapeStaysClearedAndNumbersGoOn) {
     Keys({1, c::kAdd, 1, c::kEquals});
     SaveAndReopen();
     EXPECT_EQ(Lines(), std::vector<std::string>{"1 + 1 = 2"});
+}
+
+struct Parts {
+    std::string expression, result, label;
+    bool operator==(const Parts&) const = default;
+};
+
+std::vector<Parts> AllParts() {
+    std::vector<Parts> parts;
+    for (size_t i = 0; i < TapeSize(); ++i) {
+        const TapeLineParts line = PartsOf(TapeLineAt(i));
+        parts.push_back({std::string(line.expression), std::string(line.result), std::string(line.label)});
+    }
+    return parts;
+}
+
+TEST_F(TapeStore, EachLineKeepsTheTimeOfItsKey) {
+    platform::FixLocalTime({2027, 1, 3, 9, 41, 7});
+    Keys({2, c::kAdd, 3, c::kEquals});
+    platform::FixLocalTime({2027, 1, 3, 17, 5, 0});
+    Keys({1, c::kFoot, c::kMeter});
+    platform::UseSystemClock();
+    const std::vector<Parts> parts = AllParts();
+    SaveAndReopen();
+    ASSERT_EQ(TapeSize(), 2u);
+    EXPECT_EQ(TapeLineAt(0).time, (platform::CivilTime{2027, 1, 3, 9, 41, 7}));
+    EXPECT_EQ(TapeLineAt(1).time, (platform::CivilTime{2027, 1, 3, 17, 5, 0}));
+    EXPECT_EQ(AllParts(), parts);
+    EXPECT_EQ(parts[1].result, "0.3048");
+    EXPECT_FALSE(parts[1].label.empty());
+}
+
+// A tape stored before lines kept their time and parts: the five columns of
+// that layout, which a load gives the three others.
+constexpr const char* kFirstLayout =
+    "CREATE TABLE first AS SELECT serial, line, value, tag, idx FROM TallixTape; DROP TABLE TallixTape; "
+    "CREATE TABLE TallixTape (serial INTEGER PRIMARY KEY, line TEXT NOT NULL, value INTEGER NOT NULL, "
+    "tag INTEGER NOT NULL, idx INTEGER NOT NULL); INSERT INTO TallixTape SELECT * FROM first; DROP TABLE first";
+
+TEST_F(TapeStore, ATapeOfTheFirstLayoutLoadsWithoutTimes) {
+    Keys({1, c::kFoot, c::kMeter, 2, c::kAdd, 3, c::kEquals, 4, 2, c::kStore, 0, 5, 1, 2, c::kN, 1, 0, 0, 0, c::kPV});
+    const std::vector<std::string> lines = Lines();
+    const std::vector<Parts> parts = AllParts();
+    ASSERT_TRUE(SaveState());
+    CloseStore();
+    ASSERT_TRUE(RawExecute(StorePath(), kFirstLayout));
+
+    ClearTape();
+    ASSERT_TRUE(OpenAndLoad());
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(AllParts(), parts);
+    for (size_t i = 0; i < TapeSize(); ++i) EXPECT_FALSE(TapeLineAt(i).time) << TapeLineAt(i).text;
+
+    // The table now has the new columns: a new line keeps its time.
+    platform::FixLocalTime({2027, 1, 3, 9, 41, 7});
+    Keys({7, c::kAdd, 1, c::kEquals});
+    platform::UseSystemClock();
+    SaveAndReopen();
+    ASSERT_EQ(TapeSize(), lines.size() + 1);
+    EXPECT_FALSE(TapeLineAt(0).time);
+    EXPECT_EQ(TapeLineAt(lines.size()).time, (platform::CivilTime{2027, 1, 3, 9, 41, 7}));
+    EXPECT_EQ(AllParts().front(), parts.front());
 }
 
 struct Damage {
@@ -126,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"LineNotUtf8", "UPDATE TallixTape SET line = CAST(x'41ff42' AS TEXT) WHERE serial >= 0"},
         Damage{"TagOutOfRange", "UPDATE TallixTape SET tag = 70000 WHERE serial >= 0"},
         Damage{"ValueNotBits", "UPDATE TallixTape SET value = 'many' WHERE serial >= 0"},
+        Damage{"ResultPastTheLine", "UPDATE TallixTape SET result_at = 500, label_at = 500 WHERE serial >= 0"},
+        Damage{"LabelBeforeResult", "UPDATE TallixTape SET result_at = 3, label_at = 2 WHERE serial >= 0"},
+        Damage{"TimeNotText", "UPDATE TallixTape SET time = x'41' WHERE serial >= 0"},
+        Damage{"TimeNotATime", "UPDATE TallixTape SET time = '2027-02-30T10:00:00' WHERE serial >= 0"},
         Damage{"ExpressionTooLong",
                "UPDATE TallixTape SET line = printf('%.*c', 2000, 'x') WHERE serial = -1"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
-#include <string_view>
 #include <system_error>
 
 #include "engine/records.h"
@@ -143,7 +142,8 @@ void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::
 }
 
 bool Failed(const char* what) {
-    g_error = std::string(what) + ": " + (g_store.db ? PrintableText(sqlite3_errmsg(g_store.db.get())) : "the store is not open");
+    const std::string why = g_store.db ? PrintableText(sqlite3_errmsg(g_store.db.get())) : "the store is not open";
+    g_error = std::string(what) + ": " + why;
     g_errorWasBusy = g_store.db && (sqlite3_errcode(g_store.db.get()) & 0xFF) == SQLITE_BUSY;
     if (g_store.inTransaction) g_store.transactionFailed = true;
     return false;

@@ -26,8 +26,8 @@ protected:
         const std::string where = " FROM TallixState WHERE substr(header, 9, 1) = x'03'";
         if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             if (cut) {
-                const std::string update =
-                    "UPDATE TallixState SET data = substr(data, 1, " + std::to_string(*cut) + ") WHERE oid IN (SELECT oid" + where + ")";
+                const std::string update = "UPDATE TallixState SET data = substr(data, 1, " + std::to_string(*cut) +
+                                           ") WHERE oid IN (SELECT oid" + where + ")";
                 EXPECT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
             }
             sqlite3_stmt* query = nullptr;

@@ -153,7 +153,8 @@ TEST_F(DamagedStore, ARecordShorterThanItsBlockMakesTheStoreDamaged) {
 // and used, and the store is not damaged.
 TEST_F(DamagedStore, ARecordLongerThanItsBlockIsNoDamage) {
     MakeSavedStore();
-    ASSERT_TRUE(RawExecute(StorePath(), "UPDATE TallixState SET data = data || x'EEEE' WHERE substr(header, 9, 1) = x'03'"));
+    ASSERT_TRUE(RawExecute(StorePath(),
+                           "UPDATE TallixState SET data = data || x'EEEE' WHERE substr(header, 9, 1) = x'03'"));
     ASSERT_EQ(StoredSize(StorePath(), record_id::kRegisters), static_cast<long>(sizeof(RegisterFile) + 2));
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(OpenAndLoad());

@@ -14,7 +14,8 @@ struct TextCase {
 TEST(PrintableText, ControlBytesBrokenUtf8AndTheBackslashAreEscaped) {
     const TextCase cases[] = {
         {"plain text", "no table \"TallixConfig\"", "no table \"TallixConfig\""},
-        {"whole UTF-8 characters", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"whole UTF-8 characters", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         {"terminal controls", "a\x1B[2Jb\x07\n\t", "a\\x1B[2Jb\\x07\\x0A\\x09"},
         {"NUL and DEL", std::string("x\0y\x7F", 4), "x\\x00y\\x7F"},
         {"a stray continuation byte", "a\x80" "b", "a\\x80b"},

@@ -152,7 +152,8 @@ std::string HelpText() {
 Runs the keys through the Tallix calculator engine and prints the display's
 X line. Tokens: @N (function code N), numbers (12.5, 1e-5), 0x hexadecimal
 digits, key names and aliases, and the commands UNDO, REDO, COPY, CUT,
-PASTE=TEXT, PAGE=0..8, VIEW=advanced|basic, KEYPAD and HARDWARE.
+PASTE=TEXT, PAGE=0..8, VIEW=advanced|basic, KEYPAD and HARDWARE. A token
+is at most 4096 bytes long.
 
 Options:
   --store PATH      load the state from the record store PATH and save it after

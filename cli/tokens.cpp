@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/key_names.h"
+#include "store/printable_text.h"
 
 namespace tallix::cli {
 
@@ -44,9 +45,16 @@ size_t MantissaLength(std::string_view token) {
 
 std::string UnknownKey(std::string_view token) { return "unknown key '" + std::string(token) + "'"; }
 
+std::string TooLong(std::string_view token) {
+    constexpr size_t kShown = 20;
+    return "token longer than " + std::to_string(kLongestToken) + " bytes ('" +
+           PrintableText(token.substr(0, kShown)) + "...')";
+}
+
 }  // namespace
 
 std::optional<std::string> ScriptBuilder::Add(std::string_view token) {
+    if (token.size() > kLongestToken) return TooLong(token);
     if (token.size() > 1 && token[0] == '@') {
         if (const std::optional<int> code = DecimalInRange(token.substr(1), 0, kNoFunction)) {
             script_.steps.push_back({StepKind::Key, false, *code});
@@ -179,7 +187,7 @@ std::optional<std::string_view> WordReader::Next() {
     wordColumn_ = column_;
     size_t end = at_;
     while (true) {
-        while (end < buffer_.size() && !IsSpace(buffer_[end])) ++end;
+        while (end < buffer_.size() && !IsSpace(buffer_[end]) && end - at_ <= kLongestToken) ++end;
         if (end < buffer_.size()) break;
         const size_t read = at_;
         const bool more = Fill();

@@ -14,6 +14,11 @@
 
 namespace tallix::cli {
 
+// Far longer than any key name, number or sensible PASTE= text: a longer
+// token is a mistake (a file of another kind, an endless stream), refused
+// before the reader holds more of it.
+inline constexpr size_t kLongestToken = 4096;
+
 enum class StepKind : uint8_t {
     Key,        // a function code; `translate` says whether the keypad's translation applies
     Undo,
@@ -63,8 +68,9 @@ private:
 };
 
 // The words of a stream split on white space, read a buffer at a time: the
-// memory held is the buffer and the longest word, whatever the length of
-// the stream.
+// memory held is the buffer and one word, whatever the length of the
+// stream. A word longer than kLongestToken is delivered cut to one byte more
+// than that, the rest of it unread.
 class WordReader {
 public:
     explicit WordReader(std::FILE* stream) : stream_(stream) {}

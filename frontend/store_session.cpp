@@ -60,7 +60,10 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
     ResetAllRecords();
     ResetUndo();
     CalculatorStart start;
-    const bool opened = store.empty() ? (registry && OpenStore({})) : OpenStore(store);
+    // Opening the store and taking it wait for other programs together no
+    // longer than the timeout.
+    const StoreDeadline deadline = StoreWaitDeadline();
+    const bool opened = store.empty() ? (registry && OpenStore({})) : OpenStore(store, deadline);
     if (!opened && !store.empty()) start.store = {false, StoreProblem()};
     if (registry) {
         SetRegistryRoot(*registry);
@@ -79,7 +82,7 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
         start.earlierPreferences = LoadState();
         return start;
     }
-    if (!BeginStoreTransaction()) {
+    if (!BeginStoreTransaction(StoreAccess::Write, deadline)) {
         start.store = {false, StoreProblem()};
         CloseCalculator();
         return start;

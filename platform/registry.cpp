@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -85,29 +84,23 @@ struct Opened {
     Descriptor folder;
 };
 
-Opened OpenFolderBelow(int parent, const std::string& name, const std::filesystem::path& shown, bool create) {
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    Descriptor folder(::openat(parent, name.c_str(), kFlags));
-    if (!folder && errno == ENOENT && create) {
-        if (::mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST) return {RegistryStatus::Missing, {}};
-        folder = Descriptor(::openat(parent, name.c_str(), kFlags));
-    }
+Opened OpenFolderBelow(int parent, const std::string& name, const std::filesystem::path& shown) {
+    Descriptor folder(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder) return {Failure(errno, parent, name, shown), {}};
     return {RegistryStatus::Found, std::move(folder)};
 }
 
 // Opens the root, then each folder from the one above it; shown ends as the
-// path of the last one.
-Opened OpenFolders(const std::vector<std::string>& folders, bool create, std::filesystem::path& shown) {
+// path of the last one. Nothing is created: the tree is only ever read, and
+// removed from.
+Opened OpenFolders(const std::vector<std::string>& folders, std::filesystem::path& shown) {
     shown = RegistryRoot();
-    std::error_code error;
-    if (create) std::filesystem::create_directories(shown, error);
     Descriptor root(::open(shown.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root) return {errno == ENOENT ? RegistryStatus::Missing : RegistryStatus::Unreadable, {}};
     Opened opened{RegistryStatus::Found, std::move(root)};
     for (const std::string& name : folders) {
         shown /= name;
-        opened = OpenFolderBelow(opened.folder.Get(), name, shown, create);
+        opened = OpenFolderBelow(opened.folder.Get(), name, shown);
         if (opened.status != RegistryStatus::Found) return opened;
     }
     return opened;
@@ -136,7 +129,7 @@ bool RemoveEntry(int parent, const std::string& name, const std::filesystem::pat
     }
     if (!S_ISDIR(status.st_mode)) return ::unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT;
     if (depth >= kDeepestFolder) return false;
-    const Opened opened = OpenFolderBelow(parent, name, shown, false);
+    const Opened opened = OpenFolderBelow(parent, name, shown);
     if (opened.status != RegistryStatus::Found) return opened.status == RegistryStatus::Missing;
     bool emptied = true;
     for (const std::string& entry : EntryNames(opened.folder.Get())) {
@@ -165,7 +158,7 @@ OpenedRegistryKey OpenRegistryKey(std::string_view keyName) {
     const std::optional<std::vector<std::string>> folders = KeyFolders(keyName);
     if (!folders) return {RegistryStatus::Missing, std::nullopt};
     std::filesystem::path shown;
-    Opened opened = OpenFolders(*folders, true, shown);
+    Opened opened = OpenFolders(*folders, shown);
     if (opened.status != RegistryStatus::Found) return {opened.status, std::nullopt};
     return {RegistryStatus::Found, RegistryKey(opened.folder.Release(), shown)};
 }
@@ -199,7 +192,7 @@ bool DeleteRegistryKey(std::string_view keyName) {
     const std::string last = folders->back();
     folders->pop_back();
     std::filesystem::path shown;
-    const Opened parent = OpenFolders(*folders, false, shown);
+    const Opened parent = OpenFolders(*folders, shown);
     if (parent.status != RegistryStatus::Found) return parent.status == RegistryStatus::Missing;
     return RemoveEntry(parent.folder.Get(), last, shown / last, 0);
 }

@@ -26,7 +26,7 @@ std::filesystem::path RegistryRoot();
 
 enum class RegistryStatus {
     Found,
-    Missing,     // not there (or a key whose folders cannot be made)
+    Missing,     // not there
     Unreadable,  // there, but a link, not of its kind, or refused
 };
 
@@ -54,9 +54,9 @@ struct OpenedRegistryKey {
     std::optional<RegistryKey> key;  // when Found
 };
 
-// Opens a key given with backslashes, creating its folders when missing.
-// Missing for a malformed name or folders that cannot be made; Unreadable
-// when a folder of its path exists but cannot be opened.
+// Opens a key given with backslashes. Nothing is created: a key that is not
+// there, or a malformed name, is Missing; Unreadable when a folder of its
+// path exists but cannot be opened.
 OpenedRegistryKey OpenRegistryKey(std::string_view keyName);
 
 struct RegistryValue {

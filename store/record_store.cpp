@@ -6,6 +6,8 @@
 #include <span>
 #include <system_error>
 
+#include "engine/records.h"
+#include "store/printable_text.h"
 #include "store/record_header.h"
 #include "store/sqlite_util.h"
 #include "store/store_file.h"
@@ -37,6 +39,20 @@ bool g_errorWasBusy = false;
 // Far above any block of this program, and within what SQLite binds.
 constexpr size_t kLargestRecord = 1 << 20;
 
+// This program's records, each the size of its block. A save writes whole
+// blocks, so a stored one that is shorter was damaged since or written by
+// something else, and loading it would replace it by its defaults.
+struct BlockSize {
+    RecordId id;
+    size_t size;
+};
+constexpr BlockSize kBlockSizes[] = {
+    {record_id::kConfig, sizeof(ConfigRecord)},     {record_id::kState, sizeof(CalcState)},
+    {record_id::kRegisters, sizeof(RegisterFile)},  {record_id::kMacro, sizeof(MacroRecord)},
+    {record_id::kUserKeys, sizeof(UserKeysRecord)},
+};
+constexpr size_t kLargestBlock = sizeof(RegisterFile);
+
 TableStatements& TableFor(RecordId id) { return g_store.tables[id == record_id::kConfig ? 0 : 1]; }
 
 // Leaves a statement ready for its next use whatever happened in this one.
@@ -58,37 +74,57 @@ bool PrepareTable(TableStatements& table, const char* name) {
     return table.scanHeaders && table.readData && table.insertRecord && table.updateData;
 }
 
+// Why the open store is damaged though its file is sound: a record of this
+// program shorter than its block; or nothing.
+std::optional<std::string> ShortRecord() {
+    for (const BlockSize& block : kBlockSizes) {
+        std::array<uint8_t, kLargestBlock> buffer;
+        size_t size = block.size;
+        if (ReadRecord(buffer.data(), size, block.id) && size < block.size) {
+            return "record " + std::to_string(block.id) + " holds " + std::to_string(size) + " of its " +
+                   std::to_string(block.size) + " bytes";
+        }
+    }
+    return std::nullopt;
+}
+
 enum class OpenOutcome { Opened, Damaged, Failed };
 
-OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason) {
+OpenOutcome TryOpen(const std::filesystem::path& path, std::string& reason, StoreDeadline deadline) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     g_store.db.reset(raw);
     if (rc != SQLITE_OK) {
-        reason = raw ? sqlite3_errmsg(raw) : "out of memory";
+        reason = raw ? PrintableText(sqlite3_errmsg(raw)) : "out of memory";
         g_store.db.reset();
         return OpenOutcome::Failed;
     }
-    switch (PrepareStoreFile(raw, reason)) {
+    switch (PrepareStoreFile(raw, reason, deadline)) {
     case StoreFileVerdict::Usable: break;
     case StoreFileVerdict::Damaged: g_store.db.reset(); return OpenOutcome::Damaged;
     case StoreFileVerdict::Unavailable:
         // The file's checks end with a rollback that replaces the result
         // code, so the busy case is told by its message.
-        g_errorWasBusy = reason == sqlite3_errstr(SQLITE_BUSY);
+        g_errorWasBusy = reason == PrintableText(sqlite3_errstr(SQLITE_BUSY));
         g_store.db.reset();
         return OpenOutcome::Failed;
     }
     g_store.dataVersion = sqlite::Prepare(raw, "PRAGMA data_version");
     if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable) ||
         !g_store.dataVersion) {
-        reason = sqlite3_errmsg(raw);
+        reason = PrintableText(sqlite3_errmsg(raw));
         CloseStore();
         return OpenOutcome::Failed;
     }
-    // Front ends on one store take turns: a run or a key waits this long for
-    // the one holding the store before it gives up with a clear error.
+    if (std::optional<std::string> shortRecord = ShortRecord()) {
+        reason = std::move(*shortRecord);
+        CloseStore();
+        return OpenOutcome::Damaged;
+    }
+    // Front ends on one store take turns: a statement outside the waits
+    // given a deadline waits this long for the one holding the store
+    // before it gives up with a clear error.
     sqlite3_busy_timeout(raw, kStoreBusyTimeoutMs);
     return OpenOutcome::Opened;
 }
@@ -98,6 +134,7 @@ bool FailOpen(const std::string& reason) {
     return false;
 }
 
+// reason is printable already; the paths are the user's own.
 void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::path& kept, const std::string& reason) {
     const std::string note = "tallix: the record store '" + path.string() + "' is damaged (" + reason +
                              "); it is kept as '" + kept.string() + "' and a new store is created\n";
@@ -105,7 +142,8 @@ void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::
 }
 
 bool Failed(const char* what) {
-    g_error = std::string(what) + ": " + (g_store.db ? sqlite3_errmsg(g_store.db.get()) : "the store is not open");
+    const std::string why = g_store.db ? PrintableText(sqlite3_errmsg(g_store.db.get())) : "the store is not open";
+    g_error = std::string(what) + ": " + why;
     g_errorWasBusy = g_store.db && (sqlite3_errcode(g_store.db.get()) & 0xFF) == SQLITE_BUSY;
     if (g_store.inTransaction) g_store.transactionFailed = true;
     return false;
@@ -136,25 +174,54 @@ std::optional<int64_t> FindRow(RecordId id, uint16_t type, std::u16string_view n
 
 }  // namespace
 
-bool OpenStore(const std::filesystem::path& path) {
-    CloseStore();
-    g_error.clear();
-    g_errorWasBusy = false;
-    std::error_code error;
-    if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (std::filesystem::is_directory(path, error)) return FailOpen("it is a folder");
+StoreDeadline StoreWaitDeadline() {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreBusyTimeoutMs);
+}
 
+namespace {
+
+// Opens the file and judges it while no other process does, keeping a
+// damaged one aside for a fresh store.
+bool OpenJudgedFile(const std::filesystem::path& path, StoreDeadline deadline) {
     std::optional<StoreFolderLock> lock;
-    if (!path.empty()) lock.emplace(path);
+    if (!path.empty()) {
+        lock.emplace(path, deadline);
+        if (lock->TimedOut()) {
+            g_errorWasBusy = true;
+            return FailOpen("another program kept the store's folder locked");
+        }
+    }
     std::string reason;
-    OpenOutcome outcome = TryOpen(path, reason);
+    OpenOutcome outcome = TryOpen(path, reason, deadline);
     if (outcome == OpenOutcome::Damaged) {
         const std::optional<std::filesystem::path> kept = KeepDamagedFile(path);
         if (!kept) return FailOpen(reason + "; the damaged file cannot be moved aside");
         NoteDamagedStore(path, *kept, reason);
-        outcome = TryOpen(path, reason);
+        outcome = TryOpen(path, reason, deadline);
     }
     if (outcome != OpenOutcome::Opened) return FailOpen(reason);
+    return true;
+}
+
+}  // namespace
+
+bool OpenStore(const std::filesystem::path& path, StoreDeadline deadline) {
+    CloseStore();
+    g_error.clear();
+    g_errorWasBusy = false;
+    if (!path.empty()) {
+        if (std::optional<std::string> refused = RefusedStoreName(path)) return FailOpen(*refused);
+        std::error_code error;
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    }
+    if (!OpenJudgedFile(path, deadline)) return false;
+    // Taking the store for writing proves that the file, its folder and the
+    // log can be written; it waits for another writer, so it is done after
+    // the folder lock is let go.
+    if (!BeginStoreTransaction(StoreAccess::Write, deadline) || !CommitStoreTransaction()) {
+        CloseStore();
+        return false;
+    }
     return true;
 }
 
@@ -217,10 +284,15 @@ bool WriteRecord(const void* data, size_t size, RecordId id) {
     return true;
 }
 
-bool BeginStoreTransaction(StoreAccess access) {
+bool BeginStoreTransaction(StoreAccess access, StoreDeadline deadline) {
     if (!g_store.db || g_store.inTransaction) return Failed("starting a transaction");
     const char* begin = access == StoreAccess::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED";
-    if (sqlite::Execute(g_store.db.get(), begin) != SQLITE_OK) return Failed("starting a transaction");
+    sqlite3* db = g_store.db.get();
+    sqlite::WaitAtMostUntil(db, deadline);
+    const bool begun = sqlite::Execute(db, begin) == SQLITE_OK;
+    if (!begun) Failed("starting a transaction");
+    sqlite3_busy_timeout(db, kStoreBusyTimeoutMs);
+    if (!begun) return false;
     g_store.inTransaction = true;
     g_store.transactionFailed = false;
     return true;

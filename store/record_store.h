@@ -4,6 +4,7 @@
 // 80-byte self-describing header written at creation and whose data is the
 // saved block. The file layout is relied on by other tools; keep it.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -28,16 +29,30 @@ inline constexpr RecordId kUserKeys = 5;   // UserKeysRecord
 inline constexpr size_t kRecordHeaderSize = 80;
 inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
 
+// How long a run or a command waits for another process that holds the store.
+inline constexpr int kStoreBusyTimeoutMs = 5000;
+
+// The moment a wait for the store gives up. A run or a command takes one
+// when it starts waiting and hands it to every step that may wait (the
+// store's folder lock, the file's checks, the transaction), so that the
+// steps together wait no longer than the timeout.
+using StoreDeadline = std::chrono::steady_clock::time_point;
+StoreDeadline StoreWaitDeadline();  // kStoreBusyTimeoutMs from now
+
 // Opens the store at path, creating the file, its folder and both tables when
 // missing; a path is always a file ("file:x" and ":memory:" included, which
 // SQLite would read otherwise), and only the empty path opens a private store
 // in memory. Two processes opening one path take turns. A file that is not
 // a usable store (not a database, damaged, or tables of another schema) is
 // kept as "<path>.damaged" (".damaged.2", ".3", ... when taken), with a note
-// on standard error, and a fresh store is created in its place. False when
-// the store cannot be created, opened or written (a folder in its place, no
-// permission); LastStoreError() then says why, and every read finds nothing.
-bool OpenStore(const std::filesystem::path& path);
+// on standard error, and a fresh store is created in its place; so is a store
+// holding one of this program's records in a size other than the record's.
+// A name that is not, and cannot become, a regular file (a folder, a device,
+// a name ending in "/") is refused before anything is created. False when
+// the store cannot be created, opened or written (no permission, kept busy
+// past the deadline); LastStoreError() then says why, and every read finds
+// nothing.
+bool OpenStore(const std::filesystem::path& path, StoreDeadline deadline = StoreWaitDeadline());
 void CloseStore();
 bool StoreIsOpen();
 // What the last failed open or write ran into, without the path.
@@ -55,9 +70,6 @@ bool WriteRecord(const void* data, size_t size, RecordId id);
 // type and either this name or, for an empty name, an empty name.
 std::optional<int64_t> FindRecord(RecordId id, uint16_t type, std::u16string_view name);
 
-// How long a transaction waits for another process that holds the store.
-inline constexpr int kStoreBusyTimeoutMs = 5000;
-
 enum class StoreAccess {
     Write,  // takes the store at once (waiting for another writer), so what is read stays true until the commit
     Read,   // a consistent snapshot that never waits for a writer
@@ -65,8 +77,9 @@ enum class StoreAccess {
 
 // Groups reads and writes so that a crash leaves all of them or none and
 // another process sees none of them before the commit. Commit returns false
-// (after undoing the group) when any part of it failed.
-bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write);
+// (after undoing the group) when any part of it failed. Taking the store
+// waits for another writer until the deadline at the latest.
+bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write, StoreDeadline deadline = StoreWaitDeadline());
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();

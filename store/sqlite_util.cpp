@@ -1,5 +1,8 @@
 #include "store/sqlite_util.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tallix::sqlite {
 
 Statement Prepare(sqlite3* db, const std::string& sql) {
@@ -27,6 +30,12 @@ std::string QueryText(sqlite3* db, const std::string& sql, int& rc) {
         rc = SQLITE_OK;
     }
     return text;
+}
+
+void WaitAtMostUntil(sqlite3* db, std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto bounded = std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, std::numeric_limits<int>::max());
+    sqlite3_busy_timeout(db, static_cast<int>(bounded));
 }
 
 }  // namespace tallix::sqlite

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ int Execute(sqlite3* db, const char* sql);
 // The first column of the first row of a query as text ("" when there is
 // none); rc receives the result code.
 std::string QueryText(sqlite3* db, const std::string& sql, int& rc);
+
+// Lets the connection's statements wait for a lock another connection holds
+// until the deadline, and no longer; past it they report the lock at once.
+void WaitAtMostUntil(sqlite3* db, std::chrono::steady_clock::time_point deadline);
 
 // Result codes that mean the file is not a sound database.
 inline bool MeansDamaged(int rc) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "store/printable_text.h"
 #include "store/record_store.h"
 #include "store/sqlite_util.h"
 
@@ -71,15 +72,14 @@ bool HasStoreColumns(sqlite3* db, const char* table, int& rc) {
 }
 
 StoreFileVerdict Fail(int rc, sqlite3* db, std::string& reason) {
-    reason = sqlite3_errmsg(db);
+    reason = PrintableText(sqlite3_errmsg(db));
     return sqlite::MeansDamaged(rc) ? StoreFileVerdict::Damaged : StoreFileVerdict::Unavailable;
 }
 
 // Switching a new file to write-ahead journaling needs the file to itself,
 // and SQLite reports a busy file here at once instead of asking the busy
-// handler: the switch is tried again for as long as the busy timeout.
-std::string SwitchToWal(sqlite3* db, int& rc) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreBusyTimeoutMs);
+// handler: the switch is tried again until the deadline.
+std::string SwitchToWal(sqlite3* db, int& rc, StoreDeadline deadline) {
     while (true) {
         std::string journal = sqlite::QueryText(db, "PRAGMA journal_mode=WAL", rc);
         const int primary = rc & 0xFF;
@@ -97,8 +97,8 @@ std::string CreateTableSql(const char* table) {
 
 }  // namespace
 
-StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
-    sqlite3_busy_timeout(db, kStoreBusyTimeoutMs);
+StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason, StoreDeadline deadline) {
+    sqlite::WaitAtMostUntil(db, deadline);
     if (sqlite3_db_readonly(db, "main") == 1) {
         reason = "the file cannot be written";
         return StoreFileVerdict::Unavailable;
@@ -109,14 +109,15 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
     const std::string integrity = sqlite::QueryText(db, "PRAGMA quick_check", rc);
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
     if (integrity != "ok") {
-        reason = "integrity check: " + integrity;
+        reason = "integrity check: " + PrintableText(integrity);
         return StoreFileVerdict::Damaged;
     }
 
     const std::string tables = sqlite::QueryText(
         db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rc);
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
-    if (tables != "0") {
+    const bool hasTables = tables != "0";
+    if (hasTables) {
         // A database with tables is ours only when both tables are there
         // with the store's columns; anything else belongs to someone else.
         for (const char* table : {kConfigTable, kStateTable}) {
@@ -128,23 +129,27 @@ StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason) {
         }
     }
 
-    const std::string journal = SwitchToWal(db, rc);
+    const std::string journal = SwitchToWal(db, rc, deadline);
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
     if (journal != "wal" && journal != "memory") {
         reason = "write-ahead journaling is not available";
         return StoreFileVerdict::Unavailable;
     }
 
-    // Creating the tables inside a write transaction also proves that the
-    // file, its folder and the journal can be written.
-    rc = sqlite::Execute(db, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kConfigTable).c_str());
-    if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kStateTable).c_str());
-    if (rc == SQLITE_OK) rc = sqlite::Execute(db, "COMMIT");
-    if (rc != SQLITE_OK) {
-        const StoreFileVerdict verdict = Fail(rc, db, reason);
-        sqlite::Execute(db, "ROLLBACK");
-        return verdict;
+    // A new file gets its tables in one write transaction. A store that has
+    // them is not written here: another process may hold it for a while,
+    // and waiting for that under the folder lock would make every other
+    // process that opens the store wait in turn.
+    if (!hasTables) {
+        rc = sqlite::Execute(db, "BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kConfigTable).c_str());
+        if (rc == SQLITE_OK) rc = sqlite::Execute(db, CreateTableSql(kStateTable).c_str());
+        if (rc == SQLITE_OK) rc = sqlite::Execute(db, "COMMIT");
+        if (rc != SQLITE_OK) {
+            const StoreFileVerdict verdict = Fail(rc, db, reason);
+            sqlite::Execute(db, "ROLLBACK");
+            return verdict;
+        }
     }
     rc = sqlite::Execute(db, "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return Fail(rc, db, reason);
@@ -156,16 +161,32 @@ std::string SqliteFileName(const std::filesystem::path& path) {
     return path.is_relative() ? "./" + path.string() : path.string();
 }
 
-StoreFolderLock::StoreFolderLock(const std::filesystem::path& store) {
+std::optional<std::string> RefusedStoreName(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
+    const std::filesystem::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") return "the name does not end in a file name";
+    return std::nullopt;
+}
+
+StoreFolderLock::StoreFolderLock(const std::filesystem::path& store, StoreDeadline deadline) {
     const std::filesystem::path folder = store.has_parent_path() ? store.parent_path() : ".";
     folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) return;
-    while (::flock(folder_, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    while (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        timedOut_ = error == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline;
+        if (error != EWOULDBLOCK || timedOut_) {
             ::close(folder_);
             folder_ = -1;
             return;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "store/record_store.h"
+
 namespace tallix {
 
 inline constexpr const char* kConfigTable = "TallixConfig";
@@ -20,8 +22,16 @@ enum class StoreFileVerdict {
 };
 
 // Checks the opened file and creates the two tables in a new one; reason
-// says what was wrong.
-StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason);
+// says what was wrong. A file that has its tables is not written: whether
+// it can be is for the caller to find out, outside the folder lock. Waits
+// for another connection until the deadline at the latest.
+StoreFileVerdict PrepareStoreFile(sqlite3* db, std::string& reason, StoreDeadline deadline);
+
+// Why a name cannot be the store's file, or nothing: the store is a regular
+// file, so a name that is something else (a folder, a device, a pipe) or
+// can never name a file (one ending in "/") is refused before anything is
+// created for it.
+std::optional<std::string> RefusedStoreName(const std::filesystem::path& path);
 
 // The name SQLite is given for the store at path. A path is always a file:
 // SQLite reads a name starting with "file:" as a URI and ":memory:" as no
@@ -34,16 +44,20 @@ std::string SqliteFileName(const std::filesystem::path& path);
 // turns, and the second finds the first one's fresh store instead of moving
 // that aside too. Locks the store's folder, since the file itself changes
 // under the lock; without a folder that can be opened there is no lock (the
-// kept copy is still never overwritten, see KeepDamagedFile).
+// kept copy is still never overwritten, see KeepDamagedFile). Another
+// process holds the lock only while it judges the file, so waiting for it
+// ends at the deadline: the lock is then not held and TimedOut() says so.
 class StoreFolderLock {
 public:
-    explicit StoreFolderLock(const std::filesystem::path& store);
+    StoreFolderLock(const std::filesystem::path& store, StoreDeadline deadline);
     ~StoreFolderLock();
     StoreFolderLock(const StoreFolderLock&) = delete;
     StoreFolderLock& operator=(const StoreFolderLock&) = delete;
+    bool TimedOut() const { return timedOut_; }
 
 private:
     int folder_ = -1;
+    bool timedOut_ = false;
 };
 
 // The store's write-ahead log, where every commit is written first.

@@ -11,6 +11,7 @@
 
 #include "engine/tape/tape.h"
 #include "engine/tape/tape_value.h"
+#include "store/printable_text.h"
 #include "store/record_store.h"
 #include "store/sqlite_util.h"
 
@@ -105,13 +106,8 @@ Layout Upgrade(sqlite3* db) {
 bool IsLineText(std::string_view text) {
     if (text.size() > kLongestLine) return false;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x20 || lead == 0x7F) return false;
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
+        const size_t length = PrintableCharacterLength(text, i);
+        if (length == 0) return false;
         i += length;
     }
     return true;

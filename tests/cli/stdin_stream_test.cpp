@@ -1,6 +1,7 @@
 // Keys read from standard input run as they are read: a long stream runs
 // whole, words cut by the reader's buffer included, and a bad word after
-// many good ones ends the run with the store as it was.
+// many good ones, or one longer than any token can be, ends the run with the
+// store as it was.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,69 @@ TEST_F(StdinStream, BadTokenAfterManyGoodOnesLeavesTheStoreAsItWas) {
     const Finished next = CliRun(dir_, "next", OnStore({"RCL", "07"})).Wait();
     EXPECT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(next.out, "5.\n");
+}
+
+struct LongTokenCase {
+    const char* name;
+    char byte;  // the token is this byte, again and again
+};
+
+// An endless token once grew the reader's memory without limit: 30 MB of one
+// word, of digits (a number, had it an end) or of NUL bytes (as from
+// /dev/zero), ends the run with a usage error that does not repeat it.
+TEST_F(StdinStream, ATokenLongerThanAnyKeyEndsTheRun) {
+    ASSERT_EQ(CliRun(dir_, "first", OnStore({"5", "STO", "07"})).Wait().status, 0);
+    const std::string before = ReadAll(Store());
+    const LongTokenCase cases[] = {{"digits", '7'}, {"NUL bytes", '\0'}};
+    for (const LongTokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path input = dir_ / "long";
+        {
+            std::ofstream out(input, std::ios::binary);
+            out << "1 +\n2 ";
+            const std::string block(1 << 20, c.byte);
+            for (int i = 0; i < 30; ++i) out << block;
+        }
+        const Finished run = Run(OnStore({"-"}), input);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("token longer than 4096 bytes"), std::string::npos) << run.err.substr(0, 200);
+        EXPECT_NE(run.err.find("at line 2, column 3"), std::string::npos) << run.err.substr(0, 200);
+        EXPECT_LT(run.err.size(), 200u) << "the token is not printed whole";
+        EXPECT_EQ(run.err.find('\0'), std::string::npos) << "its bytes are shown escaped";
+        EXPECT_EQ(ReadAll(Store()), before);
+    }
+}
+
+struct TokenLengthCase {
+    const char* name;
+    std::string token;
+    int status;
+};
+
+// The limit holds for every token, on the command line and on standard
+// input, the text of PASTE= included.
+TEST_F(StdinStream, ATokenMayBe4096BytesLong) {
+    const TokenLengthCase cases[] = {
+        {"a number of 4096 digits", std::string(4096, '1'), 0},
+        {"a number of 4097 digits", std::string(4097, '1'), 2},
+        {"a PASTE= of 4096 bytes", "PASTE=" + std::string(4090, '2'), 0},
+        {"a PASTE= of 4097 bytes", "PASTE=" + std::string(4091, '2'), 2},
+    };
+    for (const TokenLengthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path input = dir_ / "token";
+        std::ofstream(input) << c.token << "\n";
+        const Finished fromInput = Run({"-"}, input);
+        const Finished fromCommandLine = Run({c.token}, "/dev/null");
+        for (const Finished& run : {fromInput, fromCommandLine}) {
+            EXPECT_EQ(run.status, c.status) << run.err;
+            if (c.status == 2) {
+                EXPECT_EQ(run.out, "");
+                EXPECT_NE(run.err.find("token longer than 4096 bytes ('"), std::string::npos) << run.err;
+            }
+        }
+    }
 }
 
 }  // namespace

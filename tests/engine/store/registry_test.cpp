@@ -20,11 +20,10 @@ protected:
 };
 
 TEST_F(RegistryFolder, AKeyIsAFolderAndAValueAFile) {
+    WriteFileBytes(Key("Software/Vel/Tallix/saved_4"), {1, 2, 3, 4, 5});
     const OpenedRegistryKey opened = OpenRegistryKey("Software\\Vel\\Tallix");
     ASSERT_EQ(opened.status, RegistryStatus::Found);
     ASSERT_TRUE(opened.key);
-    EXPECT_TRUE(std::filesystem::is_directory(Key("Software/Vel/Tallix")));
-    WriteFileBytes(Key("Software/Vel/Tallix/saved_4"), {1, 2, 3, 4, 5});
 
     std::array<uint8_t, 3> small{};
     const RegistryValue cut = ReadRegistryValue(*opened.key, "saved_4", small);
@@ -36,11 +35,32 @@ TEST_F(RegistryFolder, AKeyIsAFolderAndAValueAFile) {
     EXPECT_EQ(ReadRegistryValue(*opened.key, "saved_9", large).status, RegistryStatus::Missing);
 }
 
+// The tree is an earlier release's, only read: a first start once left
+// empty folders for the key in the configuration folder.
+TEST_F(RegistryFolder, OpeningAKeyThatIsNotThereCreatesNothing) {
+    const char* parts[] = {"", "Software", "Software/Vel"};
+    for (const char* existing : parts) {
+        SCOPED_TRACE(std::string("existing: '") + existing + "'");
+        std::filesystem::remove_all(RegistryRoot());
+        if (*existing) std::filesystem::create_directories(Key(existing));
+        const OpenedRegistryKey opened = OpenRegistryKey("Software\\Vel\\Tallix");
+        EXPECT_EQ(opened.status, RegistryStatus::Missing);
+        EXPECT_FALSE(opened.key);
+        EXPECT_FALSE(std::filesystem::exists(Key("Software/Vel/Tallix")));
+        if (!*existing) {
+            EXPECT_FALSE(std::filesystem::exists(RegistryRoot()));
+        }
+    }
+    EXPECT_EQ(MigrateRegistryPreferences(), MigrationResult::NothingToMigrate);
+    EXPECT_FALSE(std::filesystem::exists(Key("Software/Vel/Tallix")));
+}
+
 TEST_F(RegistryFolder, NamesThatCouldLeaveTheTreeAreRefused) {
     for (const char* name : {"", "Software\\..\\..", "Software\\\\Vel", "Software/Vel", "."}) {
         EXPECT_FALSE(OpenRegistryKey(name).key) << name;
         EXPECT_FALSE(DeleteRegistryKey(name)) << name;
     }
+    std::filesystem::create_directories(Key("Software"));
     const OpenedRegistryKey opened = OpenRegistryKey("Software");
     ASSERT_TRUE(opened.key);
     std::array<uint8_t, 4> buffer{};
@@ -114,6 +134,7 @@ TEST_F(RegistryFolder, OnlyAPlainFileIsAValue) {
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(RegistryRoot());
+        std::filesystem::create_directories(Key("Software/Vel/Tallix"));
         const OpenedRegistryKey opened = OpenRegistryKey("Software\\Vel\\Tallix");
         ASSERT_TRUE(opened.key);
         c.make(Key("Software/Vel/Tallix/saved_0"), Dir() / "outside");

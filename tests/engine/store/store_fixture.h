@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -55,6 +56,13 @@ inline bool RawExecute(const std::filesystem::path& file, const std::string& sql
               sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// The record id a stored header names (0 for a header too short to name one).
+inline uint32_t HeaderId(const Bytes& header) {
+    uint32_t id = 0;
+    if (header.size() >= 12) std::memcpy(&id, header.data() + 8, sizeof id);
+    return id;
 }
 
 inline Bytes ReadFileBytes(const std::filesystem::path& file) {

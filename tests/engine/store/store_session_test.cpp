@@ -15,14 +15,9 @@ namespace tallix {
 namespace {
 
 using testing::Bytes;
+using testing::HeaderId;
 using testing::RawRows;
 using testing::StoreTest;
-
-uint32_t HeaderId(const Bytes& header) {
-    uint32_t id = 0;
-    if (header.size() >= 12) std::memcpy(&id, header.data() + 8, sizeof id);
-    return id;
-}
 
 // The register record as another connection reads it from the file.
 RegisterFile StoredRegisters(const std::filesystem::path& file) {

@@ -177,7 +177,7 @@ Options:
                     the local date and time the date keys see
   --keys            print the key-name table (code, name, alias, label)
   --help            print this help
-  --version         print the version
+  --version         print the version, the copyright and the licence
 
 Key names: run 'tallix-cli --keys' for the full list.
 Exit status: 0 after the keys ran, 2 for a usage error or an unknown token

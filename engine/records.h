@@ -11,6 +11,7 @@
 #include "engine/bit_field.h"
 #include "engine/function_codes.h"
 #include "engine/value_tags.h"
+#include "numeric/double_double.h"
 
 namespace tallix {
 
@@ -105,8 +106,28 @@ struct UserKeysRecord {
     std::array<int32_t, kUserKeyCount> keys;
 };
 
+// The statistics sums held wide beside the registers that show them. The
+// registers keep 14 digits, too few for Σx² − (Σx)²/n of data whose spread
+// sits at the 12th digit; these keep about 32, as the sums of each point's
+// distance from a reference point (the first one entered), so that a common
+// offset cancels before anything is squared. `shown` is what registers
+// 110..115 held when the sums were last changed: while the registers still
+// hold it, the wide sums stand for them.
+struct WideSumsRecord {
+    uint16_t wideVersion;
+    uint16_t following;  // 1 while the registers are the ones these sums were kept with
+    uint32_t reserved0;
+    double count;
+    DoubleDouble referenceX;
+    DoubleDouble referenceY;
+    std::array<DoubleDouble, 5> sum;  // indexed by wide_sum
+    std::array<double, 6> shown;      // registers 110..115
+};
+
 inline constexpr uint16_t kRecordVersion = 7;
 inline constexpr uint16_t kMacroVersion = 2;
+// 1: the first layout. A store written before it has no such record.
+inline constexpr uint16_t kWideSumsVersion = 1;
 
 // ---- stored layout -------------------------------------------------------
 
@@ -186,6 +207,17 @@ TALLIX_AT(MacroRecord, macroKeys, 4);
 
 static_assert(sizeof(UserKeysRecord) == 96);
 TALLIX_AT(UserKeysRecord, keys, 0);
+
+static_assert(sizeof(DoubleDouble) == 16 && offsetof(DoubleDouble, lo) == 8);
+static_assert(sizeof(WideSumsRecord) == 176);
+TALLIX_AT(WideSumsRecord, wideVersion, 0);
+TALLIX_AT(WideSumsRecord, following, 2);
+TALLIX_AT(WideSumsRecord, reserved0, 4);
+TALLIX_AT(WideSumsRecord, count, 8);
+TALLIX_AT(WideSumsRecord, referenceX, 16);
+TALLIX_AT(WideSumsRecord, referenceY, 32);
+TALLIX_AT(WideSumsRecord, sum, 48);
+TALLIX_AT(WideSumsRecord, shown, 128);
 
 #undef TALLIX_AT
 
@@ -281,6 +313,16 @@ inline constexpr int kProgrammerPage = 4;
 inline constexpr int kUserPage = 8;
 inline constexpr int kPageCount = 9;
 
+// The sums of a WideSumsRecord: of d = x − referenceX and e = y − referenceY.
+namespace wide_sum {
+inline constexpr size_t kD = 0;
+inline constexpr size_t kD2 = 1;
+inline constexpr size_t kE = 2;
+inline constexpr size_t kE2 = 3;
+inline constexpr size_t kDE = 4;
+}  // namespace wide_sum
+inline constexpr uint16_t kWideSumsFollowing = 1;
+
 // Register numbers with a fixed use.
 namespace reg {
 inline constexpr int kN = 100;
@@ -316,6 +358,8 @@ extern RegisterFile g_regs;
 extern ConfigRecord g_config;
 extern MacroRecord g_macro;
 extern UserKeysRecord g_userKeys;
+// Saved with RegisterFile, under its changed flag, and undone with it.
+extern WideSumsRecord g_wideSums;
 
 // Changed since the last save; CalcState has none (it is written every time).
 extern bool g_configDirty;
@@ -330,6 +374,7 @@ void SetRegisterDefaults();  // a new RegisterFile
 void SetStateDefaults();     // a new CalcState
 void SetMacroDefaults();     // a new MacroRecord: no macro
 void SetUserKeyDefaults();   // a new UserKeysRecord: every key unassigned
+void SetWideSumsDefaults();  // following nothing: the statistics use the registers
 // Every record as on a first start with nothing stored, all changed flags clear.
 void ResetAllRecords();
 // Keeps the configured RPN depth within 4..20 (setting configDirty on a change).

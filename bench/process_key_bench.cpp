@@ -1,5 +1,6 @@
-// The whole key path, one key per iteration, over three kinds of use: typing
-// numbers and operators, chains of scientific functions, and a financial solve.
+// The whole key path, one key per iteration, over four kinds of use: typing
+// numbers and operators, chains of scientific functions, a financial solve,
+// and statistics.
 // Each workload ends where it can start again, so cycling through it keeps the
 // state from drifting; the undo bookkeeping runs as it does for every key.
 
@@ -43,6 +44,9 @@ BENCHMARK(ScientificFunctions);
 
 void FinancialSolve(benchmark::State& state) { KeysOfWorkload(state, kFinancialSolve, c::kSimp); }
 BENCHMARK(FinancialSolve);
+
+void StatisticsKeys(benchmark::State& state) { KeysOfWorkload(state, kStatistics, c::kSimp); }
+BENCHMARK(StatisticsKeys);
 
 }  // namespace
 }  // namespace tallix

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
 #include "finance/wide_sums.h"
-#include "numeric/rounded_arithmetic.h"
 #include "numeric/double_double.h"
+#include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 
@@ -24,13 +25,18 @@ double R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 // exactly 0.
 constexpr double kSumsRounding = 1e-26;
 
-DoubleDouble Difference(DoubleDouble a, DoubleDouble b) {
-    const DoubleDouble d = a - b;
-    if (!d.IsFinite()) return d;
-    return std::fabs(d.hi) <= kSumsRounding * std::max(std::fabs(a.hi), std::fabs(b.hi)) ? DoubleDouble(0.0) : d;
+DoubleDouble Total(std::initializer_list<DoubleDouble> terms) {
+    DoubleDouble total = 0.0;
+    double largest = 0.0;
+    for (DoubleDouble term : terms) {
+        total += term;
+        largest = std::max(largest, std::fabs(term.hi));
+    }
+    if (!total.IsFinite()) return total;
+    return std::fabs(total.hi) <= kSumsRounding * largest ? DoubleDouble(0.0) : total;
 }
 
-DoubleDouble Sum(DoubleDouble a, DoubleDouble b) { return Difference(a, -b); }
+DoubleDouble Difference(DoubleDouble a, DoubleDouble b) { return Total({a, -b}); }
 
 // n times the sums of squares and products about the means, from sums about
 // any reference point: n·Σd² − (Σd)², the same for e, and n·Σde − Σd·Σe.
@@ -38,13 +44,13 @@ DoubleDouble NSxx(const Moments& m) { return Difference(m.n * m.d2, m.d * m.d); 
 DoubleDouble NSyy(const Moments& m) { return Difference(m.n * m.e2, m.e * m.e); }
 DoubleDouble NSxy(const Moments& m) { return Difference(m.n * m.de, m.d * m.e); }
 
-DoubleDouble MeanOfX(const Moments& m) { return m.x0 + m.d / m.n; }
-DoubleDouble MeanOfY(const Moments& m) { return m.y0 + m.e / m.n; }
-DoubleDouble SumOfX(const Moments& m) { return m.n * m.x0 + m.d; }
-DoubleDouble SumOfY(const Moments& m) { return m.n * m.y0 + m.e; }
+DoubleDouble MeanOfX(const Moments& m) { return Total({m.x0, m.d / m.n}); }
+DoubleDouble MeanOfY(const Moments& m) { return Total({m.y0, m.e / m.n}); }
+DoubleDouble SumOfX(const Moments& m) { return Total({m.n * m.x0, m.d}); }
+DoubleDouble SumOfY(const Moments& m) { return Total({m.n * m.y0, m.e}); }
 
 // Σxy = Σ(x0 + d)(y0 + e).
-DoubleDouble SumOfXY(const Moments& m) { return m.n * m.x0 * m.y0 + m.x0 * m.e + m.y0 * m.d + m.de; }
+DoubleDouble SumOfXY(const Moments& m) { return Total({m.n * m.x0 * m.y0, m.x0 * m.e, m.y0 * m.d, m.de}); }
 
 // The least-squares line, with the means it runs through.
 struct Line {
@@ -55,7 +61,7 @@ struct Line {
     DoubleDouble meanY;
 };
 
-Line FitWideLine() {
+Line LeastSquaresLine() {
     const Moments line = MomentsOf({reg::kSumX, reg::kSumX2, reg::kSumY, reg::kSumXY, reg::kStatN});
     const Moments all = MomentsOf({reg::kSumX, reg::kSumX2, reg::kSumY, reg::kSumY2, reg::kSumXY, reg::kStatN});
     const DoubleDouble nsxx = NSxx(line);
@@ -139,9 +145,9 @@ void Mean(double quotient, ValueTag tag) {
 void EstimateX() {
     SaveLastX();
     Lift();
-    const Line line = FitWideLine();
+    const Line line = LeastSquaresLine();
     const DoubleDouble y = ShortestDecimalValue(X());
-    SetTaggedX(Sum(line.meanX, Difference(y, line.meanY) / line.m).ToDouble(), stat_tag::kEstimateX);
+    SetTaggedX(Total({line.meanX, Difference(y, line.meanY) / line.m}).ToDouble(), stat_tag::kEstimateX);
     SetTaggedY(line.r.ToDouble(), stat_tag::kCorrelation);
 }
 
@@ -149,9 +155,9 @@ void EstimateX() {
 void EstimateY() {
     SaveLastX();
     Lift();
-    const Line line = FitWideLine();
+    const Line line = LeastSquaresLine();
     const DoubleDouble x = ShortestDecimalValue(X());
-    SetTaggedX(Sum(line.meanY, line.m * Difference(x, line.meanX)).ToDouble(), stat_tag::kEstimateY);
+    SetTaggedX(Total({line.meanY, line.m * Difference(x, line.meanX)}).ToDouble(), stat_tag::kEstimateY);
     SetTaggedY(line.m.ToDouble(), stat_tag::kSlope);
 }
 
@@ -184,7 +190,7 @@ double WeightedMeanX() {
 }  // namespace
 
 RegressionLine FitLine() {
-    const Line line = FitWideLine();
+    const Line line = LeastSquaresLine();
     return {line.m.ToDouble(), line.b.ToDouble(), line.r.ToDouble()};
 }
 

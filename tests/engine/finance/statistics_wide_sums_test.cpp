@@ -125,6 +125,12 @@ TEST_F(WideSums, ResultsThatCancelExactlyAreZero) {
     Type("1");
     Run(code::kEstimateX);
     EXPECT_EQ(Y(), 0.0) << "r";
+    // Values that sum to nothing have a mean of exactly 0, weighted or not.
+    addPoints({{"-0.1", "1"}, {"0.3", "1"}, {"-0.2", "1"}});
+    Run(code::kMeanX);
+    EXPECT_EQ(X(), 0.0) << "x̄";
+    Run(code::kMeanXW);
+    EXPECT_EQ(X(), 0.0) << "x̄w";
 }
 
 }  // namespace

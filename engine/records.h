@@ -11,7 +11,6 @@
 #include "engine/bit_field.h"
 #include "engine/function_codes.h"
 #include "engine/value_tags.h"
-#include "numeric/double_double.h"
 
 namespace tallix {
 
@@ -106,22 +105,31 @@ struct UserKeysRecord {
     std::array<int32_t, kUserKeyCount> keys;
 };
 
-// The statistics sums held wide beside the registers that show them. The
+// A 128-bit two's-complement integer as two 64-bit words, low word first.
+struct WideInteger {
+    uint64_t low;
+    uint64_t high;
+};
+
+// The statistics sums held exactly beside the registers that show them. The
 // registers keep 14 digits, too few for Σx² − (Σx)²/n of data whose spread
-// sits at the 12th digit; these keep about 32, as the sums of each point's
-// distance from a reference point (the first one entered), so that a common
-// offset cancels before anything is squared. `shown` is what registers
-// 110..115 held when the sums were last changed: while the registers still
-// hold it, the wide sums stand for them.
+// sits at the 12th digit. These count each value as the decimal its shortest
+// digits spell, in units of the finest decimal place seen (10^scaleX for x),
+// as its distance from a reference point (the first one entered), in 128-bit
+// integers: a common offset cancels before anything is squared, and a point
+// removed leaves the sums exactly as they were without it. `shown` is what
+// registers 110..115 held when the sums were last changed: while the
+// registers still hold it, these sums stand for them.
 struct WideSumsRecord {
     uint16_t wideVersion;
     uint16_t following;  // 1 while the registers are the ones these sums were kept with
-    uint32_t reserved0;
+    int16_t scaleX;      // a unit of x is 10^scaleX
+    int16_t scaleY;
     double count;
-    DoubleDouble referenceX;
-    DoubleDouble referenceY;
-    std::array<DoubleDouble, 5> sum;  // indexed by wide_sum
-    std::array<double, 6> shown;      // registers 110..115
+    WideInteger referenceX;  // in units
+    WideInteger referenceY;
+    std::array<WideInteger, 5> sum;  // indexed by wide_sum, in units and their products
+    std::array<double, 6> shown;     // registers 110..115
 };
 
 inline constexpr uint16_t kRecordVersion = 7;
@@ -208,11 +216,12 @@ TALLIX_AT(MacroRecord, macroKeys, 4);
 static_assert(sizeof(UserKeysRecord) == 96);
 TALLIX_AT(UserKeysRecord, keys, 0);
 
-static_assert(sizeof(DoubleDouble) == 16 && offsetof(DoubleDouble, lo) == 8);
+static_assert(sizeof(WideInteger) == 16 && offsetof(WideInteger, high) == 8);
 static_assert(sizeof(WideSumsRecord) == 176);
 TALLIX_AT(WideSumsRecord, wideVersion, 0);
 TALLIX_AT(WideSumsRecord, following, 2);
-TALLIX_AT(WideSumsRecord, reserved0, 4);
+TALLIX_AT(WideSumsRecord, scaleX, 4);
+TALLIX_AT(WideSumsRecord, scaleY, 6);
 TALLIX_AT(WideSumsRecord, count, 8);
 TALLIX_AT(WideSumsRecord, referenceX, 16);
 TALLIX_AT(WideSumsRecord, referenceY, 32);

@@ -1,8 +1,6 @@
 #include "finance/statistics.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "engine/evaluate.h"
 #include "engine/records.h"
@@ -17,43 +15,24 @@ namespace {
 
 double R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 
-// The sums are about 32 digits wide and each step rounds them by about one
-// part in 10^32; over 10^4 points and the products after them that stays
-// below a part in 10^26. A difference smaller than that against its operands
-// is the rounding of the sums, not data, and is taken as zero: points with no
-// spread deviate by exactly nothing, a line through the origin crosses it at
-// exactly 0.
-constexpr double kSumsRounding = 1e-26;
+// The formulas work in the units of the moments and give the results their
+// decimal scale at the end.
+DoubleDouble Scaled(DoubleDouble v, int exponent) { return TimesPowerOfTen(v, exponent); }
 
-DoubleDouble Total(std::initializer_list<DoubleDouble> terms) {
-    DoubleDouble total = 0.0;
-    double largest = 0.0;
-    for (DoubleDouble term : terms) {
-        total += term;
-        largest = std::max(largest, std::fabs(term.hi));
-    }
-    if (!total.IsFinite()) return total;
-    return std::fabs(total.hi) <= kSumsRounding * largest ? DoubleDouble(0.0) : total;
-}
-
-DoubleDouble Difference(DoubleDouble a, DoubleDouble b) { return Total({a, -b}); }
-
-// n times the sums of squares and products about the means, from sums about
-// any reference point: n·Σd² − (Σd)², the same for e, and n·Σde − Σd·Σe.
-DoubleDouble NSxx(const Moments& m) { return Difference(m.n * m.d2, m.d * m.d); }
-DoubleDouble NSyy(const Moments& m) { return Difference(m.n * m.e2, m.e * m.e); }
-DoubleDouble NSxy(const Moments& m) { return Difference(m.n * m.de, m.d * m.e); }
-
-DoubleDouble MeanOfX(const Moments& m) { return Total({m.x0, m.d / m.n}); }
-DoubleDouble MeanOfY(const Moments& m) { return Total({m.y0, m.e / m.n}); }
-DoubleDouble SumOfX(const Moments& m) { return Total({m.n * m.x0, m.d}); }
-DoubleDouble SumOfY(const Moments& m) { return Total({m.n * m.y0, m.e}); }
+DoubleDouble MeanOfX(const Moments& m) { return Total({m.x0, m.d / m.n}, m.rounding); }
+DoubleDouble MeanOfY(const Moments& m) { return Total({m.y0, m.e / m.n}, m.rounding); }
+DoubleDouble SumOfX(const Moments& m) { return Total({m.n * m.x0, m.d}, m.rounding); }
+DoubleDouble SumOfY(const Moments& m) { return Total({m.n * m.y0, m.e}, m.rounding); }
 
 // Σxy = Σ(x0 + d)(y0 + e).
-DoubleDouble SumOfXY(const Moments& m) { return Total({m.n * m.x0 * m.y0, m.x0 * m.e, m.y0 * m.d, m.de}); }
+DoubleDouble SumOfXY(const Moments& m) {
+    return Total({m.n * m.x0 * m.y0, m.x0 * m.e, m.y0 * m.d, m.de}, m.rounding);
+}
 
-// The least-squares line, with the means it runs through.
+// The least-squares line, with the means it runs through, all in the units
+// of its moments.
 struct Line {
+    Moments units;
     DoubleDouble m;
     DoubleDouble b;
     DoubleDouble r;
@@ -64,13 +43,15 @@ struct Line {
 Line LeastSquaresLine() {
     const Moments line = MomentsOf({reg::kSumX, reg::kSumX2, reg::kSumY, reg::kSumXY, reg::kStatN});
     const Moments all = MomentsOf({reg::kSumX, reg::kSumX2, reg::kSumY, reg::kSumY2, reg::kSumXY, reg::kStatN});
-    const DoubleDouble nsxx = NSxx(line);
-    const DoubleDouble nsxy = NSxy(line);
     // b = ȳ − m·x̄ over one denominator, so that a line through the origin
     // gives exactly 0 and not the rounding of m.
-    const DoubleDouble b = Difference(SumOfY(line) * nsxx, SumOfX(line) * nsxy) / (line.n * nsxx);
-    return {nsxy / nsxx, b, NSxy(all) / Sqrt(NSyy(all) * NSxx(all)), MeanOfX(line), MeanOfY(line)};
+    const DoubleDouble b =
+        Difference(SumOfY(line) * line.nsxx, SumOfX(line) * line.nsxy, line.rounding) / (line.n * line.nsxx);
+    return {line,          line.nsxy / line.nsxx, b, all.nsxy / Sqrt(all.nsyy * all.nsxx),
+            MeanOfX(line), MeanOfY(line)};
 }
+
+DoubleDouble Slope(const Line& line) { return Scaled(line.m, line.units.scaleY - line.units.scaleX); }
 
 void SetTaggedX(double value, ValueTag tag) {
     SetX(value);
@@ -146,8 +127,10 @@ void EstimateX() {
     SaveLastX();
     Lift();
     const Line line = LeastSquaresLine();
-    const DoubleDouble y = ShortestDecimalValue(X());
-    SetTaggedX(Total({line.meanX, Difference(y, line.meanY) / line.m}).ToDouble(), stat_tag::kEstimateX);
+    const DoubleDouble y = ShortestDecimalValue(X(), line.units.scaleY);
+    const double rounding = line.units.rounding;
+    const DoubleDouble x = Total({line.meanX, Difference(y, line.meanY, rounding) / line.m}, rounding);
+    SetTaggedX(Scaled(x, line.units.scaleX).ToDouble(), stat_tag::kEstimateX);
     SetTaggedY(line.r.ToDouble(), stat_tag::kCorrelation);
 }
 
@@ -156,17 +139,20 @@ void EstimateY() {
     SaveLastX();
     Lift();
     const Line line = LeastSquaresLine();
-    const DoubleDouble x = ShortestDecimalValue(X());
-    SetTaggedX(Total({line.meanY, line.m * Difference(x, line.meanX)}).ToDouble(), stat_tag::kEstimateY);
-    SetTaggedY(line.m.ToDouble(), stat_tag::kSlope);
+    const DoubleDouble x = ShortestDecimalValue(X(), line.units.scaleX);
+    const double rounding = line.units.rounding;
+    const DoubleDouble y = Total({line.meanY, line.m * Difference(x, line.meanX, rounding)}, rounding);
+    SetTaggedX(Scaled(y, line.units.scaleY).ToDouble(), stat_tag::kEstimateY);
+    SetTaggedY(Slope(line).ToDouble(), stat_tag::kSlope);
 }
 
 enum class Divisor { Sample, Population };
 
-// √(Sxx ÷ (n − 1)) or √(Sxx ÷ n), as √(n·Sxx ÷ (n·(n − 1))) or √(n·Sxx ÷ n²).
-double Deviation(DoubleDouble nsxx, DoubleDouble n, Divisor divisor) {
+// √(Sxx ÷ (n − 1)) or √(Sxx ÷ n), as √(n·Sxx ÷ (n·(n − 1))) or √(n·Sxx ÷ n²),
+// in units of 10^scale.
+double Deviation(DoubleDouble nsxx, DoubleDouble n, int scale, Divisor divisor) {
     const DoubleDouble nDivisor = n * (divisor == Divisor::Sample ? n - 1.0 : n);
-    return Sqrt(nsxx / nDivisor).ToDouble();
+    return Scaled(Sqrt(nsxx / nDivisor), scale).ToDouble();
 }
 
 // s and σ: x's deviation in X, y's in Y.
@@ -175,23 +161,31 @@ void Deviations(Divisor divisor, ValueTag xTag, ValueTag yTag) {
     Lift();
     const Moments x = MomentsOf({reg::kSumX, reg::kSumX2, reg::kStatN});
     const Moments y = MomentsOf({reg::kSumY, reg::kSumY2, reg::kStatN});
-    SetTaggedX(Deviation(NSxx(x), x.n, divisor), xTag);
-    SetTaggedY(Deviation(NSyy(y), y.n, divisor), yTag);
+    SetTaggedX(Deviation(x.nsxx, x.n, x.scaleX, divisor), xTag);
+    SetTaggedY(Deviation(y.nsyy, y.n, y.scaleY, divisor), yTag);
 }
 
-double MeanX() { return MeanOfX(MomentsOf({reg::kSumX, reg::kStatN})).ToDouble(); }
-double MeanY() { return MeanOfY(MomentsOf({reg::kSumY, reg::kStatN})).ToDouble(); }
+double MeanX() {
+    const Moments m = MomentsOf({reg::kSumX, reg::kStatN});
+    return Scaled(MeanOfX(m), m.scaleX).ToDouble();
+}
+
+double MeanY() {
+    const Moments m = MomentsOf({reg::kSumY, reg::kStatN});
+    return Scaled(MeanOfY(m), m.scaleY).ToDouble();
+}
+
 // Σxy ÷ Σy: the mean of x weighted by y.
 double WeightedMeanX() {
     const Moments m = MomentsOf({reg::kSumXY, reg::kSumY});
-    return (SumOfXY(m) / SumOfY(m)).ToDouble();
+    return Scaled(SumOfXY(m) / SumOfY(m), m.scaleX).ToDouble();
 }
 
 }  // namespace
 
 RegressionLine FitLine() {
     const Line line = LeastSquaresLine();
-    return {line.m.ToDouble(), line.b.ToDouble(), line.r.ToDouble()};
+    return {Slope(line).ToDouble(), Scaled(line.b, line.units.scaleY).ToDouble(), line.r.ToDouble()};
 }
 
 bool ExecuteStatisticsFunction(FunctionCode code) {

@@ -25,7 +25,11 @@ constexpr int kWidestExponent = 300;
 
 }  // namespace
 
-DoubleDouble ShortestDecimalValue(double x) {
+DoubleDouble TimesPowerOfTen(DoubleDouble v, int exponent) {
+    return exponent >= 0 ? v * PowerOfTen(exponent) : v / PowerOfTen(-exponent);
+}
+
+DoubleDouble ShortestDecimalValue(double x, int unit) {
     if (!std::isfinite(x) || x == 0.0) return x;
     const DecimalDigits d = ShortestDigits(x);
     // At most 17 digits: the integer they spell fits in 64 bits, and in the
@@ -34,9 +38,9 @@ DoubleDouble ShortestDecimalValue(double x) {
     for (char c : d.Digits()) digits = digits * 10 + (c - '0');
     const double high = static_cast<double>(digits);
     const DoubleDouble integer(high, static_cast<double>(digits - static_cast<int64_t>(high)));
-    const int scale = d.exponent - d.length;
-    if (std::abs(scale) > kWidestExponent) return x;
-    const DoubleDouble magnitude = scale >= 0 ? integer * PowerOfTen(scale) : integer / PowerOfTen(-scale);
+    const int scale = d.exponent - d.length - unit;
+    if (std::abs(scale) > kWidestExponent) return TimesPowerOfTen(x, -unit);
+    const DoubleDouble magnitude = TimesPowerOfTen(integer, scale);
     return d.negative ? -magnitude : magnitude;
 }
 

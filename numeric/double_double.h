@@ -91,9 +91,15 @@ inline DoubleDouble Sqrt(DoubleDouble a) {
 
 namespace tallix {
 
+// v · 10^exponent; exact while 10^|exponent| fits in 53 bits, else rounded
+// as the other operations are.
+DoubleDouble TimesPowerOfTen(DoubleDouble v, int exponent);
+
 // The number that the shortest decimal digits of x spell (what a user typed
 // to get x), rather than x's binary value: 0.1 is 0.1 to 32 digits, not
-// 0.1000000000000000055…. Beyond 10^±300, and for infinities and NaN, x.
-DoubleDouble ShortestDecimalValue(double x);
+// 0.1000000000000000055…; counted in units of 10^unit (0.1 in units of 10^-1
+// is exactly 1). Infinities and NaN are x; beyond 10^±300 of the unit, x's
+// binary value.
+DoubleDouble ShortestDecimalValue(double x, int unit = 0);
 
 }  // namespace tallix

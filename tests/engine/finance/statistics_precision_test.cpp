@@ -227,6 +227,22 @@ std::vector<DataSet> OffsetDataSets() {
                     Points({"987654.321"}, {"0.5"}),
                     "987654.325",
                     "0.8"});
+    sets.push_back({"AFarPointTakenOutAgain",
+                    Points({"0.1", "0.2", "99999999999.9", "0.3", "0.5"}, {"10", "12", "-7", "13", "17"}),
+                    Points({"99999999999.9"}, {"-7"}),
+                    "0.25",
+                    "14"});
+    sets.push_back({"AFarFirstPointTakenOutAgain",
+                    Points({"-99999999999.9", "1000000.1", "1000000.2", "1000000.3"}, {"500000000000", "2.5", "2.75", "3.5"}),
+                    Points({"-99999999999.9"}, {"500000000000"}),
+                    "1000000.15",
+                    "3"});
+    sets.push_back({"FinerAndFinerPlaces",
+                    Points({"1000000", "1000000.5", "1000000.25", "1000000.125", "1000000.0625"},
+                           {"300", "30.5", "3.25", "0.375", "0.0625"}),
+                    {},
+                    "1000000.3",
+                    "100"});
     return sets;
 }
 
@@ -259,6 +275,7 @@ std::string WithPoint(int64_t digits, int whole) {
 struct RandomFamily {
     int points;
     int removals;
+    int farPoints;     // typed among the others with other leading digits, and all taken out again
     int wholeDigitsX;  // where the decimal point sits in x's 12 digits
     int wholeDigitsY;
     int64_t spread;  // of the last digits of x
@@ -266,8 +283,8 @@ struct RandomFamily {
 
 TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
     const RandomFamily families[] = {
-        {2, 0, 7, 3, 10},          {3, 1, 10, 6, 1000},           {25, 5, 5, 9, 100000},
-        {400, 60, 12, 4, 1000000}, {10000, 500, 8, 8, 10000000},
+        {2, 0, 0, 7, 3, 10},          {3, 1, 1, 10, 6, 1000},           {25, 5, 2, 5, 9, 100000},
+        {400, 60, 3, 12, 4, 1000000}, {10000, 500, 5, 8, 8, 10000000},
     };
     std::mt19937_64 random(20270103);
     for (const RandomFamily& f : families) {
@@ -287,6 +304,12 @@ TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
         std::vector<TypedPoint> shuffled = points;
         std::shuffle(shuffled.begin(), shuffled.end(), random);
         set.removed.assign(shuffled.begin(), shuffled.begin() + f.removals);
+        for (int i = 0; i < f.farPoints; ++i) {
+            const TypedPoint far{WithPoint(base(random), f.wholeDigitsX), "-" + WithPoint(base(random), f.wholeDigitsY)};
+            std::uniform_int_distribution<size_t> at(0, set.points.size());
+            set.points.insert(set.points.begin() + static_cast<std::ptrdiff_t>(at(random)), far);
+            set.removed.push_back(far);
+        }
         for (const TypedPoint& p : set.points) Enter(p, code::kSigmaPlus);
         for (const TypedPoint& p : set.removed) Enter(p, code::kSigmaMinus);
         const std::string name = std::to_string(f.points) + " points, " + std::to_string(f.removals) + " removed";

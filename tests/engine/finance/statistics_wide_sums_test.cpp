@@ -91,13 +91,33 @@ TEST_F(WideSums, ARegisterChangedBehindThemIsUsedForTheResultsThatReadIt) {
     EXPECT_EQ(SampleDeviation(), 0.1);
 }
 
-TEST_F(WideSums, InfiniteDataLeaveTheResultsToTheRegisters) {
+TEST_F(WideSums, TheRegistersAloneGiveNoDeviationForTheirResidue) {
+    // Nine points of 0.1 (and y 1) with the registers alone in charge, as
+    // a store from before the wide sums leaves them: their binary residue
+    // (Σx is 0.89999999999999991) is no deviation.
+    for (int i = 0; i < 9; ++i) Point("0.1");
+    g_wideSums.following = 0;
+    EXPECT_EQ(SampleDeviation(), 0.0);
+    EXPECT_EQ(Y(), 0.0);
+    Run(code::kPopStdDev);
+    EXPECT_EQ(X(), 0.0);
+}
+
+TEST_F(WideSums, DataBeyondTheirRangeLeaveTheResultsToTheRegisters) {
     Point("1");
     SetX(ErrorValue());
     Run(code::kSigmaPlus);
-    EXPECT_EQ(g_wideSums.following, 0);
+    EXPECT_EQ(g_wideSums.following, 0) << "an infinity";
     Run(code::kMeanX);
     EXPECT_TRUE(IsError(X()));
+
+    // 10^20 counted in tenths squares past 128 bits.
+    ResetAllRecords();
+    Point("0.5");
+    Point("1e20");
+    EXPECT_EQ(g_wideSums.following, 0) << "places 21 digits apart";
+    Run(code::kMeanX);
+    EXPECT_EQ(X(), 5e19) << "Σx ÷ n of the registers";
 }
 
 TEST_F(WideSums, ResultsThatCancelExactlyAreZero) {

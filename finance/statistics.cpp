@@ -15,10 +15,9 @@ namespace {
 
 double R(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
 
-// The formulas work in the units of the moments and give the results their
-// decimal scale at the end.
-DoubleDouble Scaled(DoubleDouble v, int exponent) { return TimesPowerOfTen(v, exponent); }
-
+// The formulas work in the units of the moments (a unit of x is
+// 10^scaleX); each result gets its decimal scale at the end, and one rounding
+// to a double.
 DoubleDouble MeanOfX(const Moments& m) { return Total({m.x0, m.d / m.n}, m.rounding); }
 DoubleDouble MeanOfY(const Moments& m) { return Total({m.y0, m.e / m.n}, m.rounding); }
 DoubleDouble SumOfX(const Moments& m) { return Total({m.n * m.x0, m.d}, m.rounding); }
@@ -51,7 +50,7 @@ Line LeastSquaresLine() {
             MeanOfX(line), MeanOfY(line)};
 }
 
-DoubleDouble Slope(const Line& line) { return Scaled(line.m, line.units.scaleY - line.units.scaleX); }
+DoubleDouble Slope(const Line& line) { return TimesPowerOfTen(line.m, line.units.scaleY - line.units.scaleX); }
 
 void SetTaggedX(double value, ValueTag tag) {
     SetX(value);
@@ -130,7 +129,7 @@ void EstimateX() {
     const DoubleDouble y = ShortestDecimalValue(X(), line.units.scaleY);
     const double rounding = line.units.rounding;
     const DoubleDouble x = Total({line.meanX, Difference(y, line.meanY, rounding) / line.m}, rounding);
-    SetTaggedX(Scaled(x, line.units.scaleX).ToDouble(), stat_tag::kEstimateX);
+    SetTaggedX(TimesPowerOfTen(x, line.units.scaleX).ToDouble(), stat_tag::kEstimateX);
     SetTaggedY(line.r.ToDouble(), stat_tag::kCorrelation);
 }
 
@@ -142,7 +141,7 @@ void EstimateY() {
     const DoubleDouble x = ShortestDecimalValue(X(), line.units.scaleX);
     const double rounding = line.units.rounding;
     const DoubleDouble y = Total({line.meanY, line.m * Difference(x, line.meanX, rounding)}, rounding);
-    SetTaggedX(Scaled(y, line.units.scaleY).ToDouble(), stat_tag::kEstimateY);
+    SetTaggedX(TimesPowerOfTen(y, line.units.scaleY).ToDouble(), stat_tag::kEstimateY);
     SetTaggedY(Slope(line).ToDouble(), stat_tag::kSlope);
 }
 
@@ -152,7 +151,7 @@ enum class Divisor { Sample, Population };
 // in units of 10^scale.
 double Deviation(DoubleDouble nsxx, DoubleDouble n, int scale, Divisor divisor) {
     const DoubleDouble nDivisor = n * (divisor == Divisor::Sample ? n - 1.0 : n);
-    return Scaled(Sqrt(nsxx / nDivisor), scale).ToDouble();
+    return TimesPowerOfTen(Sqrt(nsxx / nDivisor), scale).ToDouble();
 }
 
 // s and σ: x's deviation in X, y's in Y.
@@ -167,25 +166,25 @@ void Deviations(Divisor divisor, ValueTag xTag, ValueTag yTag) {
 
 double MeanX() {
     const Moments m = MomentsOf({reg::kSumX, reg::kStatN});
-    return Scaled(MeanOfX(m), m.scaleX).ToDouble();
+    return TimesPowerOfTen(MeanOfX(m), m.scaleX).ToDouble();
 }
 
 double MeanY() {
     const Moments m = MomentsOf({reg::kSumY, reg::kStatN});
-    return Scaled(MeanOfY(m), m.scaleY).ToDouble();
+    return TimesPowerOfTen(MeanOfY(m), m.scaleY).ToDouble();
 }
 
 // Σxy ÷ Σy: the mean of x weighted by y.
 double WeightedMeanX() {
     const Moments m = MomentsOf({reg::kSumXY, reg::kSumY});
-    return Scaled(SumOfXY(m) / SumOfY(m), m.scaleX).ToDouble();
+    return TimesPowerOfTen(SumOfXY(m) / SumOfY(m), m.scaleX).ToDouble();
 }
 
 }  // namespace
 
 RegressionLine FitLine() {
     const Line line = LeastSquaresLine();
-    return {Slope(line).ToDouble(), Scaled(line.b, line.units.scaleY).ToDouble(), line.r.ToDouble()};
+    return {Slope(line).ToDouble(), TimesPowerOfTen(line.b, line.units.scaleY).ToDouble(), line.r.ToDouble()};
 }
 
 bool ExecuteStatisticsFunction(FunctionCode code) {

@@ -233,7 +233,8 @@ std::vector<DataSet> OffsetDataSets() {
                     "0.25",
                     "14"});
     sets.push_back({"AFarFirstPointTakenOutAgain",
-                    Points({"-99999999999.9", "1000000.1", "1000000.2", "1000000.3"}, {"500000000000", "2.5", "2.75", "3.5"}),
+                    Points({"-99999999999.9", "1000000.1", "1000000.2", "1000000.3"},
+                           {"500000000000", "2.5", "2.75", "3.5"}),
                     Points({"-99999999999.9"}, {"500000000000"}),
                     "1000000.15",
                     "3"});
@@ -297,7 +298,8 @@ TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
         std::vector<TypedPoint> points;
         for (int i = 0; i < f.points; ++i) {
             const int64_t k = last(random);
-            points.push_back({WithPoint(baseX + k, f.wholeDigitsX), WithPoint(baseY + 2 * k + noise(random), f.wholeDigitsY)});
+            points.push_back(
+                {WithPoint(baseX + k, f.wholeDigitsX), WithPoint(baseY + 2 * k + noise(random), f.wholeDigitsY)});
         }
         DataSet set{"random", points, {}, WithPoint(baseX + f.spread / 2, f.wholeDigitsX),
                     WithPoint(baseY + f.spread, f.wholeDigitsY)};
@@ -305,7 +307,8 @@ TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
         std::shuffle(shuffled.begin(), shuffled.end(), random);
         set.removed.assign(shuffled.begin(), shuffled.begin() + f.removals);
         for (int i = 0; i < f.farPoints; ++i) {
-            const TypedPoint far{WithPoint(base(random), f.wholeDigitsX), "-" + WithPoint(base(random), f.wholeDigitsY)};
+            const TypedPoint far{WithPoint(base(random), f.wholeDigitsX),
+                                 "-" + WithPoint(base(random), f.wholeDigitsY)};
             std::uniform_int_distribution<size_t> at(0, set.points.size());
             set.points.insert(set.points.begin() + static_cast<std::ptrdiff_t>(at(random)), far);
             set.removed.push_back(far);

@@ -104,7 +104,8 @@ TEST_F(WideSumsStore, AWideRecordOfAnotherSizeOrVersionIsReplaced) {
     const WideSumsRecord good = g_wideSums;
     WideSumsRecord newer = good;
     newer.wideVersion = kWideSumsVersion + 1;
-    for (const auto& [name, size, block] : {std::tuple{"short", sizeof good - 8, good}, std::tuple{"newer", sizeof good, newer}}) {
+    for (const auto& [name, size, block] :
+         {std::tuple{"short", sizeof good - 8, good}, std::tuple{"newer", sizeof good, newer}}) {
         SCOPED_TRACE(name);
         PutRecord(block, record_id::kWideSums, size);
         EXPECT_TRUE(OpenAndLoad());

@@ -40,5 +40,15 @@ inline constexpr FunctionCode kFinancialSolve[] = {
 // conversion reads I/YR and P/YR and changes neither, so nothing drifts.
 inline constexpr FunctionCode kNominalRate[] = {1, 2, c::kIYR};
 inline constexpr FunctionCode kEffectiveRate[] = {c::kEffPercent};
+// Statistics keys with little typing between them: the four example points
+// entered with Σ+, every result, then the points taken out again with Σ-,
+// back to no data.
+inline constexpr FunctionCode kStatistics[] = {
+    2, c::kEnter, 1, c::kSigmaPlus, 4, c::kEnter, 2, c::kSigmaPlus,
+    5, c::kEnter, 3, c::kSigmaPlus, 8, c::kEnter, 4, c::kSigmaPlus,
+    c::kMeanX, c::kMeanY, c::kMeanXW, c::kStdDev, c::kPopStdDev, 5, c::kEstimateY, 9, c::kEstimateX,
+    2, c::kEnter, 1, c::kSigmaMinus, 4, c::kEnter, 2, c::kSigmaMinus,
+    5, c::kEnter, 3, c::kSigmaMinus, 8, c::kEnter, 4, c::kSigmaMinus, c::kClearX,
+};
 
 }  // namespace tallix::bench

@@ -1,6 +1,6 @@
-// The whole key path, one key per iteration, over three kinds of use: typing
-// numbers and operators, chains of scientific functions, a financial solve and
-// a rate conversion.
+// The whole key path, one key per iteration, over five kinds of use: typing
+// numbers and operators, chains of scientific functions, a financial solve, a
+// rate conversion, and statistics.
 // Each workload ends where it can start again, so cycling through it keeps the
 // state from drifting; the undo bookkeeping runs as it does for every key.
 
@@ -49,6 +49,8 @@ BENCHMARK(FinancialSolve);
 
 void EffectiveRate(benchmark::State& state) { KeysOfWorkload(state, kEffectiveRate, c::kSimp, kNominalRate); }
 BENCHMARK(EffectiveRate);
+void StatisticsKeys(benchmark::State& state) { KeysOfWorkload(state, kStatistics, c::kSimp); }
+BENCHMARK(StatisticsKeys);
 
 }  // namespace
 }  // namespace tallix

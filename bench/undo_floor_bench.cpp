@@ -1,5 +1,6 @@
 // What every key pays before it does anything of its own: the before-copy of
-// the three undoable records and the tape's mark, their byte comparison with
+// the undoable records (the registers with their wide statistics sums, the
+// engine record, the macro) and the tape's mark, their byte comparison with
 // the live state after the key, and the hand-over of the copy to an undo step.
 // A key cannot cost less than this.
 

@@ -11,6 +11,7 @@ RegisterFile g_regs;
 ConfigRecord g_config;
 MacroRecord g_macro;
 UserKeysRecord g_userKeys;
+WideSumsRecord g_wideSums;
 
 bool g_configDirty = false;
 bool g_regDirty = false;
@@ -41,6 +42,12 @@ void SetRegisterDefaults() {
     ClearFinancial();
     ClearStatistics();
     ClearDates();
+    SetWideSumsDefaults();
+}
+
+void SetWideSumsDefaults() {
+    Zero(g_wideSums);
+    g_wideSums.wideVersion = kWideSumsVersion;
 }
 
 void SetStateDefaults() {

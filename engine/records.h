@@ -105,8 +105,37 @@ struct UserKeysRecord {
     std::array<int32_t, kUserKeyCount> keys;
 };
 
+// A 128-bit two's-complement integer as two 64-bit words, low word first.
+struct WideInteger {
+    uint64_t low;
+    uint64_t high;
+};
+
+// The statistics sums held exactly beside the registers that show them. The
+// registers keep 14 digits, too few for Σx² − (Σx)²/n of data whose spread
+// sits at the 12th digit. These count each value as the decimal its shortest
+// digits spell, in units of the finest decimal place seen (10^scaleX for x),
+// as its distance from a reference point (the first one entered), in 128-bit
+// integers: a common offset cancels before anything is squared, and a point
+// removed leaves the sums exactly as they were without it. `shown` is what
+// registers 110..115 held when the sums were last changed: while the
+// registers still hold it, these sums stand for them.
+struct WideSumsRecord {
+    uint16_t wideVersion;
+    uint16_t following;  // 1 while the registers are the ones these sums were kept with
+    int16_t scaleX;      // a unit of x is 10^scaleX
+    int16_t scaleY;
+    double count;
+    WideInteger referenceX;  // in units
+    WideInteger referenceY;
+    std::array<WideInteger, 5> sum;  // indexed by wide_sum, in units and their products
+    std::array<double, 6> shown;     // registers 110..115
+};
+
 inline constexpr uint16_t kRecordVersion = 7;
 inline constexpr uint16_t kMacroVersion = 2;
+// 1: the first layout. A store written before it has no such record.
+inline constexpr uint16_t kWideSumsVersion = 1;
 
 // ---- stored layout -------------------------------------------------------
 
@@ -186,6 +215,18 @@ TALLIX_AT(MacroRecord, macroKeys, 4);
 
 static_assert(sizeof(UserKeysRecord) == 96);
 TALLIX_AT(UserKeysRecord, keys, 0);
+
+static_assert(sizeof(WideInteger) == 16 && offsetof(WideInteger, high) == 8);
+static_assert(sizeof(WideSumsRecord) == 176);
+TALLIX_AT(WideSumsRecord, wideVersion, 0);
+TALLIX_AT(WideSumsRecord, following, 2);
+TALLIX_AT(WideSumsRecord, scaleX, 4);
+TALLIX_AT(WideSumsRecord, scaleY, 6);
+TALLIX_AT(WideSumsRecord, count, 8);
+TALLIX_AT(WideSumsRecord, referenceX, 16);
+TALLIX_AT(WideSumsRecord, referenceY, 32);
+TALLIX_AT(WideSumsRecord, sum, 48);
+TALLIX_AT(WideSumsRecord, shown, 128);
 
 #undef TALLIX_AT
 
@@ -281,6 +322,16 @@ inline constexpr int kProgrammerPage = 4;
 inline constexpr int kUserPage = 8;
 inline constexpr int kPageCount = 9;
 
+// The sums of a WideSumsRecord: of d = x − referenceX and e = y − referenceY.
+namespace wide_sum {
+inline constexpr size_t kD = 0;
+inline constexpr size_t kD2 = 1;
+inline constexpr size_t kE = 2;
+inline constexpr size_t kE2 = 3;
+inline constexpr size_t kDE = 4;
+}  // namespace wide_sum
+inline constexpr uint16_t kWideSumsFollowing = 1;
+
 // Register numbers with a fixed use.
 namespace reg {
 inline constexpr int kN = 100;
@@ -316,6 +367,8 @@ extern RegisterFile g_regs;
 extern ConfigRecord g_config;
 extern MacroRecord g_macro;
 extern UserKeysRecord g_userKeys;
+// Saved with RegisterFile, under its changed flag, and undone with it.
+extern WideSumsRecord g_wideSums;
 
 // Changed since the last save; CalcState has none (it is written every time).
 extern bool g_configDirty;
@@ -330,6 +383,7 @@ void SetRegisterDefaults();  // a new RegisterFile
 void SetStateDefaults();     // a new CalcState
 void SetMacroDefaults();     // a new MacroRecord: no macro
 void SetUserKeyDefaults();   // a new UserKeysRecord: every key unassigned
+void SetWideSumsDefaults();  // following nothing: the statistics use the registers
 // Every record as on a first start with nothing stored, all changed flags clear.
 void ResetAllRecords();
 // Keeps the configured RPN depth within 4..20 (setting configDirty on a change).

@@ -13,6 +13,8 @@ namespace {
 
 struct Snapshot {
     RegisterFile regs;
+    // The wide statistics sums change with the registers they stand for.
+    WideSumsRecord wideSums;
     CalcState calc;
     MacroRecord macro;
     // The tape is not a record; its mark ties the lines a key printed to
@@ -83,6 +85,7 @@ void EnsurePool() {
 
 void CopyLiveInto(Snapshot& snapshot) {
     snapshot.regs = g_regs;
+    snapshot.wideSums = g_wideSums;
     snapshot.calc = g_calc;
     snapshot.macro = g_macro;
     snapshot.tape = CurrentTapeMark();
@@ -105,6 +108,7 @@ void HandOverBefore(SnapshotList& list, Snapshot* spare) {
 
 void CopyContents(Snapshot& to, const Snapshot& from) {
     to.regs = from.regs;
+    to.wideSums = from.wideSums;
     to.calc = from.calc;
     to.macro = from.macro;
     to.tape = from.tape;
@@ -123,15 +127,20 @@ bool SameAsLive(const Snapshot& snapshot) {
            std::memcmp(live, kept, kFlagsAt) == 0 &&
            std::memcmp(live + kAfterFlags, kept + kAfterFlags, sizeof(CalcState) - kAfterFlags) == 0 &&
            std::memcmp(&g_regs, &snapshot.regs, sizeof g_regs) == 0 &&
+           std::memcmp(&g_wideSums, &snapshot.wideSums, sizeof g_wideSums) == 0 &&
            std::memcmp(&g_macro, &snapshot.macro, sizeof g_macro) == 0;
 }
 
 // Puts a snapshot over the live records. The records it brings back are
 // marked changed, so that the next save writes what is now shown.
 void Restore(const Snapshot& snapshot) {
-    if (std::memcmp(&g_regs, &snapshot.regs, sizeof g_regs) != 0) g_regDirty = true;
+    if (std::memcmp(&g_regs, &snapshot.regs, sizeof g_regs) != 0 ||
+        std::memcmp(&g_wideSums, &snapshot.wideSums, sizeof g_wideSums) != 0) {
+        g_regDirty = true;
+    }
     if (std::memcmp(&g_macro, &snapshot.macro, sizeof g_macro) != 0) g_macroDirty = true;
     g_regs = snapshot.regs;
+    g_wideSums = snapshot.wideSums;
     g_calc = snapshot.calc;
     g_macro = snapshot.macro;
     RestoreTapeMark(snapshot.tape);

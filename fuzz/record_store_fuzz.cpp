@@ -18,7 +18,7 @@ namespace tallix {
 namespace {
 
 constexpr RecordId kRecords[] = {record_id::kConfig, record_id::kState, record_id::kRegisters, record_id::kMacro,
-                                 record_id::kUserKeys};
+                                 record_id::kUserKeys, record_id::kWideSums};
 
 std::filesystem::path ScratchStore() {
     static const std::filesystem::path path =

@@ -1,6 +1,6 @@
 #pragma once
 // The record store: one SQLite file with the tables "TallixConfig" (record 1)
-// and "TallixState" (records 2 to 5), each row a record whose header is the
+// and "TallixState" (records 2 to 6), each row a record whose header is the
 // 80-byte self-describing header written at creation and whose data is the
 // saved block. The file layout is relied on by other tools; keep it.
 
@@ -24,6 +24,7 @@ inline constexpr RecordId kState = 2;      // CalcState
 inline constexpr RecordId kRegisters = 3;  // RegisterFile
 inline constexpr RecordId kMacro = 4;      // MacroRecord
 inline constexpr RecordId kUserKeys = 5;   // UserKeysRecord
+inline constexpr RecordId kWideSums = 6;   // WideSumsRecord, written with RegisterFile
 }  // namespace record_id
 
 inline constexpr size_t kRecordHeaderSize = 80;

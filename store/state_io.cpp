@@ -25,6 +25,7 @@ struct SavedBlock {
 const SavedBlock kSavedBlocks[] = {
     {record_id::kConfig, &g_config, sizeof g_config, &g_configDirty, &g_config.configVersion, kRecordVersion},
     {record_id::kRegisters, &g_regs, sizeof g_regs, &g_regDirty, &g_regs.regVersion, kRecordVersion},
+    {record_id::kWideSums, &g_wideSums, sizeof g_wideSums, &g_regDirty, &g_wideSums.wideVersion, kWideSumsVersion},
     {record_id::kUserKeys, &g_userKeys, sizeof g_userKeys, &g_userKeysDirty, nullptr, 0},
     {record_id::kMacro, &g_macro, sizeof g_macro, &g_macroDirty, &g_macro.macroVersion, kMacroVersion},
     {record_id::kState, &g_calc, sizeof g_calc, nullptr, &g_calc.version, kRecordVersion},
@@ -82,8 +83,14 @@ bool LoadState() {
     }
     ClampRpnStackSize();
 
-    if (ReadBlock(g_regs, record_id::kRegisters).size != sizeof g_regs || g_regs.regVersion != kRecordVersion) {
-        SetRegisterDefaults();
+    const bool registersRead =
+        ReadBlock(g_regs, record_id::kRegisters).size == sizeof g_regs && g_regs.regVersion == kRecordVersion;
+    if (!registersRead) SetRegisterDefaults();
+    // A store from before the wide sums, or sums without the registers they
+    // were kept with: the statistics use the registers.
+    if (!registersRead || ReadBlock(g_wideSums, record_id::kWideSums).size != sizeof g_wideSums ||
+        g_wideSums.wideVersion != kWideSumsVersion) {
+        SetWideSumsDefaults();
     }
 
     if (ReadBlock(g_userKeys, record_id::kUserKeys).size != sizeof g_userKeys) {

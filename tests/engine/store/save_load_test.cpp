@@ -103,7 +103,7 @@ TEST_F(SaveLoad, FirstStartCreatesTheStoreWithTheDefaults) {
     const auto configRows = RawRows(StorePath(), "TallixConfig");
     const auto state = RawRows(StorePath(), "TallixState");
     ASSERT_EQ(configRows.size(), 1u);
-    ASSERT_EQ(state.size(), 4u);
+    ASSERT_EQ(state.size(), 5u);
     testing::Bytes header(80, 0);
     header[0] = 80;
     header[2] = 1;
@@ -113,7 +113,7 @@ TEST_F(SaveLoad, FirstStartCreatesTheStoreWithTheDefaults) {
     std::vector<uint32_t> ids;
     for (const auto& row : state) ids.push_back(row.header[8]);
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 4, 5, 6})) << "6: the wide statistics sums, with the registers";
 }
 
 TEST_F(SaveLoad, EveryRecordComesBackByteForByte) {
@@ -173,7 +173,7 @@ TEST_F(SaveLoad, ASaveAfterChangingOnlyTheStackWritesTheEngineRecordOnly) {
             }
         }
     }
-    EXPECT_EQ(marked, 4);
+    EXPECT_EQ(marked, 5);
 }
 
 struct BlockCase {

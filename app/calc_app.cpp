@@ -35,7 +35,7 @@ void CCalcApp::requestQuit() {
 void CCalcApp::exitInstance() {
     if (ended_) return;
     ended_ = true;
-    EndCalculator(std::move(frame_));
+    workLost_ = !EndCalculator(std::move(frame_));
 }
 
 }  // namespace tallix

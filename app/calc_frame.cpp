@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,6 +27,7 @@
 #include "app/tape_panel.h"
 #include "engine/records.h"
 #include "frontend/help_anchors.h"
+#include "store/record_store.h"
 #include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -46,6 +50,9 @@ constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
 constexpr int kStoreWatchIntervalMs = 250;
+// While keys wait for another program to let go of the store, they run this
+// soon after it does.
+constexpr int kStoreRetryIntervalMs = 50;
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
 
@@ -182,7 +189,7 @@ void CCalcFrame::createMenus() {
     view->addAction("Zoom &Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
     view->addAction("Actua&l Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
     view->addSeparator();
-    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [] { QCoreApplication::quit(); });
+    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { quitUnlessKeysWait(); });
 
     // The Edit shortcuts are the hardware keys' own, one sequence each.
     QMenu* edit = menuBar()->addMenu("&Edit");
@@ -317,6 +324,32 @@ bool CCalcFrame::PickTime(DateTimeFields& time) {
     time.hour = dialog.Hour();
     time.minute = dialog.Minute();
     return true;
+}
+
+// A line of the window, not a message box: typing goes on, and its keys wait too.
+void CCalcFrame::ShowStoreWait(std::string_view text) {
+    if (text.empty()) {
+        if (storeRetry_) storeRetry_->stop();
+        if (storeWait_) statusBar()->hide();
+        return;
+    }
+    if (!storeWait_) {
+        storeWait_ = new QLabel(this);
+        storeWait_->setWordWrap(true);
+        storeWait_->setFocusPolicy(Qt::NoFocus);
+        statusBar()->addWidget(storeWait_, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    const QString line = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    const bool news = storeWait_->text() != line || statusBar()->isHidden();
+    storeWait_->setText(line);
+    storeWait_->setAccessibleName(line);
+    statusBar()->show();
+    if (news) {
+        QAccessibleEvent event(storeWait_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (storeRetry_) storeRetry_->start();
 }
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
@@ -548,6 +581,34 @@ void CCalcFrame::watchStore() {
     timer->setInterval(kStoreWatchIntervalMs);
     connect(timer, &QTimer::timeout, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
     timer->start();
+    storeRetry_ = new QTimer(this);
+    storeRetry_->setInterval(kStoreRetryIntervalMs);
+    connect(storeRetry_, &QTimer::timeout, this, &CCalcFrame::retryWaitingKeys);
+}
+
+// Keys that wait for the store are not dropped without asking: the end of
+// the run waits for the store a while longer, and what it cannot run is lost.
+void CCalcFrame::quitUnlessKeysWait() {
+    commands_.ApplyPendingKeys();
+    if (const size_t waiting = commands_.PendingKeys(); waiting > 0) {
+        const QString text =
+            QString("Another program is using the store, and %1 typed here %2 for it.\n\nQuit anyway? The calculator "
+                    "then waits up to %3 seconds for the store; keys that cannot run by then are lost.")
+                .arg(waiting == 1 ? QString("1 key") : QString("%1 keys").arg(waiting))
+                .arg(waiting == 1 ? "waits" : "wait")
+                .arg(kStoreBusyTimeoutMs / 1000);
+        if (!boxes_->confirm(this, "Keys Waiting for the Store", text)) return;
+    }
+    QCoreApplication::quit();
+}
+
+void CCalcFrame::retryWaitingKeys() {
+    int applied = 0;
+    showingReadsInViews([&] { applied = commands_.ApplyPendingKeys(); });
+    if (applied == 0) return;
+    // The keys that waited may have been a view's own.
+    showRecordsInViews();
+    display_->AnnounceResult();
 }
 
 // The panes follow another program's state by themselves; an open view shows
@@ -555,7 +616,10 @@ void CCalcFrame::watchStore() {
 void CCalcFrame::showingReadsInViews(const std::function<void()>& call) {
     const int read = commands_.StatesRead();
     call();
-    if (commands_.StatesRead() == read) return;
+    if (commands_.StatesRead() != read) showRecordsInViews();
+}
+
+void CCalcFrame::showRecordsInViews() {
     for (CRegisterView* view : findChildren<CRegisterView*>()) {
         if (view->isVisible()) view->ShowReloadedRecords();
     }

@@ -48,15 +48,29 @@ void RunFirstStartDialog(CCalcFrame& frame) {
     if (dialog.preferencesChosen()) frame.openPreferences();
 }
 
-void EndCalculator(std::unique_ptr<CCalcFrame> frame) {
-    if (frame) frame->saveWindowSettings();
-    if (const StoreOutcome saved = SaveCalculator(); !saved.ok) {
+bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
+    bool kept = true;
+    if (frame) {
+        frame->saveWindowSettings();
+        if (const size_t lost = frame->commands().FinishPendingKeys(); lost > 0) {
+            std::fprintf(stderr,
+                         "tallix: another program kept the store busy: %zu key%s typed meanwhile could not be run "
+                         "and %s lost\n",
+                         lost, lost == 1 ? "" : "s", lost == 1 ? "is" : "are");
+            kept = false;
+        }
+    }
+    // After keys that could not run, the store was busy a moment ago, and
+    // everything before them is in it already.
+    if (const StoreOutcome saved = kept ? SaveCalculator() : StoreOutcome{}; !saved.ok) {
         std::fprintf(stderr, "tallix: the state could not be saved: %s\n", saved.reason.c_str());
+        kept = false;
     }
     LabelMaskCache().Save();  // only a cache: a failure costs the next start a little time
     frame.reset();
     CloseCalculator();
     DestroyThemes();
+    return kept;
 }
 
 }  // namespace tallix

@@ -20,7 +20,10 @@ struct StartedCalculator {
 StartedCalculator StartCalculator(const std::filesystem::path& storePath);
 // The first start's Input Method dialog, and the Preferences after it when chosen.
 void RunFirstStartDialog(CCalcFrame& frame);
-// Saves the window settings and the state, then closes the store and releases the themes.
-void EndCalculator(std::unique_ptr<CCalcFrame> frame);
+// Saves the window settings and the state, then closes the store and releases
+// the themes. Keys still waiting for the store run first, each waiting as
+// long as the store's timeout. False, with the reason on standard error,
+// when any work could not be kept: the program's exit status says so.
+bool EndCalculator(std::unique_ptr<CCalcFrame> frame);
 
 }  // namespace tallix

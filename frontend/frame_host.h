@@ -45,6 +45,10 @@ public:
     virtual bool PickDate(DateTimeFields& /*date*/) { return false; }
     virtual bool PickTime(DateTimeFields& /*time*/) { return false; }
 
+    // Commands wait for the store, which another program holds: what to show
+    // beside the calculator, never in the way of typing; empty when none wait.
+    virtual void ShowStoreWait(std::string_view /*text*/) {}
+
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
     virtual bool ClipboardHasText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "engine/records.h"
 #include "engine/undo.h"
@@ -19,7 +21,16 @@ struct Session {
     StoreHold hold = StoreHold::PerCommand;
     std::optional<int64_t> seen;  // the store's data version the records were read at
     std::string beginFailure;     // why the running command could not take the store
+    bool beginBusy = false;       // that was another program holding it
+    // The open store's file was deleted or replaced: the records are written
+    // whole to the file at the path by the next command that commits.
+    bool rewrite = false;
+    bool rewriteOverAnother = false;  // a store another program made was at the path by then
+    std::string notice;               // said once after that commit
 };
+
+// Long enough for another window's commit, far too short to be seen.
+constexpr int kBriefStoreWaitMs = 10;
 
 Session g_session;
 
@@ -49,6 +60,35 @@ std::string StoreProblem() {
     if (!LastStoreErrorWasBusy()) return LastStoreError();
     return "another program kept the store busy for more than " + std::to_string(kStoreBusyTimeoutMs / 1000) +
            " seconds (" + LastStoreError() + ")";
+}
+
+// Every record is written at the next save, as into an empty store.
+void MarkEveryRecordChanged() {
+    g_configDirty = true;
+    g_regDirty = true;
+    g_macroDirty = true;
+    g_userKeysDirty = true;
+}
+
+std::string RewriteNotice() {
+    std::string text = "The store file '" + g_session.path.string() +
+                       "' was deleted or replaced while the calculator ran. The whole state on the screen has been "
+                       "written to a new store file there, and the calculator goes on with it.";
+    if (g_session.rewriteOverAnother) {
+        text += "\n\nAnother program had already made a new store at that path; the state it held there has been "
+                "replaced by the one on the screen.";
+    }
+    return text;
+}
+
+// Without waiting, opening a store file that another program holds would
+// wait for it inside the opening.
+bool OpenWouldWait(StoreWait wait) {
+    return wait == StoreWait::Briefly && StoreFileIsHeld(g_session.path);
+}
+
+bool TakeStore(StoreWait wait) {
+    return wait == StoreWait::Briefly ? BeginStoreTransactionWithin(kBriefStoreWaitMs) : BeginStoreTransaction();
 }
 
 }  // namespace
@@ -98,40 +138,67 @@ void CloseCalculator() {
     g_session = Session{};
 }
 
-StoreOutcome BeginCommandOnStore(bool& reloaded) {
-    reloaded = false;
+StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
+    start = CommandStart{};
     g_session.beginFailure.clear();
+    g_session.beginBusy = false;
     if (!PerCommand()) return {};
-    // A store that could not be opened before may be usable now; what it
-    // holds is then the truth, as at a start.
-    const bool reopened = !StoreIsOpen();
-    if ((reopened && !OpenStore(g_session.path)) || !BeginStoreTransaction()) {
-        g_session.beginFailure = StoreProblem();
-        return {false, g_session.beginFailure};
+    if (StoreIsOpen() && StoreFileHasMoved()) {
+        // Its commits would reach a file nobody can open again.
+        CloseStore();
+        g_session.rewrite = true;
+        std::error_code error;
+        g_session.rewriteOverAnother = std::filesystem::exists(g_session.path, error);
     }
-    if (reopened || OthersCommitted()) {
+    // A store that could not be opened before may be usable now; what it
+    // holds is then the truth, as at a start (unless it takes the state of
+    // a store that went away).
+    const bool reopened = !StoreIsOpen();
+    if (reopened && OpenWouldWait(wait)) {
+        g_session.beginFailure = "another program is using the store";
+        g_session.beginBusy = true;
+        return {false, g_session.beginFailure, true};
+    }
+    if ((reopened && !OpenStore(g_session.path)) || !TakeStore(wait)) {
+        g_session.beginFailure = StoreProblem();
+        g_session.beginBusy = LastStoreErrorWasBusy();
+        return {false, g_session.beginFailure, g_session.beginBusy};
+    }
+    if (g_session.rewrite) {
+        MarkEveryRecordChanged();
+        g_session.seen = StoreDataVersion();
+        start.rewriting = true;
+    } else if (reopened || OthersCommitted()) {
         ReadAnotherProcessState();
-        reloaded = true;
+        start.reloaded = true;
     }
     return {};
 }
 
 StoreOutcome EndCommandOnStore() {
     if (!PerCommand()) return {};
-    if (!g_session.beginFailure.empty()) return {false, g_session.beginFailure};
+    if (!g_session.beginFailure.empty()) return {false, g_session.beginFailure, g_session.beginBusy};
     if (!SaveState()) return {false, StoreProblem()};
+    if (g_session.rewrite) {
+        g_session.notice = RewriteNotice();
+        g_session.rewrite = false;
+    }
     return {};
 }
 
+std::string TakeStoreNotice() { return std::exchange(g_session.notice, std::string()); }
+
+bool StoreWantsRewrite() { return PerCommand() && (g_session.rewrite || StoreFileHasMoved()); }
+
 bool CatchUpWithStore() {
-    if (!PerCommand() || !StoreIsOpen() || StoreInTransaction() || !OthersCommitted()) return false;
+    if (!PerCommand() || g_session.rewrite || !StoreIsOpen() || StoreInTransaction() || !OthersCommitted()) return false;
     if (!BeginStoreTransaction(StoreAccess::Read)) return false;
     ReadAnotherProcessState();
     CommitStoreTransaction();
     return true;
 }
 
-StoreOutcome SaveSession(bool& reloaded) {
+StoreOutcome SaveSession(bool& reloaded, StoreWait wait) {
     reloaded = false;
     if (g_session.path.empty()) return {};
     if (g_session.hold == StoreHold::WholeRun) {
@@ -139,7 +206,9 @@ StoreOutcome SaveSession(bool& reloaded) {
         if (!SaveState()) return {false, StoreProblem()};
         return {};
     }
-    const StoreOutcome begun = BeginCommandOnStore(reloaded);
+    CommandStart start;
+    const StoreOutcome begun = BeginCommandOnStore(start, wait);
+    reloaded = start.reloaded;
     if (!begun.ok) return begun;
     return EndCommandOnStore();
 }

@@ -263,4 +263,28 @@ std::optional<int64_t> StoreDataVersion() {
     return sqlite3_column_int64(query, 0);
 }
 
+bool BeginStoreTransactionWithin(int waitMs) {
+    if (!g_store.db) return BeginStoreTransaction();
+    sqlite3_busy_timeout(g_store.db.get(), waitMs);
+    const bool begun = BeginStoreTransaction();
+    sqlite3_busy_timeout(g_store.db.get(), kStoreBusyTimeoutMs);
+    return begun;
+}
+
+bool StoreFileHasMoved() {
+    if (!g_store.db) return false;
+    int moved = 0;
+    return sqlite3_file_control(g_store.db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+bool StoreFileIsHeld(const std::filesystem::path& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const sqlite::Database db(raw);
+    if (rc != SQLITE_OK) return false;
+    const int begun = sqlite::Execute(raw, "BEGIN IMMEDIATE");
+    if (begun == SQLITE_OK) sqlite::Execute(raw, "ROLLBACK");
+    return (begun & 0xFF) == SQLITE_BUSY;
+}
+
 }  // namespace tallix

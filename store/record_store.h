@@ -71,6 +71,22 @@ bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
 
+// BeginStoreTransaction(StoreAccess::Write), waiting at most waitMs for
+// another connection that holds the store instead of the usual timeout: a
+// front end that must not freeze asks with a short wait and comes back later.
+// LastStoreErrorWasBusy() tells a busy store from one that failed.
+bool BeginStoreTransactionWithin(int waitMs);
+
+// Whether the file the open store reads and writes is no longer the one at
+// its path: deleted, or another file put in its place. Its commits would then
+// reach nobody.
+bool StoreFileHasMoved();
+
+// Whether another connection holds the store file at path for writing right
+// now (false when there is no database there): a front end that must not
+// freeze puts off opening it, since opening waits for that connection.
+bool StoreFileIsHeld(const std::filesystem::path& path);
+
 // The open store's connection, for the tables kept beside the records (the
 // tape); null when no store is open.
 sqlite3* StoreConnection();

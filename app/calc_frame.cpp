@@ -53,6 +53,8 @@ constexpr int kStoreWatchIntervalMs = 250;
 // While keys wait for another program to let go of the store, they run this
 // soon after it does.
 constexpr int kStoreRetryIntervalMs = 50;
+constexpr const char* kTitle = "Tallix";
+constexpr const char* kWaitingTitle = "Tallix (waiting for the store)";
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
 
@@ -104,7 +106,7 @@ bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 CCalcFrame::CCalcFrame(QWidget* parent)
     : QMainWindow(parent), commands_(*this), ownBoxes_(std::make_unique<DesktopMessageBoxes>()), boxes_(ownBoxes_.get()) {
-    setWindowTitle("Tallix");
+    setWindowTitle(kTitle);
     client_ = new QWidget(this);
     setCentralWidget(client_);
 
@@ -331,8 +333,11 @@ void CCalcFrame::ShowStoreWait(std::string_view text) {
     if (text.empty()) {
         if (storeRetry_) storeRetry_->stop();
         if (storeWait_) statusBar()->hide();
+        setWindowTitle(kTitle);
         return;
     }
+    // Also where the window is listed (a task bar, a window list).
+    setWindowTitle(kWaitingTitle);
     if (!storeWait_) {
         storeWait_ = new QLabel(this);
         storeWait_->setWordWrap(true);

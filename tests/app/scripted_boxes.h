@@ -10,7 +10,10 @@ namespace tallix {
 
 class ScriptedBoxes : public MessageBoxes {
 public:
-    void inform(QWidget*, const QString& title, const QString&, MessageIcon) override { titles << title; }
+    void inform(QWidget*, const QString& title, const QString& text, MessageIcon) override {
+        titles << title;
+        texts << text;
+    }
     bool confirm(QWidget*, const QString& title, const QString&) override {
         titles << title;
         return answer;
@@ -21,6 +24,7 @@ public:
         return takeOffer;
     }
     QStringList titles;
+    QStringList texts;  // of the messages with one button
     QStringList choices;  // the buttons the offers named
     bool answer = true;
     bool takeOffer = false;

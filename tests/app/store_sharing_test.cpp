@@ -3,6 +3,8 @@
 // program's commit by itself, and a store that cannot take the state is said
 // once, not silently dropped.
 
+#include <QLabel>
+#include <QProcess>
 #include <QTest>
 
 #include "app/calc_frame.h"
@@ -11,6 +13,7 @@
 #include "engine/records.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
+#include "store/record_store.h"
 
 namespace tallix {
 
@@ -27,6 +30,25 @@ private:
         CalculatorUnderTest::type(text);
     }
 
+    // A tallix-cli run that reads its keys from standard input, holding the
+    // store until the input ends; started once it holds it.
+    void startScript(QProcess& script, const QByteArray& keys) {
+        script.start(TALLIX_CLI, {"--store", QString::fromStdString(storePath().string()), "--registry",
+                                  dir().filePath("registry"), "-"});
+        QVERIFY(script.waitForStarted());
+        script.write(keys);
+        QTRY_VERIFY_WITH_TIMEOUT(StoreFileIsHeld(storePath()), 10000);
+    }
+    QString endScript(QProcess& script) {
+        script.closeWriteChannel();
+        if (!script.waitForFinished(20000) || script.exitCode() != 0) return "failed: " + script.readAllStandardError();
+        return QString::fromUtf8(script.readAllStandardOutput()).trimmed();
+    }
+
+    void removeStoreFiles() const {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(storePath().string() + suffix);
+    }
+
 private slots:
     void initTestCase() {
         useTemporaryHome();
@@ -35,6 +57,7 @@ private slots:
 
     void init() {
         boxes_.titles.clear();
+        boxes_.texts.clear();
         startAfresh();
     }
 
@@ -84,6 +107,56 @@ private slots:
         type("12+3=");
         QCOMPARE(g_calc.stackValue[0], 15.0);
         QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+    }
+
+    // Keys typed while a script holds the store wait, said below the keypad
+    // and in the title, and run on the script's state once it ends: none is
+    // lost, and the script's work stays too.
+    void keysTypedWhileAScriptHoldsTheStoreRunOnItsStateWhenItEnds() {
+        type("7S05");
+        QProcess script;
+        startScript(script, "1 STO + 0 5\n");
+        type("3S+05");
+        QCOMPARE(frame()->commands().PendingKeys(), 5u);
+        QVERIFY(frame()->storeWaitLine()->isVisible());
+        QVERIFY2(frame()->storeWaitLine()->text().contains("5 keys wait"), qPrintable(frame()->storeWaitLine()->text()));
+        QCOMPARE(frame()->windowTitle(), QString("Tallix (waiting for the store)"));
+        QCOMPARE(g_regs.reg[5], 7.0);
+
+        QCOMPARE(endScript(script), QString("1."));
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QCOMPARE(g_regs.reg[5], 11.0);
+        QVERIFY(!frame()->storeWaitLine()->isVisible());
+        QCOMPARE(frame()->windowTitle(), QString("Tallix"));
+        QCOMPARE(cli({"RCL", "05"}), QString("11."));
+        QVERIFY(boxes_.titles.isEmpty());
+    }
+
+    // Deleted under the running window, the store comes back by itself with
+    // everything the window holds, and the user is told once.
+    void aDeletedStoreIsMadeAgainWithTheWindowsState() {
+        type("42S07");
+        removeStoreFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(storePath()), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes_.titles, QStringList{"State Kept in a New Store"}, 2000);
+        QCOMPARE(cli({"RCL", "07"}), QString("42."));
+        type("1S08");
+        QCOMPARE(cli({"RCL", "08"}), QString("1."));
+        QCOMPARE(boxes_.titles.size(), 1);
+    }
+
+    // A script that made a new store there first started from nothing; the
+    // window's state is the user's work, and it takes the new store's place.
+    void aStoreAScriptMadeAfterTheDeletionTakesTheWindowsState() {
+        type("42S07");
+        removeStoreFiles();
+        // The window's idle check cannot run while this test waits for the script.
+        QCOMPARE(cli({"5", "STO", "08"}), QString("5."));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes_.titles, QStringList{"State Kept in a New Store"}, 2000);
+        QVERIFY2(boxes_.texts.front().contains("Another program had already made a new store"),
+                 qPrintable(boxes_.texts.front()));
+        QCOMPARE(cli({"RCL", "07"}), QString("42."));
+        QCOMPARE(cli({"RCL", "08"}), QString("0."));
     }
 };
 

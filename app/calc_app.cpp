@@ -21,7 +21,7 @@ CCalcApp::~CCalcApp() { exitInstance(); }
 bool CCalcApp::initInstance() {
     StartedCalculator started = StartCalculator(DefaultStorePath());
     frame_ = std::move(started.frame);
-    if (started.firstStart) RunFirstStartDialog(*frame_);
+    RunStartDialogs(*frame_, started);
     return true;
 }
 

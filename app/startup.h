@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "frontend/calculator.h"
+
 namespace tallix {
 
 class CCalcFrame;
@@ -12,12 +14,16 @@ class CCalcFrame;
 struct StartedCalculator {
     std::unique_ptr<CCalcFrame> frame;
     bool firstStart = false;  // no configuration record and no earlier preferences
+    CalculatorStart start;    // what opening the store found, to be said in the window
 };
 
 // Opens the calculator on the store (OpenCalculator: the defaults if it cannot
 // be opened) while the fonts are set up; then builds the themes and shows the
 // frame.
 StartedCalculator StartCalculator(const std::filesystem::path& storePath);
+// What the window says once it is up: a store that cannot be saved or was
+// found damaged; then, on a first start, the Input Method dialog.
+void RunStartDialogs(CCalcFrame& frame, const StartedCalculator& started);
 // The first start's Input Method dialog, and the Preferences after it when chosen.
 void RunFirstStartDialog(CCalcFrame& frame);
 // Saves the window settings and the state, then closes the store and releases

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kNotSavedTitle = "State Not Saved";
 constexpr const char* kStoreBusyTitle = "Store Busy";
 constexpr const char* kNewStoreTitle = "State Kept in a New Store";
+constexpr const char* kDamagedTitle = "Damaged Store Kept Aside";
 // More would wait than anyone types while another program holds the store;
 // past it a key is refused and the user is told.
 constexpr size_t kMostPendingKeys = 1000;
@@ -22,6 +23,10 @@ std::string NotSavedText(const StoreOutcome& outcome) {
     if (outcome.busy) {
         return text + "What was done is shown but not saved: when the store is free again, its newest state is read "
                       "and takes the place of it.";
+    }
+    if (outcome.unopened) {
+        return text + "What is done now is shown but not saved: once the store can be opened again, the state it "
+                      "holds is read and takes the place of it.";
     }
     return text + "The work on the screen is kept, and saving is tried again with every key.";
 }
@@ -135,6 +140,15 @@ void Calculator::EndCommand() {
 void Calculator::SayStoreNotice() {
     const std::string notice = TakeStoreNotice();
     if (!notice.empty()) host_.ShowMessage({kNewStoreTitle, notice, MessageIcon::Information});
+}
+
+void Calculator::SayStartProblems(const CalculatorStart& start) {
+    if (!start.damaged.empty()) host_.ShowMessage({kDamagedTitle, start.damaged, MessageIcon::Error});
+    if (start.store.ok) return;
+    failureShown_ = true;
+    failureText_ = NotSavedText(start.store) + (start.stateRead ? "\n\nThe state shown is the one the store holds."
+                                                                : "\n\nThe calculator starts from its defaults.");
+    host_.ShowMessage({kNotSavedTitle, failureText_, MessageIcon::Error});
 }
 
 // Once per run of failures: the message comes back only after a save has

@@ -34,7 +34,8 @@ namespace tallix {
 struct StoreOutcome {
     bool ok = true;
     std::string reason;  // why the store could not be used or written; empty when ok
-    bool busy = false;   // it was another program holding the store
+    bool busy = false;      // it was another program holding the store
+    bool unopened = false;  // the store could not be opened: what it holds is read once it can be
 };
 
 // How long a command waits for another program that holds the store.
@@ -51,6 +52,8 @@ enum class StoreHold {
 struct CalculatorStart {
     StoreOutcome store;
     bool earlierPreferences = true;  // false on a first start: no configuration and no older settings
+    bool stateRead = true;           // the records are the store's (false: the defaults)
+    std::string damaged;             // a damaged store file was kept aside: what was said about it
 };
 
 // Start-up, in its one order: sets every record to its defaults and empties
@@ -62,7 +65,9 @@ struct CalculatorStart {
 // registry, its values are still migrated into the records). When the store
 // cannot be used the calculator runs on its defaults and `store` says why;
 // with WholeRun that includes a store another program kept busy past the
-// store's timeout.
+// store's timeout. Per command, a store file that cannot be written (or is
+// busy) is still read, so that its state is shown; and only a path with
+// nothing at it is a first start.
 CalculatorStart OpenCalculator(const std::filesystem::path& store,
                                const std::optional<std::filesystem::path>& registry, StoreHold hold);
 
@@ -150,6 +155,11 @@ public:
 
     // SaveCalculator, with the panes brought up to date when it read another
     // process's state first, and a failure shown once (as after a key).
+    // Says at the start what the user must know about the store: a damaged
+    // file kept aside, a store whose state cannot be saved (as after a key,
+    // so the first key does not say it again).
+    void SayStartProblems(const CalculatorStart& start);
+
     // Without waiting for another program: the commands waiting for the
     // store run first when it is free, and nothing is lost when it is not.
     StoreOutcome Save();

@@ -1,5 +1,6 @@
 #include "frontend/store_session.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -16,12 +17,20 @@ namespace tallix {
 
 namespace {
 
+// A note made for the middle of a sentence as a sentence of its own; empty stays empty.
+std::string Sentence(std::string note) {
+    if (note.empty()) return note;
+    note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+    return note + ".";
+}
+
 struct Session {
     std::filesystem::path path;  // empty: no store
     StoreHold hold = StoreHold::PerCommand;
     std::optional<int64_t> seen;  // the store's data version the records were read at
     std::string beginFailure;     // why the running command could not take the store
     bool beginBusy = false;       // that was another program holding it
+    bool beginUnopened = false;   // it could not even be opened
     // The open store's file was deleted or replaced: the records are written
     // whole to the file at the path by the next command that commits.
     bool rewrite = false;
@@ -62,6 +71,15 @@ std::string StoreProblem() {
            " seconds (" + LastStoreError() + ")";
 }
 
+// Opened to read only, inside a read transaction (LoadState then uses it):
+// each command still tries to open the store for writing.
+bool ReadStoreThatCannotBeWritten(const std::filesystem::path& store) {
+    if (!OpenStoreToRead(store)) return false;
+    if (BeginStoreTransaction(StoreAccess::Read)) return true;
+    CloseStore();
+    return false;
+}
+
 // Every record is written at the next save, as into an empty store.
 void MarkEveryRecordChanged() {
     g_configDirty = true;
@@ -87,6 +105,10 @@ bool OpenWouldWait(StoreWait wait) {
     return wait == StoreWait::Briefly && StoreFileIsHeld(g_session.path);
 }
 
+StoreOutcome BeginFailure() {
+    return {false, g_session.beginFailure, g_session.beginBusy, g_session.beginUnopened};
+}
+
 bool TakeStore(StoreWait wait) {
     return wait == StoreWait::Briefly ? BeginStoreTransactionWithin(kBriefStoreWaitMs) : BeginStoreTransaction();
 }
@@ -100,7 +122,8 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
     ResetUndo();
     CalculatorStart start;
     const bool opened = store.empty() ? (registry && OpenStore({})) : OpenStore(store);
-    if (!opened && !store.empty()) start.store = {false, StoreProblem()};
+    start.damaged = Sentence(TakeDamagedStoreNote());
+    if (!opened && !store.empty()) start.store = {false, StoreProblem(), LastStoreErrorWasBusy(), true};
     if (registry) {
         SetRegistryRoot(*registry);
         RemoveObsoleteRegistryKey();
@@ -115,11 +138,21 @@ CalculatorStart OpenCalculator(const std::filesystem::path& store,
     g_session.path = store;
     g_session.hold = hold;
     if (!opened) {
-        start.earlierPreferences = LoadState();
+        start.stateRead = hold == StoreHold::PerCommand && ReadStoreThatCannotBeWritten(store);
+        if (start.stateRead) {
+            start.earlierPreferences = LoadState();
+            CloseStore();
+        } else {
+            start.earlierPreferences = LoadState();
+            // Something is there, in the way: not a first start, whose
+            // choices could not be kept either.
+            std::error_code error;
+            if (std::filesystem::exists(store, error)) start.earlierPreferences = true;
+        }
         return start;
     }
     if (!BeginStoreTransaction()) {
-        start.store = {false, StoreProblem()};
+        start.store = {false, StoreProblem(), LastStoreErrorWasBusy()};
         CloseCalculator();
         return start;
     }
@@ -142,6 +175,7 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
     start = CommandStart{};
     g_session.beginFailure.clear();
     g_session.beginBusy = false;
+    g_session.beginUnopened = false;
     if (!PerCommand()) return {};
     if (StoreIsOpen() && StoreFileHasMoved()) {
         // Its commits would reach a file nobody can open again.
@@ -157,12 +191,20 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
     if (reopened && OpenWouldWait(wait)) {
         g_session.beginFailure = "another program is using the store";
         g_session.beginBusy = true;
-        return {false, g_session.beginFailure, true};
+        g_session.beginUnopened = true;
+        return BeginFailure();
     }
-    if ((reopened && !OpenStore(g_session.path)) || !TakeStore(wait)) {
+    if (reopened && !OpenStore(g_session.path)) {
         g_session.beginFailure = StoreProblem();
         g_session.beginBusy = LastStoreErrorWasBusy();
-        return {false, g_session.beginFailure, g_session.beginBusy};
+        g_session.beginUnopened = true;
+        return BeginFailure();
+    }
+    g_session.notice = Sentence(TakeDamagedStoreNote());
+    if (!TakeStore(wait)) {
+        g_session.beginFailure = StoreProblem();
+        g_session.beginBusy = LastStoreErrorWasBusy();
+        return BeginFailure();
     }
     if (g_session.rewrite) {
         MarkEveryRecordChanged();
@@ -177,10 +219,11 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
 
 StoreOutcome EndCommandOnStore() {
     if (!PerCommand()) return {};
-    if (!g_session.beginFailure.empty()) return {false, g_session.beginFailure, g_session.beginBusy};
+    if (!g_session.beginFailure.empty()) return BeginFailure();
     if (!SaveState()) return {false, StoreProblem()};
     if (g_session.rewrite) {
-        g_session.notice = RewriteNotice();
+        if (!g_session.notice.empty()) g_session.notice += "\n\n";
+        g_session.notice += RewriteNotice();
         g_session.rewrite = false;
     }
     return {};

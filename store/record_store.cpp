@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "store/record_header.h"
 #include "store/sqlite_util.h"
@@ -33,6 +34,7 @@ struct Store {
 Store g_store;
 std::string g_error;
 bool g_errorWasBusy = false;
+std::string g_damagedNote;
 
 // Far above any block of this program, and within what SQLite binds.
 constexpr size_t kLargestRecord = 1 << 20;
@@ -99,9 +101,9 @@ bool FailOpen(const std::string& reason) {
 }
 
 void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::path& kept, const std::string& reason) {
-    const std::string note = "tallix: the record store '" + path.string() + "' is damaged (" + reason +
-                             "); it is kept as '" + kept.string() + "' and a new store is created\n";
-    std::fputs(note.c_str(), stderr);
+    g_damagedNote = "the record store '" + path.string() + "' is damaged (" + reason + "); it is kept as '" +
+                    kept.string() + "' and a new store is created";
+    std::fprintf(stderr, "tallix: %s\n", g_damagedNote.c_str());
 }
 
 bool Failed(const char* what) {
@@ -286,5 +288,27 @@ bool StoreFileIsHeld(const std::filesystem::path& path) {
     if (begun == SQLITE_OK) sqlite::Execute(raw, "ROLLBACK");
     return (begun & 0xFF) == SQLITE_BUSY;
 }
+
+bool OpenStoreToRead(const std::filesystem::path& path) {
+    CloseStore();
+    if (path.empty()) return false;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    g_store.db.reset(raw);
+    if (rc != SQLITE_OK) {
+        CloseStore();
+        return false;
+    }
+    sqlite3_busy_timeout(raw, kStoreBusyTimeoutMs);
+    g_store.dataVersion = sqlite::Prepare(raw, "PRAGMA data_version");
+    if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable) ||
+        !g_store.dataVersion) {
+        CloseStore();
+        return false;
+    }
+    return true;
+}
+
+std::string TakeDamagedStoreNote() { return std::exchange(g_damagedNote, std::string()); }
 
 }  // namespace tallix

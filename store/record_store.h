@@ -38,6 +38,13 @@ inline constexpr uint16_t kRecordTypeOfThisProgram = 0;
 // the store cannot be created, opened or written (a folder in its place, no
 // permission); LastStoreError() then says why, and every read finds nothing.
 bool OpenStore(const std::filesystem::path& path);
+// Opens the store file at path only to read it, exactly as it is (nothing
+// created, checked by writing or kept aside): the state of a store that
+// cannot be written can still be shown. False when it is no store.
+bool OpenStoreToRead(const std::filesystem::path& path);
+// What OpenStore said on standard error about a damaged file it kept aside
+// (without the program's name), once; empty when there was none since.
+std::string TakeDamagedStoreNote();
 void CloseStore();
 bool StoreIsOpen();
 // What the last failed open or write ran into, without the path.

@@ -3,6 +3,12 @@
 // program's commit by itself, and a store that cannot take the state is said
 // once, not silently dropped.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -16,6 +22,35 @@
 #include "store/record_store.h"
 
 namespace tallix {
+
+namespace {
+
+bool Writable(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
+// A store file nobody may write, for as long as it lives: its mode says so,
+// and for a superuser, whom the mode does not stop, the immutable attribute.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::filesystem::path file) : file_(std::move(file)) {
+        ::chmod(file_.c_str(), 0444);
+        if (Writable(file_)) immutable_ = QProcess::execute("chattr", {"+i", QString::fromStdString(file_.string())}) == 0;
+    }
+    ~ReadOnlyFile() {
+        if (immutable_) QProcess::execute("chattr", {"-i", QString::fromStdString(file_.string())});
+        ::chmod(file_.c_str(), 0644);
+    }
+    bool holds() const { return !Writable(file_); }
+
+private:
+    std::filesystem::path file_;
+    bool immutable_ = false;
+};
+
+}  // namespace
 
 class StoreSharingTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
@@ -107,6 +142,57 @@ private slots:
         type("12+3=");
         QCOMPARE(g_calc.stackValue[0], 15.0);
         QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+    }
+
+    // A store that can be read but not written shows its state, and the
+    // window says at once that nothing will be saved; no first-start dialog.
+    void aStoreThatCannotBeWrittenIsShownAndSaidAtTheStart() {
+        type("42S07");
+        end();
+        {
+            const ReadOnlyFile readOnly(storePath());
+            if (!readOnly.holds()) QSKIP("the store file cannot be made read-only here");
+            ResetAllRecords();
+            start();
+            QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+            QVERIFY2(boxes_.texts.front().contains("cannot be written"), qPrintable(boxes_.texts.front()));
+            QVERIFY(boxes_.texts.front().contains("The state shown is the one the store holds."));
+            QVERIFY(!firstStart());
+            QCOMPARE(g_regs.reg[7], 42.0);
+            type("1+2=");
+            QCOMPARE(g_calc.stackValue[0], 3.0);
+            QCOMPARE(boxes_.titles.size(), 1);
+            end();
+        }
+        ResetAllRecords();
+        start();
+        QCOMPARE(g_regs.reg[7], 42.0);
+    }
+
+    // Nothing to read where a folder is in the store's place: the defaults,
+    // said at once, and no first-start dialog whose choice could not be kept.
+    void aFolderInTheStoresPlaceIsSaidAtTheStartAndIsNoFirstStart() {
+        end();
+        removeStore();
+        std::filesystem::create_directory(storePath());
+        ResetAllRecords();
+        start();
+        QCOMPARE(boxes_.titles, QStringList{"State Not Saved"});
+        QVERIFY(boxes_.texts.front().contains("The calculator starts from its defaults."));
+        QVERIFY(!firstStart());
+    }
+
+    // A damaged store is kept aside, and the window says so, not only the terminal.
+    void aDamagedStoreIsSaidInTheWindow() {
+        end();
+        removeStore();
+        std::ofstream(storePath()) << "not a database, but someone's notes";
+        ResetAllRecords();
+        start();
+        QCOMPARE(boxes_.titles, QStringList{"Damaged Store Kept Aside"});
+        QVERIFY2(boxes_.texts.front().contains("tallix.db.damaged"), qPrintable(boxes_.texts.front()));
+        type("5S01");
+        QCOMPARE(cli({"RCL", "01"}), QString("5."));
     }
 
     // Keys typed while a script holds the store wait, said below the keypad

@@ -251,9 +251,8 @@ bool Calculator::CatchUp() {
 StoreOutcome Calculator::Save() {
     // A save asked for while a command runs is the command's own commit at its end.
     if (depth_ > 0 || replaying_) return {};
-    ApplyPendingKeys();
-    // Whatever still waits is saved when it runs; what the store has is all
-    // there is to save until then.
+    // Whatever waits is saved when it runs; what the store has is all there
+    // is to save until then.
     if (!pending_.empty()) return {};
     bool reloaded = false;
     const StoreOutcome outcome = SaveSession(reloaded, StoreWait::Briefly);

@@ -160,8 +160,8 @@ public:
     // so the first key does not say it again).
     void SayStartProblems(const CalculatorStart& start);
 
-    // Without waiting for another program: the commands waiting for the
-    // store run first when it is free, and nothing is lost when it is not.
+    // Without waiting for another program: while commands wait for the
+    // store, there is nothing to save but what each saves when it runs.
     StoreOutcome Save();
 
     // The display's lines as a display of `count` lines (1 to 4) draws them,

@@ -12,6 +12,7 @@
 #include "store/record_store.h"
 #include "store/registry_migration.h"
 #include "store/state_io.h"
+#include "store/tape_store.h"
 
 namespace tallix {
 
@@ -208,6 +209,7 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
     }
     if (g_session.rewrite) {
         MarkEveryRecordChanged();
+        ForgetStoredTape();
         g_session.seen = StoreDataVersion();
         start.rewriting = true;
     } else if (reopened || OthersCommitted()) {

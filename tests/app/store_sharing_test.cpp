@@ -234,15 +234,16 @@ private slots:
     // A script that made a new store there first started from nothing; the
     // window's state is the user's work, and it takes the new store's place.
     void aStoreAScriptMadeAfterTheDeletionTakesTheWindowsState() {
-        type("42S07");
+        type("1+2=42S07");
         removeStoreFiles();
         // The window's idle check cannot run while this test waits for the script.
-        QCOMPARE(cli({"5", "STO", "08"}), QString("5."));
+        QCOMPARE(cli({"7", "+", "1", "=", "5", "STO", "08"}), QString("5."));
         QTRY_COMPARE_WITH_TIMEOUT(boxes_.titles, QStringList{"State Kept in a New Store"}, 2000);
         QVERIFY2(boxes_.texts.front().contains("Another program had already made a new store"),
                  qPrintable(boxes_.texts.front()));
-        QCOMPARE(cli({"RCL", "07"}), QString("42."));
         QCOMPARE(cli({"RCL", "08"}), QString("0."));
+        // The tape too is the window's, not a mix of both.
+        QCOMPARE(cli({"--tape", "RCL", "07"}), QString("42.\n1 + 2 = 3\nSTO 07 ← 42\nRCL 08 = 0\nRCL 07 = 42"));
     }
 };
 

@@ -97,33 +97,27 @@ void Calculator::ShowWaiting() {
     host_.ShowStoreWait(text);
 }
 
-int Calculator::ApplyPendingKeys() {
+int Calculator::RunPending(StoreWait wait) {
     if (depth_ > 0 || replaying_ || pending_.empty()) return 0;
     replaying_ = true;
-    int applied = 0;
+    int ran = 0;
     // A command that opens a dialog lets go of the store meanwhile; the
     // ones after it wait until it has ended.
-    while (!pending_.empty() && TakeStore(StoreWait::Briefly)) {
+    while (!pending_.empty() && TakeStore(wait)) {
         std::function<void()> command = std::move(pending_.front());
         pending_.pop_front();
         RunTaken(command);
-        ++applied;
+        ++ran;
     }
     replaying_ = false;
     ShowWaiting();
-    return applied;
+    return ran;
 }
 
+int Calculator::ApplyPendingKeys() { return RunPending(StoreWait::Briefly); }
+
 size_t Calculator::FinishPendingKeys() {
-    if (depth_ > 0 || replaying_) return pending_.size();
-    replaying_ = true;
-    while (!pending_.empty() && TakeStore(StoreWait::Usual)) {
-        std::function<void()> command = std::move(pending_.front());
-        pending_.pop_front();
-        RunTaken(command);
-    }
-    replaying_ = false;
-    ShowWaiting();
+    RunPending(StoreWait::Usual);
     return pending_.size();
 }
 
@@ -232,7 +226,7 @@ void Calculator::RefreshKeypadIfNeeded() {
     InCommand([this] { commands_.RefreshKeypadIfNeeded(); });
 }
 // Only the panes: nothing the user did is in it to commit, and a store that
-// cannot be written is said at the first command.
+// cannot be written is said by SayStartProblems.
 void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {

@@ -179,6 +179,8 @@ private:
     // all: the command runs on the records and its commit says why.
     bool TakeStore(StoreWait wait);
     void Queue(std::function<void()> command);
+    // Runs the waiting commands in order while the store can be taken; how many ran.
+    int RunPending(StoreWait wait);
     void ShowWaiting();
     void EndCommand();
     void SayStoreNotice();

@@ -31,7 +31,7 @@ struct Session {
     std::optional<int64_t> seen;  // the store's data version the records were read at
     std::string beginFailure;     // why the running command could not take the store
     bool beginBusy = false;       // that was another program holding it
-    bool beginUnopened = false;   // it could not even be opened
+    bool beginUnopened = false;   // it could not even be opened (and will be read once it can)
     // The open store's file was deleted or replaced: the records are written
     // whole to the file at the path by the next command that commits.
     bool rewrite = false;
@@ -192,13 +192,13 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
     if (reopened && OpenWouldWait(wait)) {
         g_session.beginFailure = "another program is using the store";
         g_session.beginBusy = true;
-        g_session.beginUnopened = true;
+        g_session.beginUnopened = !g_session.rewrite;
         return BeginFailure();
     }
     if (reopened && !OpenStore(g_session.path)) {
         g_session.beginFailure = StoreProblem();
         g_session.beginBusy = LastStoreErrorWasBusy();
-        g_session.beginUnopened = true;
+        g_session.beginUnopened = !g_session.rewrite;
         return BeginFailure();
     }
     g_session.notice = Sentence(TakeDamagedStoreNote());

@@ -426,5 +426,24 @@ TEST_F(StoreSession, AKeyAfterTheStoreWasDeletedIsInTheNewFile) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"State Kept in a New Store"});
 }
 
+// Deleted, and something else in the way of a new file: the work stays on the
+// screen (said once), and the new store gets all of it once it can be made.
+TEST_F(StoreSession, AStoreThatCannotBeMadeAgainAtOnceGetsTheWorkLater) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit7, code::kStore, 0, 1});
+    RemoveStoreFiles(StorePath());
+    std::filesystem::create_directory(StorePath());
+    Keys({code::kDigit8, code::kStore, 0, 2});
+    EXPECT_FALSE(calculator.CatchUp());
+    ASSERT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
+
+    std::filesystem::remove(StorePath());
+    Keys({code::kDigit9});
+    const RegisterFile stored = StoredRegisters(StorePath());
+    EXPECT_EQ(stored.reg[1], 7.0);
+    EXPECT_EQ(stored.reg[2], 8.0) << "what was typed meanwhile was lost";
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"State Not Saved", "State Kept in a New Store"}));
+}
+
 }  // namespace
 }  // namespace tallix

@@ -328,28 +328,43 @@ bool CCalcFrame::PickTime(DateTimeFields& time) {
     return true;
 }
 
-// A line of the window, not a message box: typing goes on, and its keys wait too.
-void CCalcFrame::ShowStoreWait(std::string_view text) {
-    if (text.empty()) {
+// A line of the window, not a message box: typing goes on, and its keys
+// wait too. The window grows by the line rather than squeezing the keypad.
+void CCalcFrame::ShowStoreWait(size_t waiting, bool refusing) {
+    const bool fills = isMaximized() || isFullScreen();
+    if (waiting == 0) {
         if (storeRetry_) storeRetry_->stop();
-        if (storeWait_) statusBar()->hide();
         setWindowTitle(kTitle);
+        if (!storeWait_ || statusBar()->isHidden()) return;
+        const int line = statusBar()->height();
+        statusBar()->hide();
+        layout()->activate();
+        if (!fills) resize(width(), height() - line);
         return;
     }
     // Also where the window is listed (a task bar, a window list).
     setWindowTitle(kWaitingTitle);
     if (!storeWait_) {
         storeWait_ = new QLabel(this);
-        storeWait_->setWordWrap(true);
         storeWait_->setFocusPolicy(Qt::NoFocus);
+        storeWait_->setToolTip("Another program is using the store. The keys run, in the order they were typed, on "
+                               "its newest state as soon as it lets go of it.");
+        storeWait_->setAccessibleDescription(storeWait_->toolTip());
         statusBar()->addWidget(storeWait_, 1);
         statusBar()->setSizeGripEnabled(false);
+        statusBar()->hide();
     }
-    const QString line = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QString line = waiting == 1 ? QString("1 key waits for the store") : QString("%1 keys wait for the store").arg(waiting);
+    if (refusing) line += "; no more are taken";
     const bool news = storeWait_->text() != line || statusBar()->isHidden();
     storeWait_->setText(line);
     storeWait_->setAccessibleName(line);
-    statusBar()->show();
+    if (statusBar()->isHidden()) {
+        const int before = height();
+        statusBar()->show();
+        layout()->activate();
+        if (!fills) resize(width(), before + statusBar()->sizeHint().height());
+    }
     if (news) {
         QAccessibleEvent event(storeWait_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

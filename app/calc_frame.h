@@ -42,8 +42,8 @@ public:
     CBasicKeypad* basicKeypad() const { return basic_; }
     CTapePanel* tapePanel() const { return tape_; }
     QAction* tapeAction() const { return tapeAction_; }
-    // The line below the keypad that says what waits for the store; hidden
-    // while nothing waits.
+    // The line below the keypad that says how many keys wait for the store;
+    // hidden while none wait.
     QLabel* storeWaitLine() const { return storeWait_; }
 
     // Message boxes go through here, so tests can answer them.
@@ -80,7 +80,7 @@ private:
     bool OpenForm(int form) override;
     bool PickDate(DateTimeFields& date) override;
     bool PickTime(DateTimeFields& time) override;
-    void ShowStoreWait(std::string_view text) override;
+    void ShowStoreWait(size_t waiting, bool refusing) override;
     std::string ClipboardText() override;
     bool ClipboardHasText() override;
     void SetClipboardText(const std::string& text) override;

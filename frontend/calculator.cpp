@@ -31,8 +31,6 @@ std::string NotSavedText(const StoreOutcome& outcome) {
     return text + "The work on the screen is kept, and saving is tried again with every key.";
 }
 
-std::string KeysText(size_t count) { return std::to_string(count) + (count == 1 ? " key waits" : " keys wait"); }
-
 }  // namespace
 
 Calculator::Calculator(FrameHost& host) : host_(host) {}
@@ -86,15 +84,8 @@ void Calculator::Queue(std::function<void()> command) {
 }
 
 void Calculator::ShowWaiting() {
-    if (pending_.empty()) {
-        refusedKeys_ = false;
-        host_.ShowStoreWait({});
-        return;
-    }
-    std::string text = "Another program is using the store: " + KeysText(pending_.size()) +
-                       ", to be run on its newest state as soon as it is free.";
-    if (refusedKeys_) text += " No more keys are taken until then.";
-    host_.ShowStoreWait(text);
+    if (pending_.empty()) refusedKeys_ = false;
+    host_.ShowStoreWait(pending_.size(), refusedKeys_);
 }
 
 int Calculator::RunPending(StoreWait wait) {

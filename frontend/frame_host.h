@@ -2,6 +2,7 @@
 // What the frame's command logic needs from the window that hosts it. The
 // window implements it with Qt; tests implement it to watch and to answer.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,10 @@ public:
     virtual bool PickDate(DateTimeFields& /*date*/) { return false; }
     virtual bool PickTime(DateTimeFields& /*time*/) { return false; }
 
-    // Commands wait for the store, which another program holds: what to show
-    // beside the calculator, never in the way of typing; empty when none wait.
-    virtual void ShowStoreWait(std::string_view /*text*/) {}
+    // How many commands wait for the store, which another program holds (0:
+    // none any more), and whether more are refused until it is free: shown
+    // beside the calculator, never in the way of typing.
+    virtual void ShowStoreWait(size_t /*waiting*/, bool /*refusing*/) {}
 
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
     virtual bool ClipboardHasText() = 0;

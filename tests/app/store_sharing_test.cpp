@@ -18,6 +18,7 @@
 #include "../file_size_limit.h"
 #include "engine/records.h"
 #include "calculator_under_test.h"
+#include "panes/keyboard_wnd.h"
 #include "scripted_boxes.h"
 #include "store/record_store.h"
 
@@ -200,19 +201,24 @@ private slots:
     // lost, and the script's work stays too.
     void keysTypedWhileAScriptHoldsTheStoreRunOnItsStateWhenItEnds() {
         type("7S05");
+        const int keypadHeight = frame()->currentKeypad()->height();
+        const int windowHeight = frame()->height();
         QProcess script;
         startScript(script, "1 STO + 0 5\n");
         type("3S+05");
         QCOMPARE(frame()->commands().PendingKeys(), 5u);
         QVERIFY(frame()->storeWaitLine()->isVisible());
-        QVERIFY2(frame()->storeWaitLine()->text().contains("5 keys wait"), qPrintable(frame()->storeWaitLine()->text()));
+        QCOMPARE(frame()->storeWaitLine()->text(), QString("5 keys wait for the store"));
         QCOMPARE(frame()->windowTitle(), QString("Tallix (waiting for the store)"));
         QCOMPARE(g_regs.reg[5], 7.0);
+        // The window grows by the line instead of squeezing the keypad.
+        QCOMPARE(frame()->currentKeypad()->height(), keypadHeight);
 
         QCOMPARE(endScript(script), QString("1."));
         QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
         QCOMPARE(g_regs.reg[5], 11.0);
         QVERIFY(!frame()->storeWaitLine()->isVisible());
+        QCOMPARE(frame()->height(), windowHeight);
         QCOMPARE(frame()->windowTitle(), QString("Tallix"));
         QCOMPARE(cli({"RCL", "05"}), QString("11."));
         QVERIFY(boxes_.titles.isEmpty());

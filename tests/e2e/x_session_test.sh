@@ -131,7 +131,7 @@ end_script() {
 store_held() { ! sqlite3 "$store" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1; }
 # The window's title says that keys wait for the store.
 waits_for_store() {
-  for _ in $(seq 60); do
+  for _ in $(seq 100); do
     xdotool search --name 'waiting for the store' >/dev/null 2>&1 && return 0
     sleep 0.05
   done

@@ -78,10 +78,10 @@ public:
     std::string ClipboardText() override { return {}; }
     bool ClipboardHasText() override { return false; }
     void SetClipboardText(const std::string&) override {}
-    void ShowStoreWait(std::string_view text) override { storeWait = text; }
+    void ShowStoreWait(size_t waiting, bool) override { storeWait = waiting; }
 
     std::vector<std::string> messages;
-    std::string storeWait;  // the last word on keys waiting for the store
+    size_t storeWait = 0;  // the last word on keys waiting for the store
     int repaints = 0;
     std::function<void()> form;        // what an opened form does; no form when empty
     std::function<void()> whileShown;  // what happens while a message box is open
@@ -337,7 +337,7 @@ TEST_F(StoreSession, KeysOnABusyStoreWaitAndRunOnTheNewestStateInOrder) {
     Keys({code::kDigit3, code::kStore, 0, 6});
     EXPECT_EQ(calculator.PendingKeys(), 7u);
     EXPECT_EQ(g_regs.memoryValue, 1.0) << "a waiting key ran on the state about to be replaced";
-    EXPECT_NE(host.storeWait.find("7 keys wait"), std::string::npos) << host.storeWait;
+    EXPECT_EQ(host.storeWait, 7u) << "the user was not told";
     EXPECT_EQ(calculator.ApplyPendingKeys(), 0);
     EXPECT_FALSE(calculator.CatchUp());
 
@@ -357,7 +357,7 @@ TEST_F(StoreSession, KeysOnABusyStoreWaitAndRunOnTheNewestStateInOrder) {
         EXPECT_EQ(regs->reg[6], 3.0) << "the undo did not follow the key before it";
     }
     EXPECT_EQ(calculator.PendingKeys(), 0u);
-    EXPECT_EQ(host.storeWait, "");
+    EXPECT_EQ(host.storeWait, 0u);
     EXPECT_TRUE(host.messages.empty()) << host.messages.front();
 }
 

@@ -129,7 +129,8 @@ void Calculator::SayStoreNotice() {
 
 void Calculator::SayStartProblems(const CalculatorStart& start) {
     if (!start.damaged.empty()) host_.ShowMessage({kDamagedTitle, start.damaged, MessageIcon::Error});
-    if (start.store.ok) return;
+    // Keys typed on a store another program holds wait for it, and say so then.
+    if (start.store.ok || start.store.busy) return;
     failureShown_ = true;
     failureText_ = NotSavedText(start.store) + (start.stateRead ? "\n\nThe state shown is the one the store holds."
                                                                 : "\n\nThe calculator starts from its defaults.");
@@ -222,8 +223,9 @@ void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || replaying_ || !pending_.empty()) return false;
-    if (StoreWantsRewrite()) {
-        // Written at once, before anyone makes another store there.
+    if (StoreWantsCommand()) {
+        // At once: a state written before anyone makes another store there,
+        // a store's state shown as soon as it can be opened.
         auto nothing = [] {};
         if (TakeStore(StoreWait::Briefly)) RunTaken(nothing);
         return false;

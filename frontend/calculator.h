@@ -136,7 +136,8 @@ public:
 
     // The idle check: when another process has committed to the store since
     // this one last read it, reads its state and shows it; when the store's
-    // file has gone, writes the state to a new one. Never waits for a
+    // file has gone, writes the state to a new one; when the store could not
+    // be opened, tries again (and shows its state once it can). Never waits for a
     // writer; does nothing while a command runs or commands wait. True when it read.
     bool CatchUp();
 
@@ -157,7 +158,8 @@ public:
     // process's state first, and a failure shown once (as after a key).
     // Says at the start what the user must know about the store: a damaged
     // file kept aside, a store whose state cannot be saved (as after a key,
-    // so the first key does not say it again).
+    // so the first key does not say it again; not a busy one, whose keys
+    // wait and say so).
     void SayStartProblems(const CalculatorStart& start);
 
     // Without waiting for another program: while commands wait for the

@@ -233,7 +233,7 @@ StoreOutcome EndCommandOnStore() {
 
 std::string TakeStoreNotice() { return std::exchange(g_session.notice, std::string()); }
 
-bool StoreWantsRewrite() { return PerCommand() && (g_session.rewrite || StoreFileHasMoved()); }
+bool StoreWantsCommand() { return PerCommand() && (g_session.rewrite || !StoreIsOpen() || StoreFileHasMoved()); }
 
 bool CatchUpWithStore() {
     if (!PerCommand() || g_session.rewrite || !StoreIsOpen() || StoreInTransaction() || !OthersCommitted()) return false;

@@ -32,9 +32,10 @@ StoreOutcome EndCommandOnStore();
 // happened, for the user. Empty otherwise.
 std::string TakeStoreNotice();
 
-// Whether the store's file has gone from under the open store (or its state
-// still waits to be written to the new one): the next command writes it.
-bool StoreWantsRewrite();
+// Whether the store needs a command even while nobody types: its file has
+// gone from under it (the state is to be written to a new one), or it could
+// not be opened (and may be usable now).
+bool StoreWantsCommand();
 
 // The idle check behind Calculator::CatchUp, outside any command.
 bool CatchUpWithStore();

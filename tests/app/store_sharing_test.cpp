@@ -224,6 +224,27 @@ private slots:
         QVERIFY(boxes_.titles.isEmpty());
     }
 
+    // Started while a script holds the store, the window shows the state the
+    // store holds (after the store's timeout), and keys wait for the script
+    // as they do in a running window.
+    void aWindowStartedWhileAScriptHoldsTheStoreShowsItsStateAndKeysWait() {
+        type("7S05");
+        end();
+        QProcess script;
+        startScript(script, "1 STO + 0 5\n");
+        ResetAllRecords();
+        start();
+        QVERIFY(!firstStart());
+        QCOMPARE(g_regs.reg[5], 7.0);
+        type("3S+05");
+        QCOMPARE(frame()->commands().PendingKeys(), 5u);
+        QCOMPARE(endScript(script), QString("1."));
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QCOMPARE(g_regs.reg[5], 11.0);
+        QCOMPARE(cli({"RCL", "05"}), QString("11."));
+        QVERIFY2(boxes_.titles.isEmpty(), qPrintable(boxes_.titles.join(", ")));
+    }
+
     // Deleted under the running window, the store comes back by itself with
     // everything the window holds, and the user is told once.
     void aDeletedStoreIsMadeAgainWithTheWindowsState() {

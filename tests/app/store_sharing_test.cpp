@@ -94,6 +94,7 @@ private slots:
     void init() {
         boxes_.titles.clear();
         boxes_.texts.clear();
+        boxes_.answer = true;
         startAfresh();
     }
 
@@ -222,6 +223,22 @@ private slots:
         QCOMPARE(frame()->windowTitle(), QString("Tallix"));
         QCOMPARE(cli({"RCL", "05"}), QString("11."));
         QVERIFY(boxes_.titles.isEmpty());
+    }
+
+    // Quit with keys waiting asks first: they would be lost if the store
+    // stayed busy. Cancel keeps them, and they run when the script ends.
+    void quittingWithKeysWaitingAsksFirst() {
+        QProcess script;
+        startScript(script, "1\n");
+        type("5");
+        boxes_.answer = false;
+        command("Quit")->trigger();
+        QCOMPARE(boxes_.titles, QStringList{"Keys Waiting for the Store"});
+        QCOMPARE(frame()->commands().PendingKeys(), 1u);
+        // The script's 1 is still being typed; the window's 5 goes on with it.
+        QCOMPARE(endScript(script), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QCOMPARE(cli({}), QString("15"));
     }
 
     // Started while a script holds the store, the window shows the state the

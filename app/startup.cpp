@@ -57,8 +57,11 @@ void RunFirstStartDialog(CCalcFrame& frame) {
 bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
     bool kept = true;
     if (frame) {
+        // First, so that the window has let go of its line of waiting keys
+        // when its size is kept.
+        const size_t lost = frame->commands().FinishPendingKeys();
         frame->saveWindowSettings();
-        if (const size_t lost = frame->commands().FinishPendingKeys(); lost > 0) {
+        if (lost > 0) {
             std::fprintf(stderr,
                          "tallix: another program kept the store busy: %zu key%s typed meanwhile could not be run "
                          "and %s lost\n",

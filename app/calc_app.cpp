@@ -24,7 +24,7 @@ CCalcApp::~CCalcApp() { exitInstance(); }
 bool CCalcApp::initInstance() {
     StartedCalculator started = StartCalculator(DefaultStorePath());
     frame_ = std::move(started.frame);
-    if (started.firstStart) RunFirstStartDialog(*frame_);
+    RunStartDialogs(*frame_, started);
     return true;
 }
 
@@ -38,7 +38,7 @@ void CCalcApp::requestQuit() {
 void CCalcApp::exitInstance() {
     if (ended_) return;
     ended_ = true;
-    EndCalculator(std::move(frame_));
+    workLost_ = !EndCalculator(std::move(frame_));
 }
 
 }  // namespace tallix

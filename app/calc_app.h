@@ -19,6 +19,8 @@ public:
     void exitInstance();
     // A signal asked the program to end before its event loop ran.
     bool quitRequested() const { return quitRequested_; }
+    // The end of the run could not keep all of the work (said on standard error).
+    bool workLost() const { return workLost_; }
 
 private:
     void requestQuit();
@@ -26,6 +28,7 @@ private:
     std::unique_ptr<CCalcFrame> frame_;
     bool ended_ = false;
     bool quitRequested_ = false;
+    bool workLost_ = false;
 };
 
 }  // namespace tallix

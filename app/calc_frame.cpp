@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 
 #include "app/focus_return.h"
@@ -26,6 +29,7 @@
 #include "app/tape_saving.h"
 #include "engine/records.h"
 #include "frontend/help_anchors.h"
+#include "store/record_store.h"
 #include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -47,6 +51,11 @@ constexpr int kLogicalClientWidth = 240;
 constexpr int kLogicalClientHeight = 268;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 4.0;
+// While keys wait for another program to let go of the store, they run this
+// soon after it does.
+constexpr int kStoreRetryIntervalMs = 50;
+constexpr const char* kTitle = "Tallix";
+constexpr const char* kWaitingTitle = "Tallix (waiting for the store)";
 // The tape's first width, as a share of the keypad's.
 constexpr double kTapeWidthShare = 0.75;
 
@@ -98,7 +107,7 @@ bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 CCalcFrame::CCalcFrame(QWidget* parent)
     : QMainWindow(parent), commands_(*this), ownBoxes_(std::make_unique<DesktopMessageBoxes>()), boxes_(ownBoxes_.get()) {
-    setWindowTitle("Tallix");
+    setWindowTitle(kTitle);
     client_ = new QWidget(this);
     setCentralWidget(client_);
 
@@ -185,7 +194,7 @@ void CCalcFrame::createMenus() {
     view->addAction("Zoom &Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
     view->addAction("Actua&l Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
     view->addSeparator();
-    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [] { QCoreApplication::quit(); });
+    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { quitUnlessKeysWait(); });
 
     // The Edit shortcuts are the hardware keys' own, one sequence each.
     QMenu* edit = menuBar()->addMenu("&Edit");
@@ -318,6 +327,50 @@ bool CCalcFrame::PickTime(DateTimeFields& time) {
     time.hour = dialog.Hour();
     time.minute = dialog.Minute();
     return true;
+}
+
+// A line of the window, not a message box: typing goes on, and its keys
+// wait too. The window grows by the line rather than squeezing the keypad.
+void CCalcFrame::ShowStoreWait(size_t waiting, bool refusing) {
+    const bool fills = isMaximized() || isFullScreen();
+    if (waiting == 0) {
+        if (storeRetry_) storeRetry_->stop();
+        setWindowTitle(kTitle);
+        if (!storeWait_ || statusBar()->isHidden()) return;
+        const int line = statusBar()->height();
+        statusBar()->hide();
+        layout()->activate();
+        if (!fills) resize(width(), height() - line);
+        return;
+    }
+    // Also where the window is listed (a task bar, a window list).
+    setWindowTitle(kWaitingTitle);
+    if (!storeWait_) {
+        storeWait_ = new QLabel(this);
+        storeWait_->setFocusPolicy(Qt::NoFocus);
+        storeWait_->setToolTip("Another program is using the store. The keys run, in the order they were typed, on "
+                               "its newest state as soon as it lets go of it.");
+        storeWait_->setAccessibleDescription(storeWait_->toolTip());
+        statusBar()->addWidget(storeWait_, 1);
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->hide();
+    }
+    QString line = waiting == 1 ? QString("1 key waits for the store") : QString("%1 keys wait for the store").arg(waiting);
+    if (refusing) line += "; no more are taken";
+    const bool news = storeWait_->text() != line || statusBar()->isHidden();
+    storeWait_->setText(line);
+    storeWait_->setAccessibleName(line);
+    if (statusBar()->isHidden()) {
+        const int before = height();
+        statusBar()->show();
+        layout()->activate();
+        if (!fills) resize(width(), before + statusBar()->sizeHint().height());
+    }
+    if (news) {
+        QAccessibleEvent event(storeWait_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (storeRetry_) storeRetry_->start();
 }
 
 std::string CCalcFrame::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
@@ -573,6 +626,34 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
 void CCalcFrame::watchStore() {
     auto* watcher = new StoreWatcher(StoreFilesToWatch(), this);
     connect(watcher, &StoreWatcher::changed, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
+    storeRetry_ = new QTimer(this);
+    storeRetry_->setInterval(kStoreRetryIntervalMs);
+    connect(storeRetry_, &QTimer::timeout, this, &CCalcFrame::retryWaitingKeys);
+}
+
+// Keys that wait for the store are not dropped without asking: the end of
+// the run waits for the store a while longer, and what it cannot run is lost.
+void CCalcFrame::quitUnlessKeysWait() {
+    commands_.ApplyPendingKeys();
+    if (const size_t waiting = commands_.PendingKeys(); waiting > 0) {
+        const QString text =
+            QString("Another program is using the store, and %1 typed here %2 for it.\n\nQuit anyway? The calculator "
+                    "then waits up to %3 seconds for the store; keys that cannot run by then are lost.")
+                .arg(waiting == 1 ? QString("1 key") : QString("%1 keys").arg(waiting))
+                .arg(waiting == 1 ? "waits" : "wait")
+                .arg(kStoreBusyTimeoutMs / 1000);
+        if (!boxes_->confirm(this, "Keys Waiting for the Store", text)) return;
+    }
+    QCoreApplication::quit();
+}
+
+void CCalcFrame::retryWaitingKeys() {
+    int applied = 0;
+    showingReadsInViews([&] { applied = commands_.ApplyPendingKeys(); });
+    if (applied == 0) return;
+    // The keys that waited may have been a view's own.
+    showRecordsInViews();
+    display_->AnnounceResult();
 }
 
 // The panes follow another program's state by themselves; an open view shows
@@ -580,7 +661,10 @@ void CCalcFrame::watchStore() {
 void CCalcFrame::showingReadsInViews(const std::function<void()>& call) {
     const int read = commands_.StatesRead();
     call();
-    if (commands_.StatesRead() == read) return;
+    if (commands_.StatesRead() != read) showRecordsInViews();
+}
+
+void CCalcFrame::showRecordsInViews() {
     for (CRegisterView* view : findChildren<CRegisterView*>()) {
         if (view->isVisible()) view->ShowReloadedRecords();
     }

@@ -13,6 +13,8 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
+class QTimer;
 
 namespace tallix {
 
@@ -40,6 +42,9 @@ public:
     CBasicKeypad* basicKeypad() const { return basic_; }
     CTapePanel* tapePanel() const { return tape_; }
     QAction* tapeAction() const { return tapeAction_; }
+    // The line below the keypad that says how many keys wait for the store;
+    // hidden while none wait.
+    QLabel* storeWaitLine() const { return storeWait_; }
 
     // Message boxes go through here, so tests can answer them.
     void setMessageBoxes(MessageBoxes* boxes);
@@ -75,6 +80,7 @@ private:
     bool OpenForm(int form) override;
     bool PickDate(DateTimeFields& date) override;
     bool PickTime(DateTimeFields& time) override;
+    void ShowStoreWait(size_t waiting, bool refusing) override;
     std::string ClipboardText() override;
     bool ClipboardHasText() override;
     void SetClipboardText(const std::string& text) override;
@@ -115,6 +121,10 @@ private:
     // Runs a call of the calculator; when it read another program's state,
     // the open register views show it.
     void showingReadsInViews(const std::function<void()>& call);
+    void showRecordsInViews();
+    void quitUnlessKeysWait();
+    // While commands wait for the store: tries it again, often.
+    void retryWaitingKeys();
 
     Calculator commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
@@ -132,6 +142,8 @@ private:
     QAction* tapeAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QLabel* storeWait_ = nullptr;
+    QTimer* storeRetry_ = nullptr;
     double zoom_ = 1.0;
     QFont menuFont_;  // the menu bar's font at 100 %
 };

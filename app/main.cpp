@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     if (!app.initInstance()) return 1;
     if (app.quitRequested()) {
         app.exitInstance();
-        return 0;
+        return app.workLost() ? 1 : 0;
     }
-    return app.exec();
+    const int status = app.exec();
+    app.exitInstance();
+    return status != 0 ? status : app.workLost() ? 1 : 0;
 }

@@ -19,22 +19,28 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
     // need nothing of each other, so the store is opened and the state loaded
     // beside the font set-up. Nothing else touches the records until the
     // load has ended.
-    std::future<bool> loaded = std::async(std::launch::async, [&storePath] {
-        // A store that cannot be opened still lets the calculator run on its
-        // defaults; the reason goes to the terminal that started it, and the
-        // window says so at the first key that cannot be saved.
-        const CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
+    std::future<CalculatorStart> loaded = std::async(std::launch::async, [&storePath] {
+        // A store that cannot be opened still lets the calculator run, on
+        // what can be read of it; the reason goes to the terminal that
+        // started it, and the window says it once it is up.
+        CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
         if (!start.store.ok) std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
-        return start.earlierPreferences;
+        return start;
     });
     RegisterBundledFonts();
     StartedCalculator started;
-    started.firstStart = !loaded.get();
+    started.start = loaded.get();
+    started.firstStart = !started.start.earlierPreferences;
     BuildThemes();
     UseCalculatorStyle();
     started.frame = std::make_unique<CCalcFrame>();
     started.frame->show();
     return started;
+}
+
+void RunStartDialogs(CCalcFrame& frame, const StartedCalculator& started) {
+    frame.commands().SayStartProblems(started.start);
+    if (started.firstStart) RunFirstStartDialog(frame);
 }
 
 void RunFirstStartDialog(CCalcFrame& frame) {
@@ -48,15 +54,32 @@ void RunFirstStartDialog(CCalcFrame& frame) {
     if (dialog.preferencesChosen()) frame.openPreferences();
 }
 
-void EndCalculator(std::unique_ptr<CCalcFrame> frame) {
-    if (frame) frame->saveWindowSettings();
-    if (const StoreOutcome saved = SaveCalculator(); !saved.ok) {
+bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
+    bool kept = true;
+    if (frame) {
+        // First, so that the window has let go of its line of waiting keys
+        // when its size is kept.
+        const size_t lost = frame->commands().FinishPendingKeys();
+        frame->saveWindowSettings();
+        if (lost > 0) {
+            std::fprintf(stderr,
+                         "tallix: another program kept the store busy: %zu key%s typed meanwhile could not be run "
+                         "and %s lost\n",
+                         lost, lost == 1 ? "" : "s", lost == 1 ? "is" : "are");
+            kept = false;
+        }
+    }
+    // After keys that could not run, the store was busy a moment ago, and
+    // everything before them is in it already.
+    if (const StoreOutcome saved = kept ? SaveCalculator() : StoreOutcome{}; !saved.ok) {
         std::fprintf(stderr, "tallix: the state could not be saved: %s\n", saved.reason.c_str());
+        kept = false;
     }
     LabelMaskCache().Save();  // only a cache: a failure costs the next start a little time
     frame.reset();
     CloseCalculator();
     DestroyThemes();
+    return kept;
 }
 
 }  // namespace tallix

@@ -1,32 +1,47 @@
 #include "frontend/calculator.h"
 
+#include <type_traits>
+
 #include "engine/records.h"
 #include "frontend/store_session.h"
+#include "store/record_store.h"
 
 namespace tallix {
 
 namespace {
 
 constexpr const char* kNotSavedTitle = "State Not Saved";
+constexpr const char* kStoreBusyTitle = "Store Busy";
+constexpr const char* kNewStoreTitle = "State Kept in a New Store";
+constexpr const char* kDamagedTitle = "Damaged Store Kept Aside";
+// More would wait than anyone types while another program holds the store;
+// past it a key is refused and the user is told.
+constexpr size_t kMostPendingKeys = 1000;
 
-std::string NotSavedText(const std::string& reason) {
-    return "The calculator cannot save its state: " + reason +
-           ".\n\nThe work on the screen is kept, and saving is tried again with every key.";
+std::string NotSavedText(const StoreOutcome& outcome) {
+    std::string text = "The calculator cannot save its state: " + outcome.reason + ".\n\n";
+    if (outcome.busy) {
+        return text + "What was done is shown but not saved: when the store is free again, its newest state is read "
+                      "and takes the place of it.";
+    }
+    if (outcome.unopened) {
+        return text + "What is done now is shown but not saved: once the store can be opened again, the state it "
+                      "holds is read and takes the place of it.";
+    }
+    return text + "The work on the screen is kept, and saving is tried again with every key.";
 }
 
 }  // namespace
 
 Calculator::Calculator(FrameHost& host) : host_(host) {}
 
-// Commands run inside commands (the input-method key inside the Preferences'
-// confirmation): only the outermost one takes and commits the store.
 template <typename Command>
-auto Calculator::InCommand(Command command) {
+auto Calculator::RunTaken(Command& command) {
+    // Commands run inside commands (the input-method key inside the
+    // Preferences' confirmation): only the outermost one commits the store.
     struct Scope {
         Calculator& calculator;
-        explicit Scope(Calculator& c) : calculator(c) {
-            if (calculator.depth_++ == 0) calculator.BeginCommand();
-        }
+        explicit Scope(Calculator& c) : calculator(c) { ++calculator.depth_; }
         ~Scope() {
             if (--calculator.depth_ == 0) calculator.EndCommand();
         }
@@ -34,11 +49,67 @@ auto Calculator::InCommand(Command command) {
     return command();
 }
 
-void Calculator::BeginCommand() {
-    bool reloaded = false;
-    // A store that cannot be taken is reported with the command's commit.
-    BeginCommandOnStore(reloaded);
-    if (reloaded) StateRead();
+// A command that cannot have the store at once, or that comes after one
+// that waits, waits too: nothing typed is run out of order or on a state
+// that is about to be replaced. The caller is told it was taken.
+template <typename Command>
+auto Calculator::InCommand(Command command) {
+    using Result = decltype(command());
+    if (depth_ > 0) return command();
+    if (pending_.empty() && TakeStore(StoreWait::Briefly)) return RunTaken(command);
+    Queue(command);
+    if constexpr (std::is_void_v<Result>) {
+        return;
+    } else {
+        return Result{true};
+    }
+}
+
+bool Calculator::TakeStore(StoreWait wait) {
+    CommandStart start;
+    const StoreOutcome outcome = BeginCommandOnStore(start, wait);
+    if (outcome.busy) return false;
+    if (start.reloaded) StateRead();
+    return true;
+}
+
+void Calculator::Queue(std::function<void()> command) {
+    if (pending_.size() >= kMostPendingKeys) {
+        refusedKeys_ = true;
+        host_.Beep();
+    } else {
+        pending_.push_back(std::move(command));
+    }
+    ShowWaiting();
+}
+
+void Calculator::ShowWaiting() {
+    if (pending_.empty()) refusedKeys_ = false;
+    host_.ShowStoreWait(pending_.size(), refusedKeys_);
+}
+
+int Calculator::RunPending(StoreWait wait) {
+    if (depth_ > 0 || replaying_ || pending_.empty()) return 0;
+    replaying_ = true;
+    int ran = 0;
+    // A command that opens a dialog lets go of the store meanwhile; the
+    // ones after it wait until it has ended.
+    while (!pending_.empty() && TakeStore(wait)) {
+        std::function<void()> command = std::move(pending_.front());
+        pending_.pop_front();
+        RunTaken(command);
+        ++ran;
+    }
+    replaying_ = false;
+    ShowWaiting();
+    return ran;
+}
+
+int Calculator::ApplyPendingKeys() { return RunPending(StoreWait::Briefly); }
+
+size_t Calculator::FinishPendingKeys() {
+    RunPending(StoreWait::Usual);
+    return pending_.size();
 }
 
 void Calculator::StateRead() {
@@ -46,7 +117,25 @@ void Calculator::StateRead() {
     commands_.RefreshPanes();
 }
 
-void Calculator::EndCommand() { Report(EndCommandOnStore()); }
+void Calculator::EndCommand() {
+    Report(EndCommandOnStore());
+    SayStoreNotice();
+}
+
+void Calculator::SayStoreNotice() {
+    const std::string notice = TakeStoreNotice();
+    if (!notice.empty()) host_.ShowMessage({kNewStoreTitle, notice, MessageIcon::Information});
+}
+
+void Calculator::SayStartProblems(const CalculatorStart& start) {
+    if (!start.damaged.empty()) host_.ShowMessage({kDamagedTitle, start.damaged, MessageIcon::Error});
+    // Keys typed on a store another program holds wait for it, and say so then.
+    if (start.store.ok || start.store.busy) return;
+    failureShown_ = true;
+    failureText_ = NotSavedText(start.store) + (start.stateRead ? "\n\nThe state shown is the one the store holds."
+                                                                : "\n\nThe calculator starts from its defaults.");
+    host_.ShowMessage({kNotSavedTitle, failureText_, MessageIcon::Error});
+}
 
 // Once per run of failures: the message comes back only after a save has
 // succeeded again.
@@ -57,80 +146,106 @@ void Calculator::Report(const StoreOutcome& outcome) {
     }
     if (failureShown_) return;
     failureShown_ = true;
-    failureText_ = NotSavedText(outcome.reason);
+    failureText_ = NotSavedText(outcome);
     host_.ShowMessage({kNotSavedTitle, failureText_, MessageIcon::Error});
 }
 
 bool Calculator::ExecuteKey(FunctionCode code) {
-    return InCommand([&] { return commands_.ExecuteKey(code); });
+    return InCommand([this, code] { return commands_.ExecuteKey(code); });
 }
 bool Calculator::FormKey(FunctionCode code) {
-    return InCommand([&] { return commands_.ExecuteAndRefresh(code); });
+    return InCommand([this, code] { return commands_.ExecuteAndRefresh(code); });
 }
-void Calculator::RunCommand(const std::function<void()>& change) { InCommand(change); }
+void Calculator::RunCommand(const std::function<void()>& change) {
+    if (depth_ > 0) {
+        change();
+        return;
+    }
+    if (FinishPendingKeys() > 0 || !TakeStore(StoreWait::Usual)) {
+        host_.ShowMessage({kStoreBusyTitle,
+                           "Another program has kept the store busy for more than " +
+                               std::to_string(kStoreBusyTimeoutMs / 1000) +
+                               " seconds, so this change was not made. Make it again once the store is free.",
+                           MessageIcon::Error});
+        return;
+    }
+    RunTaken(change);
+}
 std::optional<bool> Calculator::KeypadKey(FunctionCode code) {
-    return InCommand([&] { return commands_.KeypadKey(code); });
+    return InCommand([this, code] { return commands_.KeypadKey(code); });
 }
 void Calculator::DisplayTap(int x, int width) {
-    InCommand([&] { commands_.DisplayTap(x, width); });
+    InCommand([this, x, width] { commands_.DisplayTap(x, width); });
 }
 bool Calculator::HardwareKeyPressed(const HardwareKey& key) {
     if (key.action == HardwareAction::None) return false;
-    return InCommand([&] { return commands_.HardwareKeyPressed(key); });
+    return InCommand([this, key] { return commands_.HardwareKeyPressed(key); });
 }
 void Calculator::Copy() {
-    InCommand([&] { commands_.Copy(); });
+    InCommand([this] { commands_.Copy(); });
 }
 void Calculator::Cut() {
-    InCommand([&] { commands_.Cut(); });
+    InCommand([this] { commands_.Cut(); });
 }
 void Calculator::Paste() {
-    InCommand([&] { commands_.Paste(); });
+    InCommand([this] { commands_.Paste(); });
 }
 void Calculator::UndoCommand() {
-    InCommand([&] { commands_.UndoCommand(); });
+    InCommand([this] { commands_.UndoCommand(); });
 }
 void Calculator::RedoCommand() {
-    InCommand([&] { commands_.RedoCommand(); });
+    InCommand([this] { commands_.RedoCommand(); });
 }
 void Calculator::RecallFromTape(int line) {
-    InCommand([&] { commands_.RecallFromTape(line); });
+    InCommand([this, line] { commands_.RecallFromTape(line); });
 }
 void Calculator::ClearTapeCommand() {
-    InCommand([&] { commands_.ClearTapeCommand(); });
+    InCommand([this] { commands_.ClearTapeCommand(); });
 }
 void Calculator::SelectPage(int page) {
-    InCommand([&] { commands_.SelectPage(page); });
+    InCommand([this, page] { commands_.SelectPage(page); });
 }
 void Calculator::ShowBasicView() {
-    InCommand([&] { commands_.ShowBasicView(); });
+    InCommand([this] { commands_.ShowBasicView(); });
 }
 void Calculator::ShowAdvancedView() {
-    InCommand([&] { commands_.ShowAdvancedView(); });
+    InCommand([this] { commands_.ShowAdvancedView(); });
 }
 void Calculator::OpenForm(int form) {
-    InCommand([&] { commands_.OpenForm(form); });
+    InCommand([this, form] { commands_.OpenForm(form); });
 }
 void Calculator::RefreshKeypadIfNeeded() {
-    InCommand([&] { commands_.RefreshKeypadIfNeeded(); });
+    InCommand([this] { commands_.RefreshKeypadIfNeeded(); });
 }
 // Only the panes: nothing the user did is in it to commit, and a store that
-// cannot be written is said at the first command.
+// cannot be written is said by SayStartProblems.
 void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
-    if (depth_ > 0 || !CatchUpWithStore()) return false;
+    if (depth_ > 0 || replaying_ || !pending_.empty()) return false;
+    if (StoreWantsCommand()) {
+        // At once: a state written before anyone makes another store there,
+        // a store's state shown as soon as it can be opened.
+        auto nothing = [] {};
+        if (TakeStore(StoreWait::Briefly)) RunTaken(nothing);
+        return false;
+    }
+    if (!CatchUpWithStore()) return false;
     StateRead();
     return true;
 }
 
 StoreOutcome Calculator::Save() {
     // A save asked for while a command runs is the command's own commit at its end.
-    if (depth_ > 0) return {};
+    if (depth_ > 0 || replaying_) return {};
+    // Whatever waits is saved when it runs; what the store has is all there
+    // is to save until then.
+    if (!pending_.empty()) return {};
     bool reloaded = false;
-    const StoreOutcome outcome = SaveSession(reloaded);
+    const StoreOutcome outcome = SaveSession(reloaded, StoreWait::Briefly);
     if (reloaded) StateRead();
-    Report(outcome);
+    if (!outcome.busy) Report(outcome);
+    SayStoreNotice();
     return outcome;
 }
 
@@ -160,7 +275,13 @@ auto Calculator::HostRelay::Waiting(Wait wait) {
         }
         ~LetGo() {
             calculator.depth_ = depth;
-            if (depth > 0) calculator.BeginCommand();
+            // The command goes on: a store still busy after the usual wait
+            // is said with its commit.
+            if (depth > 0) {
+                CommandStart start;
+                BeginCommandOnStore(start);
+                if (start.reloaded) calculator.StateRead();
+            }
         }
     } letGo(calculator_);
     return wait();

@@ -8,10 +8,15 @@
 // window) makes every call below that changes the state one transaction: it
 // takes the store, reads what another process committed since it last read
 // (which then replaces the records, and the undo lists are emptied), runs
-// the command and commits. A front end that holds the store for its whole
+// the command and commits. It never waits for another program that holds
+// the store: the command then waits, in order, with the others that came
+// after it, and runs once the store is free, on the newest state (the host
+// is told, ShowStoreWait, and calls ApplyPendingKeys until none wait). A front end that holds the store for its whole
 // run (tallix-cli) takes it once when it opens the calculator and commits
 // once when it saves; other front ends wait for it meanwhile.
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +34,14 @@ namespace tallix {
 struct StoreOutcome {
     bool ok = true;
     std::string reason;  // why the store could not be used or written; empty when ok
+    bool busy = false;      // it was another program holding the store
+    bool unopened = false;  // the store could not be opened: what it holds is read once it can be
+};
+
+// How long a command waits for another program that holds the store.
+enum class StoreWait {
+    Usual,    // up to the store's busy timeout
+    Briefly,  // a few milliseconds: a store another program holds is said at once
 };
 
 enum class StoreHold {
@@ -39,6 +52,8 @@ enum class StoreHold {
 struct CalculatorStart {
     StoreOutcome store;
     bool earlierPreferences = true;  // false on a first start: no configuration and no older settings
+    bool stateRead = true;           // the records are the store's (false: the defaults)
+    std::string damaged;             // a damaged store file was kept aside: what was said about it
 };
 
 // Start-up, in its one order: sets every record to its defaults and empties
@@ -50,7 +65,9 @@ struct CalculatorStart {
 // registry, its values are still migrated into the records). When the store
 // cannot be used the calculator runs on its defaults and `store` says why;
 // with WholeRun that includes a store another program kept busy past the
-// store's timeout.
+// store's timeout. Per command, a store file that cannot be written (or is
+// busy) is still read, so that its state is shown; and only a path with
+// nothing at it is a first start.
 CalculatorStart OpenCalculator(const std::filesystem::path& store,
                                const std::optional<std::filesystem::path>& registry, StoreHold hold);
 
@@ -87,7 +104,10 @@ public:
     // What a form does when the user confirms it (the settings written, a
     // register chosen, a constant recalled), as one command: the store is
     // taken and another process's newer state read first, so the change is
-    // made on that state and both are committed together.
+    // made on that state and both are committed together. The change cannot
+    // wait for later (it reads the form): the keys still waiting go first,
+    // for as long as the store's timeout, and a store still held after it
+    // leaves the change undone, with the "Store Busy" message.
     void RunCommand(const std::function<void()>& change);
     // A tap on a keypad key: whether it was accepted, or nothing when the
     // key has no function and "No Function" was shown instead.
@@ -121,9 +141,20 @@ public:
     void ShowLoadedState();
 
     // The idle check: when another process has committed to the store since
-    // this one last read it, reads its state and shows it. Never waits for a
-    // writer; does nothing while a command runs. True when it read.
+    // this one last read it, reads its state and shows it; when the store's
+    // file has gone, writes the state to a new one; when the store could not
+    // be opened, tries again (and shows its state once it can). Never waits for a
+    // writer; does nothing while a command runs or commands wait. True when it read.
     bool CatchUp();
+
+    // The commands waiting for the store, which another program holds.
+    size_t PendingKeys() const { return pending_.size(); }
+    // Runs the waiting commands, in order, as far as the store can be taken
+    // without waiting; each is a command of its own. How many ran.
+    int ApplyPendingKeys();
+    // At the end: runs the waiting commands, each waiting for the store as
+    // long as its timeout. How many are left that could not run.
+    size_t FinishPendingKeys();
     // How often the records have been replaced by another process's state,
     // by the idle check or at the start of a command: a front end that shows
     // records outside the panes (an open form) compares it around a call.
@@ -131,6 +162,14 @@ public:
 
     // SaveCalculator, with the panes brought up to date when it read another
     // process's state first, and a failure shown once (as after a key).
+    // Says at the start what the user must know about the store: a damaged
+    // file kept aside, a store whose state cannot be saved (as after a key,
+    // so the first key does not say it again; not a busy one, whose keys
+    // wait and say so).
+    void SayStartProblems(const CalculatorStart& start);
+
+    // Without waiting for another program: while commands wait for the
+    // store, there is nothing to save but what each saves when it runs.
     StoreOutcome Save();
 
     // The display's lines as a display of `count` lines (1 to 4) draws them,
@@ -140,8 +179,19 @@ public:
 private:
     template <typename Command>
     auto InCommand(Command command);
-    void BeginCommand();
+    // Runs a command on the store taken by the caller (or inside a command).
+    template <typename Command>
+    auto RunTaken(Command& command);
+    // False when another program holds the store (past `wait`): the command
+    // must not run. Otherwise true, also when the store cannot be used at
+    // all: the command runs on the records and its commit says why.
+    bool TakeStore(StoreWait wait);
+    void Queue(std::function<void()> command);
+    // Runs the waiting commands in order while the store can be taken; how many ran.
+    int RunPending(StoreWait wait);
+    void ShowWaiting();
     void EndCommand();
+    void SayStoreNotice();
     void StateRead();
     void Report(const StoreOutcome& outcome);
 
@@ -180,6 +230,9 @@ private:
     FrameCommands commands_{relay_};
     int statesRead_ = 0;
     int depth_ = 0;  // commands running inside one another, none while the user is asked
+    std::deque<std::function<void()>> pending_;  // waiting for the store, oldest first
+    bool replaying_ = false;                      // ApplyPendingKeys is running them
+    bool refusedKeys_ = false;                    // pending_ was full: keys were refused
     bool failureShown_ = false;
     std::string failureText_;
 };

@@ -2,6 +2,7 @@
 // What the frame's command logic needs from the window that hosts it. The
 // window implements it with Qt; tests implement it to watch and to answer.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ public:
     // Only a host with dialogs is asked; the default answers as Cancel does.
     virtual bool PickDate(DateTimeFields& /*date*/) { return false; }
     virtual bool PickTime(DateTimeFields& /*time*/) { return false; }
+
+    // How many commands wait for the store, which another program holds (0:
+    // none any more), and whether more are refused until it is free: shown
+    // beside the calculator, never in the way of typing.
+    virtual void ShowStoreWait(size_t /*waiting*/, bool /*refusing*/) {}
 
     virtual std::string ClipboardText() = 0;  // UTF-8; empty when there is no text
     virtual bool ClipboardHasText() = 0;

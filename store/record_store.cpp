@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "engine/records.h"
 #include "store/printable_text.h"
@@ -35,6 +36,7 @@ struct Store {
 Store g_store;
 std::string g_error;
 bool g_errorWasBusy = false;
+std::string g_damagedNote;
 
 // Far above any block of this program, and within what SQLite binds.
 constexpr size_t kLargestRecord = 1 << 20;
@@ -136,9 +138,9 @@ bool FailOpen(const std::string& reason) {
 
 // reason is printable already; the paths are the user's own.
 void NoteDamagedStore(const std::filesystem::path& path, const std::filesystem::path& kept, const std::string& reason) {
-    const std::string note = "tallix: the record store '" + path.string() + "' is damaged (" + reason +
-                             "); it is kept as '" + kept.string() + "' and a new store is created\n";
-    std::fputs(note.c_str(), stderr);
+    g_damagedNote = "the record store '" + path.string() + "' is damaged (" + reason + "); it is kept as '" +
+                    kept.string() + "' and a new store is created";
+    std::fprintf(stderr, "tallix: %s\n", g_damagedNote.c_str());
 }
 
 bool Failed(const char* what) {
@@ -334,5 +336,43 @@ std::optional<int64_t> StoreDataVersion() {
     }
     return sqlite3_column_int64(query, 0);
 }
+
+bool StoreFileHasMoved() {
+    if (!g_store.db) return false;
+    int moved = 0;
+    return sqlite3_file_control(g_store.db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+bool StoreFileIsHeld(const std::filesystem::path& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const sqlite::Database db(raw);
+    if (rc != SQLITE_OK) return false;
+    const int begun = sqlite::Execute(raw, "BEGIN IMMEDIATE");
+    if (begun == SQLITE_OK) sqlite::Execute(raw, "ROLLBACK");
+    return (begun & 0xFF) == SQLITE_BUSY;
+}
+
+bool OpenStoreToRead(const std::filesystem::path& path) {
+    CloseStore();
+    if (path.empty()) return false;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    g_store.db.reset(raw);
+    if (rc != SQLITE_OK) {
+        CloseStore();
+        return false;
+    }
+    sqlite3_busy_timeout(raw, kStoreBusyTimeoutMs);
+    g_store.dataVersion = sqlite::Prepare(raw, "PRAGMA data_version");
+    if (!PrepareTable(g_store.tables[0], kConfigTable) || !PrepareTable(g_store.tables[1], kStateTable) ||
+        !g_store.dataVersion) {
+        CloseStore();
+        return false;
+    }
+    return true;
+}
+
+std::string TakeDamagedStoreNote() { return std::exchange(g_damagedNote, std::string()); }
 
 }  // namespace tallix

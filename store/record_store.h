@@ -54,6 +54,13 @@ StoreDeadline StoreWaitDeadline();  // kStoreBusyTimeoutMs from now
 // past the deadline); LastStoreError() then says why, and every read finds
 // nothing.
 bool OpenStore(const std::filesystem::path& path, StoreDeadline deadline = StoreWaitDeadline());
+// Opens the store file at path only to read it, exactly as it is (nothing
+// created, checked by writing or kept aside): the state of a store that
+// cannot be written can still be shown. False when it is no store.
+bool OpenStoreToRead(const std::filesystem::path& path);
+// What OpenStore said on standard error about a damaged file it kept aside
+// (without the program's name), once; empty when there was none since.
+std::string TakeDamagedStoreNote();
 void CloseStore();
 bool StoreIsOpen();
 // What the last failed open or write ran into, without the path.
@@ -79,11 +86,24 @@ enum class StoreAccess {
 // Groups reads and writes so that a crash leaves all of them or none and
 // another process sees none of them before the commit. Commit returns false
 // (after undoing the group) when any part of it failed. Taking the store
-// waits for another writer until the deadline at the latest.
+// waits for another writer until the deadline at the latest: a front end that
+// must not freeze gives a deadline a few milliseconds away and comes back
+// later, telling a busy store from a failed one by LastStoreErrorWasBusy().
 bool BeginStoreTransaction(StoreAccess access = StoreAccess::Write, StoreDeadline deadline = StoreWaitDeadline());
 bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
+
+
+// Whether the file the open store reads and writes is no longer the one at
+// its path: deleted, or another file put in its place. Its commits would then
+// reach nobody.
+bool StoreFileHasMoved();
+
+// Whether another connection holds the store file at path for writing right
+// now (false when there is no database there): a front end that must not
+// freeze puts off opening it, since opening waits for that connection.
+bool StoreFileIsHeld(const std::filesystem::path& path);
 
 // The open store's connection, for the tables kept beside the records (the
 // tape); null when no store is open.

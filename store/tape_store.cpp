@@ -330,6 +330,10 @@ void LoadTape() {
 
 void ReleaseTapeStatements() { g_save = SaveStatements{}; }
 
+void ForgetStoredTape() {
+    if (sqlite3* db = StoreConnection()) sqlite::Execute(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0");
+}
+
 void SaveTape() {
     sqlite3* db = StoreConnection();
     if (db == nullptr) return;

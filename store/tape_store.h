@@ -24,6 +24,11 @@ void LoadTape();
 // writes alone; the next save tries again.
 void SaveTape();
 
+// Forgets the stored lines, inside the caller's transaction, so that the
+// next save writes every line of the tape shown (into a store that holds
+// another tape).
+void ForgetStoredTape();
+
 // Finalizes the statements kept for the store's connection, before it closes.
 void ReleaseTapeStatements();
 

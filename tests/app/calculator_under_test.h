@@ -48,6 +48,8 @@ public:
     void start() {
         run_ = StartCalculator(storePath());
         if (boxes_) run_.frame->setMessageBoxes(boxes_);
+        // As the program says them; the first start's dialog is left to the tests of it.
+        if (boxes_) run_.frame->commands().SayStartProblems(run_.start);
         QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
         run_.frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/preferences_sheet.h"
 #include "scripted_boxes.h"
+#include "store/record_store.h"
 #include "views/constants_view.h"
 #include "views/stack_view.h"
 
@@ -125,6 +127,32 @@ private slots:
             TypeToFocus(Qt::Key_Escape);
         });
         QCOMPARE(during, QString("1."));
+    }
+
+    // A key of an open view waits, as the window's keys do, while a script
+    // holds the store, and the view shows it when it has run on the
+    // script's state.
+    void aKeyInAnOpenViewWaitsForAScriptThatHoldsTheStore() {
+        SetBit(g_config.config1, config1_field::kRpn, true);
+        SetModeFlag(mode_flag::kRpn, true);
+        type("1\r2");
+        QProcess script;
+        inDialog<CStackView>("Stack...", [&](CStackView& view) {
+            script.start(TALLIX_CLI, {"--store", QString::fromStdString(storePath().string()), "--registry",
+                                      dir().filePath("registry"), "-"});
+            if (script.waitForStarted()) QTRY_VERIFY_WITH_TIMEOUT(StoreFileIsHeld(storePath()), 10000);
+            TypeToFocus(Qt::Key_4, Qt::AltModifier);  // x<>y
+            const size_t waiting = frame()->commands().PendingKeys();
+            const QString before = LastRowName(view);
+            script.closeWriteChannel();
+            script.waitForFinished(20000);
+            QCOMPARE(waiting, 1u);
+            QVERIFY2(!before.contains("1."), qPrintable(before));
+            QTRY_VERIFY_WITH_TIMEOUT(LastRowName(view).contains("1."), 5000);
+            TypeToFocus(Qt::Key_Escape);
+        });
+        QCOMPARE(cli({}), QString("1."));
+        QVERIFY(boxes_.titles.isEmpty());
     }
 
     // The view's own change, a constant recalled into X, is made on the

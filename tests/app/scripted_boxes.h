@@ -24,8 +24,8 @@ public:
         return takeOffer;
     }
     QStringList titles;
-    QStringList choices;  // the buttons the offers named
     QStringList texts;    // what the informing boxes said
+    QStringList choices;  // the buttons the offers named
     bool answer = true;
     bool takeOffer = false;
 };

@@ -4,7 +4,12 @@
 # 42.), a keyboard page chosen with the mouse in the page list, typing that
 # still reaches the calculator, the tape shown with Ctrl+T, and Ctrl+Q, after
 # which the store holds the page that was chosen and the next start shows the
-# tape again. Skips (exit 77) only when no X server can start.
+# tape again. Then the store shared with scripts: keys typed while a
+# tallix-cli run holds the store wait (the title says so) and run on its
+# state when it ends; the store file deleted under the window comes back with
+# the window's state; and ended by SIGTERM while keys still wait for a store
+# that stays busy, the program says what it lost and exits with status 1.
+# Skips (exit 77) only when no X server can start.
 #   x_session_test.sh TALLIX TALLIX_CLI
 set -u
 app=$1
@@ -13,15 +18,17 @@ cli=$2
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
-for tool in Xvfb xdotool xclip; do
+for tool in Xvfb xdotool xclip sqlite3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
 done
 
 work=$(mktemp -d)
 xvfb=""
 calc=""
+script=""
 cleanup() {
   [ -n "$calc" ] && kill "$calc" 2>/dev/null
+  [ -n "$script" ] && kill "$script" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -93,13 +100,64 @@ type_and_copy() {
   echo "$after, typed $keys and pressed Ctrl+C: the clipboard holds $want"
 }
 
-# Ctrl+Q, then the program must end by itself.
+# Ctrl+Q, then the program must end by itself, with its work kept.
 quit_with_ctrl_q() {
   xdotool key ctrl+q
   for _ in $(seq 60); do kill -0 "$calc" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$calc" 2>/dev/null && fail "Ctrl+Q did not end $1"
   wait "$calc"
+  local status=$?
   calc=""
+  [ "$status" -eq 0 ] || fail "$1 ended with exit status $status"
+}
+
+# A tallix-cli run that reads its keys from a pipe the test writes to on
+# descriptor 4, and so holds the store until the test closes it.
+start_script() {
+  rm -f "$work/keys"
+  mkfifo "$work/keys"
+  "$cli" --store "$store" - <"$work/keys" >"$work/script.out" 2>&1 &
+  script=$!
+  exec 4>"$work/keys"
+  echo "$1" >&4
+  for _ in $(seq 100); do store_held && return 0; sleep 0.05; done
+  fail "the script did not take the store: $(cat "$work/script.out")"
+}
+end_script() {
+  exec 4>&-
+  wait "$script" || fail "the script on the store failed: $(cat "$work/script.out")"
+  script=""
+}
+store_held() { ! sqlite3 "$store" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1; }
+# The window's title says that keys wait for the store.
+waits_for_store() {
+  for _ in $(seq 100); do
+    xdotool search --name 'waiting for the store' >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# What register NN holds, once it holds what is wanted (the window may still be at work).
+register_becomes() {
+  local got=""
+  for _ in $(seq 60); do
+    got=$("$cli" --store "$store" RCL "$1" 2>&1)
+    [ "$got" = "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "$3: register $1 holds '$got', not '$2'"
+}
+# Return on the message box of this title.
+answer_box() {
+  local box=""
+  for _ in $(seq 60); do
+    box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  [ -n "$box" ] || fail "$2: no message box '$1'"
+  xdotool windowfocus --sync "$box" key Return
+  for _ in $(seq 60); do xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$box" || break; sleep 0.05; done
 }
 
 frame=$(window '^Tallix$') || fail "no calculator window appeared: $(cat "$work/app.log")"
@@ -174,4 +232,43 @@ case "$got" in
   *"2 + 2 = 4"*) echo "the second start showed the tape kept at Ctrl+Q" ;;
   *) fail "after a restart, Tab and Ctrl+C copied '$got', not the tape's lines: the tape shown at Ctrl+Q was not kept" ;;
 esac
+
+store="$XDG_DATA_HOME/tallix/tallix.db"
+# Escape gives the keys back to the calculator from the tape.
+xdotool key Escape
+type_and_copy '7S05' '7.' 'back on the keypad'
+start_script '1 STO + 0 5'
+xdotool type --delay 30 '3S+05'
+waits_for_store || fail "keys typed while a script held the store did not say that they wait"
+echo "keys typed while a script held the store wait for it, and the title says so"
+end_script
+# 7, the script's 1 and the window's 3: no key lost, and the script's work kept.
+register_becomes 05 11. "the script has ended"
+echo "the waiting keys ran on the script's state when it ended"
+
+rm -f "$store" "$store-wal" "$store-shm"
+answer_box "State Kept in a New Store" "the store deleted under the window was not said"
+register_becomes 05 11. "the store was deleted under the window"
+type_and_copy 'R05' '11.' 'after the store was deleted'
+echo "the store deleted under the window was made again with the window's state"
 quit_with_ctrl_q "the second start"
+
+# Ended by SIGTERM while a key waits for a store that stays busy: the key is
+# not dropped in silence.
+"$app" >"$work/app3.log" 2>&1 &
+calc=$!
+frame=$(window '^Tallix$') || fail "the third start showed no window: $(cat "$work/app3.log")"
+xdotool windowfocus --sync "$frame"
+start_script '2 STO 0 6'
+xdotool type --delay 30 '5'
+waits_for_store || fail "a key typed while a script held the store did not say that it waits"
+kill -TERM "$calc"
+wait "$calc"
+status=$?
+calc=""
+[ "$status" -eq 1 ] || fail "ended with a key it could not run, the program exited with status $status, not 1"
+grep -q "1 key typed meanwhile could not be run and is lost" "$work/app3.log" ||
+  fail "ended with a key it could not run, the program did not say so: $(cat "$work/app3.log")"
+end_script
+register_becomes 06 2. "the script held the store while the program ended"
+echo "SIGTERM with a key waiting on a busy store: exit status 1 and the lost key said"

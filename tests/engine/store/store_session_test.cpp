@@ -73,11 +73,43 @@ public:
     std::string ClipboardText() override { return {}; }
     bool ClipboardHasText() override { return false; }
     void SetClipboardText(const std::string&) override {}
+    void ShowStoreWait(size_t waiting, bool) override { storeWait = waiting; }
 
     std::vector<std::string> messages;
+    size_t storeWait = 0;  // the last word on keys waiting for the store
     int repaints = 0;
     std::function<void()> form;        // what an opened form does; no form when empty
     std::function<void()> whileShown;  // what happens while a message box is open
+};
+
+// Another program in the middle of a run on the store: it holds it for
+// writing, changes the registers as its keys go, and commits when it ends.
+class HoldingProgram {
+public:
+    explicit HoldingProgram(const std::filesystem::path& file) {
+        ok_ = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~HoldingProgram() { sqlite3_close(db_); }
+    bool Holds() const { return ok_; }
+    // The registers as the program's keys left them, inside its transaction.
+    bool WriteRegisters(const RegisterFile& regs) {
+        sqlite3_stmt* update = nullptr;
+        bool written = sqlite3_prepare_v2(db_, "UPDATE \"TallixState\" SET data = ?1 WHERE length(data) = ?2", -1,
+                                          &update, nullptr) == SQLITE_OK;
+        if (written) {
+            sqlite3_bind_blob(update, 1, &regs, sizeof regs, SQLITE_TRANSIENT);
+            sqlite3_bind_int(update, 2, static_cast<int>(sizeof regs));
+            written = sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        }
+        sqlite3_finalize(update);
+        return written;
+    }
+    bool End() { return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
 };
 
 class StoreSession : public StoreTest {
@@ -283,6 +315,129 @@ TEST_F(StoreSession, AStoreThatCouldNotBeOpenedIsTriedAgainAndThenRead) {
     Keys({code::kDigit9});
     EXPECT_EQ(g_regs.reg[1], 7.0) << "the store's state is the truth once it can be read";
     EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// A key pressed while another program holds the store is not run on the
+// state on the screen (which that program's commit is about to replace) and
+// not made to wait for it: it waits in order with the keys after it, and they
+// run on the program's state once it lets go, each committed.
+TEST_F(StoreSession, KeysOnABusyStoreWaitAndRunOnTheNewestStateInOrder) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit1, code::kMemoryAdd});
+    HoldingProgram program(StorePath());
+    ASSERT_TRUE(program.Holds());
+
+    Keys({code::kMemoryAdd, code::kDigit2});
+    calculator.UndoCommand();
+    Keys({code::kDigit3, code::kStore, 0, 6});
+    EXPECT_EQ(calculator.PendingKeys(), 7u);
+    EXPECT_EQ(g_regs.memoryValue, 1.0) << "a waiting key ran on the state about to be replaced";
+    EXPECT_EQ(host.storeWait, 7u) << "the user was not told";
+    EXPECT_EQ(calculator.ApplyPendingKeys(), 0);
+    EXPECT_FALSE(calculator.CatchUp());
+
+    RegisterFile theirs = StoredRegisters(StorePath());
+    theirs.memoryValue = 5;
+    theirs.reg[7] = 9;
+    ASSERT_TRUE(program.WriteRegisters(theirs));
+    ASSERT_TRUE(program.End());
+    EXPECT_EQ(calculator.ApplyPendingKeys(), 7);
+
+    // X was 1 on the screen and is 1 in the program's state too: M+ makes
+    // its 5 into 6; the 2 is undone, so 3 is stored (23 had the undo run first).
+    const RegisterFile stored = StoredRegisters(StorePath());
+    for (const RegisterFile* regs : {static_cast<const RegisterFile*>(&g_regs), &stored}) {
+        EXPECT_EQ(regs->memoryValue, 6.0);
+        EXPECT_EQ(regs->reg[7], 9.0) << "the other program's write was lost";
+        EXPECT_EQ(regs->reg[6], 3.0) << "the undo did not follow the key before it";
+    }
+    EXPECT_EQ(calculator.PendingKeys(), 0u);
+    EXPECT_EQ(host.storeWait, 0u);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+}
+
+// At the end of a run, waiting keys are given the store's timeout; those that
+// still cannot run are counted for the user, not dropped in silence.
+TEST_F(StoreSession, KeysStillWaitingAtTheEndAreCounted) {
+    ASSERT_TRUE(Open());
+    HoldingProgram program(StorePath());
+    ASSERT_TRUE(program.Holds());
+    Keys({code::kDigit4, code::kMemoryAdd});
+    EXPECT_EQ(calculator.FinishPendingKeys(), 2u);
+    ASSERT_TRUE(program.End());
+    EXPECT_EQ(calculator.FinishPendingKeys(), 0u);
+    EXPECT_EQ(StoredRegisters(StorePath()).memoryValue, 4.0);
+}
+
+// A form's confirmation reads the form: it cannot wait for later, so on a
+// store held past the timeout it is refused and said, not made and lost.
+TEST_F(StoreSession, AConfirmedChangeOnAStoreKeptBusyIsRefusedAndSaid) {
+    ASSERT_TRUE(Open());
+    HoldingProgram program(StorePath());
+    ASSERT_TRUE(program.Holds());
+    calculator.RunCommand([] {
+        g_regs.reg[5] = 8;
+        g_regDirty = true;
+    });
+    EXPECT_EQ(g_regs.reg[5], 0.0);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Store Busy"});
+}
+
+void RemoveStoreFiles(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+// The store's file deleted under the open store: the commits would go to a
+// file nobody can open. The idle check finds it and writes the whole state
+// to a new file at the path, says so once, and the keys go on there.
+TEST_F(StoreSession, AStoreDeletedWhileOpenGetsTheWholeStateInANewFile) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit4, code::kStore, 0, 3, code::kDigit2, code::kMemoryAdd});
+    RemoveStoreFiles(StorePath());
+
+    EXPECT_FALSE(calculator.CatchUp());
+    ASSERT_TRUE(std::filesystem::exists(StorePath()));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"State Kept in a New Store"});
+    RegisterFile stored = StoredRegisters(StorePath());
+    EXPECT_EQ(stored.reg[3], 4.0);
+    EXPECT_EQ(stored.memoryValue, 2.0);
+    EXPECT_FALSE(RawRows(StorePath(), "TallixConfig").empty()) << "the configuration was not written";
+
+    Keys({code::kStore, 0, 4});
+    EXPECT_FALSE(calculator.CatchUp());
+    EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 2.0);
+    EXPECT_EQ(host.messages.size(), 1u) << "said more than once";
+}
+
+// Found by a key as well, before its commit would be lost.
+TEST_F(StoreSession, AKeyAfterTheStoreWasDeletedIsInTheNewFile) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit7, code::kStore, 0, 1});
+    RemoveStoreFiles(StorePath());
+    Keys({code::kDigit8, code::kStore, 0, 2});
+    const RegisterFile stored = StoredRegisters(StorePath());
+    EXPECT_EQ(stored.reg[1], 7.0);
+    EXPECT_EQ(stored.reg[2], 8.0);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"State Kept in a New Store"});
+}
+
+// Deleted, and something else in the way of a new file: the work stays on the
+// screen (said once), and the new store gets all of it once it can be made.
+TEST_F(StoreSession, AStoreThatCannotBeMadeAgainAtOnceGetsTheWorkLater) {
+    ASSERT_TRUE(Open());
+    Keys({code::kDigit7, code::kStore, 0, 1});
+    RemoveStoreFiles(StorePath());
+    std::filesystem::create_directory(StorePath());
+    Keys({code::kDigit8, code::kStore, 0, 2});
+    EXPECT_FALSE(calculator.CatchUp());
+    ASSERT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
+
+    std::filesystem::remove(StorePath());
+    Keys({code::kDigit9});
+    const RegisterFile stored = StoredRegisters(StorePath());
+    EXPECT_EQ(stored.reg[1], 7.0);
+    EXPECT_EQ(stored.reg[2], 8.0) << "what was typed meanwhile was lost";
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"State Not Saved", "State Kept in a New Store"}));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
         if (!m_pad) return {};
         const FunctionCode code = m_pad->CodeAt(m_cell.row, m_cell.column, m_pad->ShiftLevelShown());
         if (t == QAccessible::Name) return SpokenName(code);
-        if (t == QAccessible::Description) return m_pad->FunctionNameAt(m_cell);
+        if (t == QAccessible::Description) return m_pad->KeyDescription(m_cell);
         return {};
     }
 
@@ -63,6 +63,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!m_pad) return s;
+        s.invisible = !m_pad->isVisible();
         s.pressed = m_pad->PressedCellShown() == m_cell;
         s.focusable = m_pad->focusPolicy() != Qt::NoFocus;
         s.focused = m_pad->hasFocus() && m_pad->FocusCell() == m_cell;

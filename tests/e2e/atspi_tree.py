@@ -4,8 +4,9 @@ desktop's root, through the application, down every child.
 
   atspi_tree.py main            the main window: the display, every key of the
                                 page shown, the page list; nothing hidden
-  atspi_tree.py form TITLE      a form: every control shown has a name (and
-                                notes the names that two controls share)
+  atspi_tree.py form [TITLE]    a form (by default the window open beside the
+                                calculator's): every control shown has a name,
+                                and the names that two controls share are noted
   atspi_tree.py focused         the focused control's role and name
 
 Prints what it found; exits 1 with the faults found, 2 when the calculator
@@ -96,7 +97,7 @@ def check_main(app):
     for keypad in keypads:
         keys = [keypad.getChildAtIndex(i) for i in range(keypad.childCount)]
         # A key without a function has nothing more to describe.
-        unnamed = [i for i, k in enumerate(keys) if not k.name or not (k.description or k.name == "no function")]
+        unnamed = [i for i, k in enumerate(keys) if not k.name or not (k.description or k.name.startswith("no function"))]
         print("%s: %d keys, e.g. %s" % (keypad.name, len(keys),
                                         "; ".join("%r (%s)" % (k.name, k.description) for k in keys[12:15])))
         if not keys:
@@ -111,12 +112,13 @@ def check_main(app):
 def check_form(app, title, deadline):
     while True:
         forms = [app.getChildAtIndex(i) for i in range(app.childCount)]
-        form = next((f for f in forms if f.name.startswith(title)), None)
+        form = next((f for f in forms if (f.name.startswith(title) if title else f.name != "Tallix")), None)
         if form is not None or time.time() > deadline:
             break
         time.sleep(0.2)
     if form is None:
-        return ["no window named %r in the tree" % title]
+        return ["no window %r in the tree" % (title or "but the calculator's")]
+    title = form.name
     faults = []
     names = {}
     for obj, path in walk(form):
@@ -154,7 +156,7 @@ def main():
         obj = focused(app)
         print(describe(obj) if obj else "nothing")
         return 0 if obj else 1
-    faults = check_main(app) if command == "main" else check_form(app, sys.argv[2], deadline)
+    faults = check_main(app) if command == "main" else check_form(app, sys.argv[2] if len(sys.argv) > 2 else "", deadline)
     for fault in faults:
         print("FAULT: " + fault)
     return 1 if faults else 0

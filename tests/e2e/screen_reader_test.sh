@@ -17,6 +17,8 @@ skip() { echo "SKIP: $*"; exit 77; }
 fail() {
   echo "FAIL: $*"
   [ -s "$work/speech" ] && { echo "Orca said:"; sed 's/^/  /' "$work/speech"; }
+  echo "Orca's last objects of focus:"
+  grep -a "locusOfFocus: " "$orca" 2>/dev/null | uniq | tail -n 5 | sed 's/^/  /'
   exit 1
 }
 
@@ -96,6 +98,25 @@ mark() { said; wc -l <"$work/speech"; }
 # What Orca said since utterance $1, on one line.
 since() { said; tail -n "+$(($1 + 1))" "$work/speech" | paste -sd '|' -; }
 
+# Opens menu $1 with Alt and runs its item $2, until Orca says $3. On a
+# loaded machine the toolkit can lose a key that it holds back until the
+# screen reader has seen it; the menu is then closed and opened again.
+menu_command() {
+  local menu=$1 item=$2 expect=$3 at
+  for _ in 1 2 3; do
+    at=$(mark)
+    xdotool key "alt+$menu"
+    if heard_since "$at" "^[A-Z].*[^ ]$"; then
+      at=$(mark)
+      xdotool key "$item"
+      heard_since "$at" "$expect" && return 0
+    fi
+    xdotool key Escape Escape
+    sleep 0.5
+  done
+  return 1
+}
+
 for _ in $(seq 100); do grep -q "Startup complete" "$orca" 2>/dev/null && break; sleep 0.1; done
 grep -q "Startup complete" "$orca" 2>/dev/null || fail "Orca did not start: $(tail -n 5 "$orca")"
 
@@ -125,7 +146,11 @@ echo "pressing Up Orca says: $(since "$at")"
 
 # A menu opened and closed: the keyboard is back in the window and Orca says so.
 at=$(mark)
-xdotool key alt+o
+for _ in 1 2 3; do
+  xdotool key alt+o
+  heard_since "$at" "Preferences" && break
+  xdotool key Escape Escape
+done
 heard_since "$at" "Preferences" || fail "Alt+O: Orca read no Options menu: $(since "$at")"
 at=$(mark)
 xdotool key Escape Escape
@@ -138,8 +163,7 @@ heard_since "$at" "^43" || fail "after the menu, +1= was not read as 43: $(since
 # The Preferences sheet, from the keyboard: Tab reaches every control and
 # Orca reads each with its label and role.
 at=$(mark)
-xdotool key alt+o p
-heard_since "$at" "Preferences dialog" || fail "Alt+O, P opened no Preferences sheet for Orca: $(since "$at")"
+menu_command o p "Preferences dialog" || fail "Alt+O, P opened no Preferences sheet for Orca: $(since "$at")"
 echo "opening Preferences Orca says: $(since "$at")"
 "$python" "$here/atspi_tree.py" form Preferences || fail "the Preferences sheet has the faults above"
 roles="combo box|check box|push button|radio button|spin button|page tab list|page tab|slider|text"
@@ -161,3 +185,17 @@ for _ in $(seq 40); do
   [ -z "$first" ] && first=$control
 done
 xdotool key Escape
+at=$(mark)
+heard_since "$at" "read only text" || fail "after Escape in Preferences Orca read no display: $(since "$at")"
+
+# The other forms, opened from the menus with their mnemonics: each control
+# shown has a name.
+for keys in "v s" "v u" "v c" "v t" "v m" "v i" "o k" "h a"; do
+  menu=${keys% *} item=${keys#* }
+  at=$(mark)
+  menu_command "$menu" "$item" " dialog" || fail "Alt+$menu, $item opened no form for Orca: $(since "$at")"
+  "$python" "$here/atspi_tree.py" form || fail "the form of Alt+$menu, $item has the faults above"
+  at=$(mark)
+  xdotool key Escape
+  heard_since "$at" "read only text" || fail "after Escape in the form of Alt+$menu, $item Orca read no display: $(since "$at")"
+done

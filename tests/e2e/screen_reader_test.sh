@@ -160,6 +160,13 @@ at=$(mark)
 xdotool type --delay 60 '+1='
 heard_since "$at" "^43" || fail "after the menu, +1= was not read as 43: $(since "$at")"
 
+# A pending Store to register is read from the status indicators.
+at=$(mark)
+xdotool type S
+heard_since "$at" "Store to register" || fail "after S Orca did not say the pending store: $(since "$at")"
+echo "pressing S Orca says: $(since "$at")"
+xdotool type --delay 60 47
+
 # The Preferences sheet, from the keyboard: Tab reaches every control and
 # Orca reads each with its label and role.
 at=$(mark)

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ public:
     }
     QAccessibleInterface* parent() const override {
         QWidget* window = list()->window();
-        return window != list() && list()->parentWidget() && list()->parentWidget()->inherits("QMenuBar")
+        return window != list() && qobject_cast<QMenuBar*>(list()->parentWidget())
                    ? QAccessible::queryAccessibleInterface(window)
                    : QAccessibleWidget::parent();
     }

@@ -32,7 +32,6 @@ CMainDisplay::CMainDisplay(QWidget* owner) : CDisplayPane(owner) {
     InstallDisplayAccessibility();
     m_listColors = false;
     m_commaRadix = CommaRadix();
-    setAccessibleName(QStringLiteral("Display"));
     ChooseFonts();
 }
 

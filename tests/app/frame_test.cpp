@@ -809,6 +809,15 @@ private slots:
         RunFirstStartDialog(*frame());
         windows.sort();
         QCOMPARE(windows, QStringList({"Preferences", "Tallix"}));
+        // Nor is a dialog that was shown and closed but still exists.
+        QDialog closed(frame());
+        closed.setWindowTitle("Closed");
+        closed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&closed));
+        closed.hide();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(root->childCount(), 1);
+        QCOMPARE(root->child(0)->object(), static_cast<QObject*>(frame()));
     }
 
     // After every key the display's name is X as shown and its description

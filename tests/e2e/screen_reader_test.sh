@@ -127,6 +127,7 @@ calc=$!
 # The first start's Input Method dialog: Return takes its choice and the
 # window holds the keyboard again: Orca reads the display.
 heard_since 0 "Input Method" || fail "Orca read no Input Method dialog at the first start"
+"$python" "$here/atspi_tree.py" form "Input Method" || fail "the Input Method dialog has the faults above"
 at=$(mark)
 xdotool key Return
 heard_since "$at" "read only text" || fail "after the first-start dialog Orca read no display: $(since "$at")"

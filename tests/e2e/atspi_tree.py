@@ -7,7 +7,7 @@ desktop's root, through the application, down every child.
   atspi_tree.py form [TITLE]    a form (by default the window open beside the
                                 calculator's): every control shown has a name,
                                 and the names that two controls share are noted
-  atspi_tree.py focused         the focused control's role and name
+  atspi_tree.py focused         the focused control's role, name and place
 
 Prints what it found; exits 1 with the faults found, 2 when the calculator
 is not on the bus.
@@ -143,9 +143,19 @@ def check_form(app, title, deadline):
 def focused(app):
     """The focused control; a sheet's tab also says it is focused while its page has the focus."""
     found = [obj for obj, _ in walk(app)
-             if obj.getRole() in CONTROL_ROLES and states(obj).contains(pyatspi.STATE_FOCUSED)]
+             if obj.getRole() in CONTROL_ROLES and states(obj).contains(pyatspi.STATE_FOCUSED)
+             and states(obj).contains(pyatspi.STATE_SHOWING)]
     controls = [obj for obj in found if obj.getRole() != pyatspi.ROLE_PAGE_TAB]
     return (controls or found or [None])[0]
+
+
+def place(obj):
+    """Where an object is in the tree: its index in each parent, from the window down."""
+    indices = []
+    while obj is not None and obj.getRole() != pyatspi.ROLE_APPLICATION:
+        indices.append(str(obj.getIndexInParent()))
+        obj = obj.parent
+    return "/".join(reversed(indices))
 
 
 def main():
@@ -154,7 +164,7 @@ def main():
     command = sys.argv[1]
     if command == "focused":
         obj = focused(app)
-        print(describe(obj) if obj else "nothing")
+        print("%s at %s" % (describe(obj), place(obj)) if obj else "nothing")
         return 0 if obj else 1
     faults = check_main(app) if command == "main" else check_form(app, sys.argv[2] if len(sys.argv) > 2 else "", deadline)
     for fault in faults:

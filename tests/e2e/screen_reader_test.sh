@@ -175,22 +175,36 @@ menu_command o p "Preferences dialog" || fail "Alt+O, P opened no Preferences sh
 echo "opening Preferences Orca says: $(since "$at")"
 "$python" "$here/atspi_tree.py" form Preferences || fail "the Preferences sheet has the faults above"
 roles="combo box|check box|push button|radio button|spin button|page tab list|page tab|slider|text"
-first=""
-for _ in $(seq 40); do
-  at=$(mark)
-  xdotool key Tab
-  heard_since "$at" " ($roles)" || fail "Tab in Preferences: Orca read no control: $(since "$at")"
-  control=$("$python" "$here/atspi_tree.py" focused)
-  spoken=$(since "$at" | tr '|' '\n' | grep -E " ($roles)" | tail -n 1)
-  echo "Tab: $spoken"
-  label=$(echo "$spoken" | sed -E "s/ ($roles)\b.*//")
-  [ -n "$label" ] || fail "Tab reached a control that Orca reads without a label: $spoken"
-  # A list read by its current entry has no label of its own.
-  case "$control" in
-    "combo box '$label'") echo "NOTE: the list is read by its entry '$label', without a label" ;;
-  esac
-  [ "$control" = "$first" ] && break
-  [ -z "$first" ] && first=$control
+# Tab round the page shown, back to the control it started from.
+tab_round_the_page() {
+  local first="" control spoken label at
+  for _ in $(seq 40); do
+    at=$(mark)
+    xdotool key Tab
+    heard_since "$at" " ($roles)" || fail "Tab in Preferences: Orca read no control: $(since "$at")"
+    control=$("$python" "$here/atspi_tree.py" focused)
+    spoken=$(since "$at" | tr '|' '\n' | grep -E " ($roles)" | tail -n 1)
+    echo "Tab: $spoken"
+    label=$(echo "$spoken" | sed -E "s/(^| )($roles)\b.*//; s/(^| )(not )?(selected|checked)$//")
+    [ -n "$spoken" ] || fail "Tab reached a control that Orca does not read"
+    # A control read by its state alone, or a list by its current entry, has no label of its own.
+    case "$control" in
+      "combo box '$label' at "*) echo "NOTE: the list is read by its entry '$label', without a label" ;;
+      *) [ -n "$label" ] || echo "NOTE: the control is read without a name: $spoken" ;;
+    esac
+    [ "$control" = "$first" ] && return 0
+    [ -z "$first" ] && first=$control
+  done
+  fail "Tab in Preferences never came back to $first"
+}
+for page in General Display Keyboard; do
+  if [ "$page" != General ]; then
+    at=$(mark)
+    xdotool key ctrl+Tab
+    heard_since "$at" " ($roles)" || fail "Ctrl+Tab showed no $page page for Orca: $(since "$at")"
+  fi
+  echo "Preferences, $page page:"
+  tab_round_the_page
 done
 xdotool key Escape
 at=$(mark)

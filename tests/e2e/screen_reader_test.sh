@@ -22,12 +22,13 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool openbox orca dbus-daemon; do
+for tool in Xvfb xdotool openbox orca dbus-daemon script pgrep; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (scripts/setup installs it)"
 
 work=$(mktemp -d)
+orca=$work/orca.log
 pids=()
 # Ends a process, at once if it does not end by itself within a second.
 stop() {
@@ -75,9 +76,9 @@ END
 # Orca writes its debug file through a buffer, which it empties only when
 # full; a terminal's output it writes line by line. So it writes to the
 # terminal that script(1) gives it, and script copies each line to the file.
-orca=$work/orca.log
 script -qfec "orca --replace --user-prefs=$work/orca-settings --debug-file=/dev/tty" "$orca" </dev/null >/dev/null 2>&1 &
 pids+=($!)
+reader=""
 for _ in $(seq 50); do reader=$(pgrep -P "${pids[-1]}") && break; sleep 0.1; done
 [ -n "$reader" ] && pids+=("$reader")
 
@@ -122,7 +123,6 @@ grep -q "Startup complete" "$orca" 2>/dev/null || fail "Orca did not start: $(ta
 
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
-calc=$!
 
 # The first start's Input Method dialog: Return takes its choice and the
 # window holds the keyboard again: Orca reads the display.
@@ -206,8 +206,8 @@ for page in General Display Keyboard; do
   echo "Preferences, $page page:"
   tab_round_the_page
 done
-xdotool key Escape
 at=$(mark)
+xdotool key Escape
 heard_since "$at" "read only text" || fail "after Escape in Preferences Orca read no display: $(since "$at")"
 
 # The other forms, opened from the menus with their mnemonics: each control

@@ -22,7 +22,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool openbox orca dbus-daemon script pgrep; do
+for tool in Xvfb xdotool openbox orca dbus-daemon script pgrep unshare; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (scripts/setup installs it)"
@@ -76,7 +76,12 @@ END
 # Orca writes its debug file through a buffer, which it empties only when
 # full; a terminal's output it writes line by line. So it writes to the
 # terminal that script(1) gives it, and script copies each line to the file.
-script -qfec "orca --replace --user-prefs=$work/orca-settings --debug-file=/dev/tty" "$orca" </dev/null >/dev/null 2>&1 &
+# Orca refuses to start beside any other Orca of the same user, whatever
+# its session (and --replace ends them all): in a process namespace of its
+# own it sees none, and another run of this test does not see it.
+alone="unshare --user --map-root-user --pid --fork --mount-proc --kill-child" crowded=""
+$alone true 2>/dev/null || { alone="" crowded=" (another Orca of this user keeps it from starting)"; }
+script -qfec "exec $alone orca --user-prefs=$work/orca-settings --debug-file=/dev/tty" "$orca" </dev/null >/dev/null 2>&1 &
 pids+=($!)
 reader=""
 for _ in $(seq 50); do reader=$(pgrep -P "${pids[-1]}") && break; sleep 0.1; done
@@ -119,7 +124,8 @@ menu_command() {
 }
 
 for _ in $(seq 100); do grep -q "Startup complete" "$orca" 2>/dev/null && break; sleep 0.1; done
-grep -q "Startup complete" "$orca" 2>/dev/null || fail "Orca did not start: $(tail -n 5 "$orca")"
+grep -q "Startup complete" "$orca" 2>/dev/null ||
+  fail "Orca did not start$crowded: $(tail -n 5 "$orca")"
 
 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)

@@ -1,6 +1,7 @@
 #include "app/calc_app.h"
 
 #include "app/calc_frame.h"
+#include "app/frame_accessible.h"
 #include "app/startup.h"
 #include "app/unix_signals.h"
 #include "platform/paths.h"
@@ -8,6 +9,8 @@
 namespace tallix {
 
 CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // Before a screen reader first asks for the application's windows.
+    InstallFrameAccessibility();
     setApplicationName("tallix");
     setApplicationDisplayName("Tallix");
     setOrganizationName("tallix");

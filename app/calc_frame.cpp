@@ -18,6 +18,7 @@
 #include <QStyle>
 
 #include "app/focus_return.h"
+#include "app/frame_accessible.h"
 #include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
@@ -107,6 +108,7 @@ bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 
 CCalcFrame::CCalcFrame(QWidget* parent)
     : QMainWindow(parent), commands_(*this), ownBoxes_(std::make_unique<DesktopMessageBoxes>()), boxes_(ownBoxes_.get()) {
+    InstallFrameAccessibility();
     setWindowTitle(kTitle);
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -278,6 +280,7 @@ void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
 void CCalcFrame::ShowPage(int page) {
     advanced_->SetPage(page);
     updatePageSelector();
+    display_->AnnounceResult();
 }
 
 void CCalcFrame::ShowView(int viewMode) {
@@ -290,6 +293,7 @@ void CCalcFrame::ShowView(int viewMode) {
     updatePageSelector();
     updateMinimumSize();
     layoutPanes();
+    display_->AnnounceResult();
 }
 
 bool CCalcFrame::OpenForm(int form) {
@@ -608,6 +612,14 @@ void CCalcFrame::placeTape() {
 void CCalcFrame::keyPressEvent(QKeyEvent* event) {
     const HardwareKey key = KeyPressKey(*event, CurrentBase() == NumberBase::Decimal);
     if (!commands_.HardwareKeyPressed(key)) QMainWindow::keyPressEvent(event);
+}
+
+// Also when a menu or a popup list closes: the window held the keyboard
+// all along and the toolkit reports no focus for it then. Reported once the
+// toolkit has reported its own focus change, which the display follows.
+void CCalcFrame::focusInEvent(QFocusEvent* event) {
+    QMainWindow::focusInEvent(event);
+    QTimer::singleShot(0, display_, &CMainDisplay::AnnounceFocus);
 }
 
 void CCalcFrame::changeEvent(QEvent* event) {

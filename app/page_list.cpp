@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@ namespace {
 // The list as assistive technology sees it: named "Keyboard page" with the
 // current page as its value (the toolkit's own list on Linux gives the
 // current entry as the name), its entries below it, opened by its action.
+// In the menu bar's corner it is a child of the window, since the menu bar
+// lists only its menus.
 class PageListAccessible : public QAccessibleWidget {
 public:
     explicit PageListAccessible(CPageList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -24,6 +27,12 @@ public:
         if (t == QAccessible::Name) return list()->accessibleName();
         if (t == QAccessible::Value) return list()->currentText();
         return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* parent() const override {
+        QWidget* window = list()->window();
+        return window != list() && qobject_cast<QMenuBar*>(list()->parentWidget())
+                   ? QAccessible::queryAccessibleInterface(window)
+                   : QAccessibleWidget::parent();
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {

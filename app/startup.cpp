@@ -44,14 +44,19 @@ void RunStartDialogs(CCalcFrame& frame, const StartedCalculator& started) {
 }
 
 void RunFirstStartDialog(CCalcFrame& frame) {
-    CInputMethodDialog dialog(&frame);
-    if (dialog.exec() != QDialog::Accepted) return;
-    // Made on whatever another window or tallix-cli committed while the dialog was open.
-    frame.commands().RunCommand([&] {
-        dialog.Apply();
-        frame.refreshAfterSettings();
-    });
-    if (dialog.preferencesChosen()) frame.openPreferences();
+    bool preferencesChosen = false;
+    {
+        CInputMethodDialog dialog(&frame);
+        if (dialog.exec() != QDialog::Accepted) return;
+        // Made on whatever another window or tallix-cli committed while the dialog was open.
+        frame.commands().RunCommand([&] {
+            dialog.Apply();
+            frame.refreshAfterSettings();
+        });
+        preferencesChosen = dialog.preferencesChosen();
+    }
+    // The closed dialog is gone before the sheet opens, also for a screen reader.
+    if (preferencesChosen) frame.openPreferences();
 }
 
 bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {

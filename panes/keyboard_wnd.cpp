@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -443,9 +444,33 @@ Cell CKeyboardWnd::CellAt(QPointF devicePoint) const {
     return HitTest(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
-QString CKeyboardWnd::FunctionNameAt(Cell cell) const {
-    const FunctionName* name = FindFunctionName(CodeAt(cell.row, cell.column, m_shiftShown));
+namespace {
+
+QString FunctionNameOf(FunctionCode code) {
+    const FunctionName* name = FindFunctionName(code);
     return name ? QString::fromUtf8(name->name.data(), static_cast<qsizetype>(name->name.size())) : QString();
+}
+
+// How the description calls the functions of the other planes.
+constexpr const char* kPlaneNames[] = {"unshifted", "shifted", "right shift"};
+
+}  // namespace
+
+QString CKeyboardWnd::FunctionNameAt(Cell cell) const {
+    return FunctionNameOf(CodeAt(cell.row, cell.column, m_shiftShown));
+}
+
+QString CKeyboardWnd::KeyDescription(Cell cell) const {
+    const FunctionCode shown = CodeAt(cell.row, cell.column, m_shiftShown);
+    QStringList parts;
+    if (const QString name = FunctionNameOf(shown); !name.isEmpty()) parts << name;
+    for (int level = 0; level <= m_shiftLevels; ++level) {
+        const FunctionCode code = CodeAt(cell.row, cell.column, level);
+        if (level == m_shiftShown || code == shown || code == kNoFunction) continue;
+        const QString name = FunctionNameOf(code);
+        if (!name.isEmpty()) parts << QStringLiteral("%1: %2").arg(QLatin1String(kPlaneNames[level]), name);
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 bool CKeyboardWnd::event(QEvent* event) {

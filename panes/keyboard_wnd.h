@@ -81,9 +81,11 @@ public:
     virtual std::vector<Cell> KeyCells() const;
     // Sends a key as a completed tap on it does.
     void PressKey(Cell cell);
-    // The full name of the function a cell runs in the shift plane shown;
-    // the tooltip and the accessible description of the key.
+    // The full name of the function a cell runs in the shift plane shown: the tooltip.
     QString FunctionNameAt(Cell cell) const;
+    // The accessible description: that name, then the functions of the key's
+    // other planes ("Sine; shifted: Arc sine").
+    QString KeyDescription(Cell cell) const;
 
 signals:
     // A completed tap: the translated code (255 for a key without function).

@@ -47,8 +47,12 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!m_pad) return {};
         const FunctionCode code = m_pad->CodeAt(m_cell.row, m_cell.column, m_pad->ShiftLevelShown());
+        // Keys without a function would all be called alike: their place tells them apart.
+        if (t == QAccessible::Name && code == kNoFunction) {
+            return QStringLiteral("%1, row %2, column %3").arg(SpokenName(code)).arg(m_cell.row).arg(m_cell.column);
+        }
         if (t == QAccessible::Name) return SpokenName(code);
-        if (t == QAccessible::Description) return m_pad->FunctionNameAt(m_cell);
+        if (t == QAccessible::Description) return m_pad->KeyDescription(m_cell);
         return {};
     }
 
@@ -63,6 +67,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!m_pad) return s;
+        s.invisible = !m_pad->isVisible();
         s.pressed = m_pad->PressedCellShown() == m_cell;
         s.focusable = m_pad->focusPolicy() != Qt::NoFocus;
         s.focused = m_pad->hasFocus() && m_pad->FocusCell() == m_cell;

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the painted keys reachable by assistive technology: every key is an
-// accessible button named by its function's spoken name.
+// accessible button named by its function's spoken name (a key without a
+// function by its place) and described by its functions' full names.
 
 class QAccessibleInterface;
 class QObject;

@@ -2,7 +2,7 @@
 #include "format/status_indicators.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "engine/records.h"
 #include "panes/coverage_mask.h"
+#include "panes/display_accessible.h"
 #include "panes/qt_colors.h"
 
 namespace tallix {
@@ -25,30 +26,12 @@ void VLine(QPainter& p, int x, int y0, int y1, const QColor& c) {
     if (y1 >= y0) p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), c);
 }
 
-class DisplayAccessible : public QAccessibleWidget {
-public:
-    explicit DisplayAccessible(CMainDisplay* display) : QAccessibleWidget(display, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        const auto* display = static_cast<const CMainDisplay*>(widget());
-        if (t == QAccessible::Value || t == QAccessible::Description) return display->XText();
-        if (t == QAccessible::Name) return QStringLiteral("Display");
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* DisplayAccessibleFactory(const QString&, QObject* object) {
-    if (auto* display = qobject_cast<CMainDisplay*>(object)) return new DisplayAccessible(display);
-    return nullptr;
-}
-
 }  // namespace
 
 CMainDisplay::CMainDisplay(QWidget* owner) : CDisplayPane(owner) {
-    static const bool registered = (QAccessible::installFactory(DisplayAccessibleFactory), true);
-    (void)registered;
+    InstallDisplayAccessibility();
     m_listColors = false;
     m_commaRadix = CommaRadix();
-    setAccessibleName(QStringLiteral("Display"));
     ChooseFonts();
 }
 
@@ -265,10 +248,33 @@ QString CMainDisplay::XText() const {
     return QString::fromStdString(LineText(StackLine(0, {}, m_commaRadix)));
 }
 
+// Only what changed is told: a screen reader reads a new name or
+// description of the focused object, and a text change of any.
 void CMainDisplay::AnnounceResult() {
     update();
-    QAccessibleValueChangeEvent event(this, XText());
-    QAccessible::updateAccessibility(&event);
+    const QString shown = XText();
+    if (shown != m_announcedText) {
+        QAccessibleTextUpdateEvent text(this, 0, m_announcedText, shown);
+        QAccessible::updateAccessibility(&text);
+        m_announcedText = shown;
+        AnnounceDisplayName(*this);
+    }
+    const QString status = DisplayStatusText();
+    if (status != m_announcedStatus) {
+        m_announcedStatus = status;
+        AnnounceDisplayDescription(*this);
+    }
+}
+
+bool CMainDisplay::HoldsKeyboard() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || focused == window());
+}
+
+void CMainDisplay::AnnounceFocus() {
+    if (!HoldsKeyboard()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace tallix

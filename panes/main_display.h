@@ -22,8 +22,13 @@ public:
     void SetFontSize(int size);
     void SetBorderStyle(int style);
     void SetCompact(bool compact);
-    // Tells assistive technology that X changed; the frame calls it after a key.
+    // Tells assistive technology what changed in X, the page and the
+    // indicators; the frame calls it after every key and command.
     void AnnounceResult();
+    // The display stands for the window's keyboard: whether the window holds
+    // it, and the report that it does (after a menu, a dialog, an activation).
+    bool HoldsKeyboard() const;
+    void AnnounceFocus();
 
     int LineCount() const { return m_lineCount; }
     int BorderStyle() const { return m_borderStyle; }
@@ -62,6 +67,9 @@ private:
     QRect m_statusRect;
     std::array<QRect, kIndicatorGroups> m_groupRects{};
     QHash<int, QImage> m_indicatorMasks;
+    // What assistive technology was last told, to tell it only changes.
+    QString m_announcedText;
+    QString m_announcedStatus;
     qreal m_maskScale = 0;
 };
 

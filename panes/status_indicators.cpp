@@ -23,18 +23,55 @@ constexpr int kBase[] = {2500, 2600, 2700};
 
 struct IndicatorLook {
     int code;
-    const char* text;  // UTF-8
+    const char* text;    // UTF-8, what the cell shows
+    const char* spoken;  // what assistive technology reads for it
 };
 
 constexpr IndicatorLook kLooks[] = {
-    {5200, "PRC"}, {5201, "RPN"}, {1618, "\u25CF"}, {1619, "\u25CF\u275A\u275A"}, {1620, "\u25B6"},
-    {1621, "\u25B6\u275A\u275A"}, {3100, "MEM"}, {3200, "STO"}, {3300, "RCL"}, {3400, "SWP"},
-    {4500, "STD"}, {4600, "SCI"}, {4700, "ENG"}, {5300, "FIX"}, {3500, "HYP"},
-    {1632, "\u21B0"}, {1633, "\u21B1"}, {1634, "\u21B0\u25AA"}, {1635, "\u21B1\u25AA"},
-    {1622, "("}, {1623, "(("}, {1624, "((("}, {1625, "(4"}, {1626, "(5"}, {1627, "(6"},
-    {1628, "(7"}, {1629, "(8"}, {1630, "(9"}, {1631, "(\u2026"}, {3600, "SPACE"},
-    {2800, "RAD"}, {2900, "GRAD"}, {3000, "BEGIN"}, {2500, "BIN"}, {2600, "OCT"}, {2700, "HEX"},
+    {5200, "PRC", "Precedence"},
+    {5201, "RPN", "RPN"},
+    {1618, "\u25CF", "Recording macro"},
+    {1619, "\u25CF\u275A\u275A", "Macro recording paused"},
+    {1620, "\u25B6", "Playing macro"},
+    {1621, "\u25B6\u275A\u275A", "Macro playback paused"},
+    {3100, "MEM", "Memory"},
+    {3200, "STO", "Store to register"},
+    {3300, "RCL", "Recall register"},
+    {3400, "SWP", "Exchange with register"},
+    {4500, "STD", "Standard format"},
+    {4600, "SCI", "Scientific format"},
+    {4700, "ENG", "Engineering format"},
+    {5300, "FIX", "Fixed format"},
+    {3500, "HYP", "Hyperbolic"},
+    {1632, "\u21B0", "Shift"},
+    {1633, "\u21B1", "Right shift"},
+    {1634, "\u21B0\u25AA", "Shift locked"},
+    {1635, "\u21B1\u25AA", "Right shift locked"},
+    {1622, "(", "1 open parenthesis"},
+    {1623, "((", "2 open parentheses"},
+    {1624, "(((", "3 open parentheses"},
+    {1625, "(4", "4 open parentheses"},
+    {1626, "(5", "5 open parentheses"},
+    {1627, "(6", "6 open parentheses"},
+    {1628, "(7", "7 open parentheses"},
+    {1629, "(8", "8 open parentheses"},
+    {1630, "(9", "9 open parentheses"},
+    {1631, "(\u2026", "10 or more open parentheses"},
+    {3600, "SPACE", "Space"},
+    {2800, "RAD", "Radians"},
+    {2900, "GRAD", "Grads"},
+    {3000, "BEGIN", "Begin"},
+    {2500, "BIN", "Binary"},
+    {2600, "OCT", "Octal"},
+    {2700, "HEX", "Hexadecimal"},
 };
+
+const IndicatorLook* FindLook(int code) {
+    for (const IndicatorLook& look : kLooks) {
+        if (look.code == code) return &look;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -57,10 +94,13 @@ bool FindIndicator(int code, int& group, int& cell) {
 }
 
 QString IndicatorText(int code) {
-    for (const IndicatorLook& look : kLooks) {
-        if (look.code == code) return QString::fromUtf8(look.text);
-    }
-    return {};
+    const IndicatorLook* look = FindLook(code);
+    return look ? QString::fromUtf8(look->text) : QString();
+}
+
+QString IndicatorSpokenName(int code) {
+    const IndicatorLook* look = FindLook(code);
+    return look ? QString::fromUtf8(look->spoken) : QString();
 }
 
 int IndicatorCellWidth(int group) {

@@ -24,6 +24,8 @@ extern const std::array<IndicatorGroup, kIndicatorGroups> kIndicatorGroupTable;
 bool FindIndicator(int code, int& group, int& cell);
 // What a cell shows, as text in the bundled typeface.
 QString IndicatorText(int code);
+// What a screen reader says for it ("Shift", "Store to register").
+QString IndicatorSpokenName(int code);
 // A group's image as a coverage mask at the scale, and one cell of it.
 QImage RenderIndicatorGroup(int group, qreal scale);
 QImage RenderIndicatorCell(int code, qreal scale);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QMessageBox>
 #include <QWindow>
@@ -37,6 +38,47 @@
 #include "scripted_boxes.h"
 
 namespace tallix {
+
+// The accessibility tree from the application's root, as a screen reader walks it.
+QAccessibleInterface* FindBelow(QAccessibleInterface* node, QAccessible::Role role, const QString& name) {
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) continue;
+        if (child->role() == role && child->text(QAccessible::Name) == name) return child;
+        // Closed menus hang below the menu bar; a reader does not walk them.
+        if (child->role() == QAccessible::MenuBar) continue;
+        if (QAccessibleInterface* found = FindBelow(child, role, name)) return found;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* FindInTree(QAccessible::Role role, const QString& name) {
+    return FindBelow(QAccessible::queryAccessibleInterface(qApp), role, name);
+}
+
+// Each parent lists the child it is the parent of, up to the application.
+bool LeadsToTheRoot(QAccessibleInterface* node) {
+    for (; node && node->role() != QAccessible::Application; node = node->parent()) {
+        QAccessibleInterface* parent = node->parent();
+        if (!parent || parent->indexOfChild(node) < 0 || parent->child(parent->indexOfChild(node)) != node) return false;
+    }
+    return node != nullptr;
+}
+
+bool NothingHiddenBelow(QAccessibleInterface* node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) continue;
+        if (child->state().invisible) {
+            qWarning("hidden in the tree: %s", qPrintable(child->text(QAccessible::Name)));
+            return false;
+        }
+        // Closed menus and the entries of a closed list are not walked.
+        if (child->role() == QAccessible::MenuBar || child->role() == QAccessible::ComboBox) continue;
+        if (!NothingHiddenBelow(child)) return false;
+    }
+    return true;
+}
 
 class FrameTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
@@ -679,12 +721,14 @@ private slots:
     }
 
     // ---- accessibility ---------------------------------------------------------
+    // As a screen reader meets the window: the tree walked from the
+    // application's root, and what it reads there.
 
     void pageListIsInTheAccessibilityTree() {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pageList());
-        QVERIFY(list);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Keyboard page"));
-        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QAccessibleInterface* list = FindInTree(QAccessible::ComboBox, "Keyboard page");
+        QVERIFY2(list, "no page list reached from the application's root");
+        QCOMPARE(list->object(), static_cast<QObject*>(pageList()));
+        QVERIFY(LeadsToTheRoot(list));
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("General"));
         QVERIFY(list->childCount() > 0);
         QAccessibleInterface* entries = list->child(0);
@@ -708,11 +752,13 @@ private slots:
     }
 
     void pageToolbarIsInTheAccessibilityTree() {
+        QVERIFY2(!FindInTree(QAccessible::Client, "Keyboard pages"), "the hidden toolbar is in the tree");
         g_config.config3 |= config3_field::kQuickSwitch;
         frame()->refreshAfterSettings();
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame()->findChild<CPageToolbar*>());
-        QVERIFY(bar);
-        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Keyboard pages"));
+        QAccessibleInterface* bar = FindInTree(QAccessible::Client, "Keyboard pages");
+        QVERIFY2(bar, "no page toolbar reached from the application's root");
+        QVERIFY(LeadsToTheRoot(bar));
+        QVERIFY2(!FindInTree(QAccessible::ComboBox, "Keyboard page"), "the hidden page list is in the tree");
         QStringList names;
         QAccessibleInterface* scientific = nullptr;
         for (int i = 0; i < bar->childCount(); ++i) {
@@ -727,6 +773,90 @@ private slots:
         QCOMPARE(KeyboardPage(), 2);
         type("1+2=");
         QCOMPARE(X(), 3.0);
+    }
+
+    // Only the keypad shown is in the tree, with every key of its page.
+    void theTreeHoldsOnlyWhatIsShown() {
+        const auto keys = [](const char* keypad) {
+            QAccessibleInterface* pad = FindInTree(QAccessible::Grouping, keypad);
+            return pad ? pad->childCount() : -1;
+        };
+        QCOMPARE(keys("Advanced keypad"), static_cast<int>(frame()->advancedKeypad()->KeyCells().size()));
+        QCOMPARE(keys("Basic keypad"), -1);
+        QVERIFY(NothingHiddenBelow(QAccessible::queryAccessibleInterface(qApp)));
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(keys("Advanced keypad"), -1);
+        QCOMPARE(keys("Basic keypad"), 25);
+        QVERIFY(!FindInTree(QAccessible::ComboBox, "Keyboard page"));
+        QVERIFY(NothingHiddenBelow(QAccessible::queryAccessibleInterface(qApp)));
+    }
+
+    // The first-start dialog, left through its Preferences button, is gone
+    // from the tree while the sheet is open.
+    void aClosedDialogIsNotInTheTree() {
+        QStringList windows;
+        WhenModalOpens([&windows](QWidget* dialog) {
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+                if (b->accessibleName() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
+            }
+            WhenModalOpens([&windows](QWidget* sheet) {
+                QAccessibleInterface* root = QAccessible::queryAccessibleInterface(qApp);
+                for (int i = 0; i < root->childCount(); ++i) windows << root->child(i)->text(QAccessible::Name);
+                QTest::keyClick(sheet->windowHandle(), Qt::Key_Escape);
+            });
+        });
+        RunFirstStartDialog(*frame());
+        windows.sort();
+        QCOMPARE(windows, QStringList({"Preferences", "Tallix"}));
+        // Nor is a dialog that was shown and closed but still exists.
+        QDialog closed(frame());
+        closed.setWindowTitle("Closed");
+        closed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&closed));
+        closed.hide();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(root->childCount(), 1);
+        QCOMPARE(root->child(0)->object(), static_cast<QObject*>(frame()));
+    }
+
+    // After every key the display's name is X as shown and its description
+    // the page and the indicators. (That a screen reader is told of each
+    // change, e2e.screen_reader hears: the toolkit tells nothing on this
+    // platform, which has no assistive technology.)
+    void theDisplayTellsEveryResult() {
+        QAccessibleInterface* display = FindInTree(QAccessible::EditableText, "0.");
+        QVERIFY2(display, "no display reached from the application's root");
+        QCOMPARE(display->object(), static_cast<QObject*>(frame()->display()));
+        QVERIFY(display->textInterface());
+        type("7*6=");
+        QCOMPARE(display->text(QAccessible::Name), QStringLiteral("42."));
+        QCOMPARE(display->textInterface()->text(0, display->textInterface()->characterCount()), QStringLiteral("42."));
+        QCOMPARE(display->text(QAccessible::Description), QStringLiteral("General page"));
+        type("S");
+        QCOMPARE(display->text(QAccessible::Description), QStringLiteral("General page, Store to register"));
+        type("47");
+        press(Qt::Key_Up);
+        QCOMPARE(display->text(QAccessible::Description), QStringLiteral("User page"));
+        clickKey(code::kShift);
+        QCOMPARE(display->text(QAccessible::Description), QStringLiteral("User page, Shift"));
+    }
+
+    // The display holds the focus the window holds, gives it to a menu and
+    // has it again once the menu has closed.
+    void theDisplayReportsTheFocus() {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(qApp);
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(frame()->display());
+        QVERIFY(display->state().focused);
+        QCOMPARE(root->child(0)->focusChild(), display);
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QVERIFY(!display->state().focused);
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (QApplication::focusWidget() != frame()) press(Qt::Key_Escape);
+        QTRY_VERIFY(display->state().focused);
+        QCOMPARE(root->child(0)->focusChild(), display);
     }
 };
 

@@ -261,7 +261,7 @@ private slots:
             QAccessibleInterface* pad = QAccessible::queryAccessibleInterface(userKeys);
             QCOMPARE(pad->focusChild(), KeyInterface(userKeys, {1, 1}));
             QVERIFY(pad->focusChild()->state().focused);
-            QCOMPARE(pad->focusChild()->text(QAccessible::Name), QString("no function"));
+            QCOMPARE(pad->focusChild()->text(QAccessible::Name), QString("no function, row 1, column 1"));
 
             for (const int key : userMoves) Type(key);
             QCOMPARE(userKeys->FocusCell(), user);

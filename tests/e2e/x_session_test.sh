@@ -23,7 +23,6 @@ for tool in Xvfb xdotool xclip sqlite3; do
 done
 
 work=$(mktemp -d)
-xvfb=""
 calc=""
 script=""
 cleanup() {
@@ -35,40 +34,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to descriptor 3.
-# Another server starting at the same moment can take that display first,
-# so the server is asked to answer before it is used, and started again if not.
-# -noreset: the server would otherwise reset when the first start's last
-# client leaves, and the second start could come in while it does.
-start_x() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-  [ -s "$work/display" ] || return 1
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  for _ in $(seq 30); do
-    kill -0 "$xvfb" 2>/dev/null || return 1
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-started=""
-for _ in 1 2 3; do
-  start_x && { started=1; break; }
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  xvfb=""
-done
-[ -n "$started" ] || skip "no X server could start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work" || skip "no X server could start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
 
 # A user who has never run the program.
-unset QT_QPA_PLATFORM
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_fresh_home "$work"
 
 "$app" >"$work/app.log" 2>&1 &
 calc=$!

@@ -367,7 +367,8 @@ private slots:
     }
 
     // The tip names the function of the key under the pointer in the plane
-    // shown, and the accessible description says the same.
+    // shown; the accessible description says the same and names the
+    // functions of the key's other planes.
     void tooltipNamesTheKeyUnderThePointer_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("rpn");
@@ -375,12 +376,17 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("name");
-        QTest::newRow("sin, Scientific page") << 2 << false << 0 << 1 << 1 << "Sine";
-        QTest::newRow("asin, Scientific page shifted") << 2 << false << 1 << 1 << 1 << "Arc sine";
-        QTest::newRow("NPV, Financial page shifted") << 1 << false << 1 << 2 << 4 << "Net present value";
-        QTest::newRow("STO in the common rows, RPN") << 0 << true << 0 << 6 << 1 << "Store to register";
-        QTest::newRow("+ on the Programmer page is the integer twin") << 4 << false << 0 << 7 << 6 << "Integer add";
-        QTest::newRow("the merged RPN Enter") << 0 << true << 0 << 7 << 2 << "Enter";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("sin, Scientific page") << 2 << false << 0 << 1 << 1 << "Sine" << "Sine; shifted: Arc sine";
+        QTest::newRow("asin, Scientific page shifted")
+            << 2 << false << 1 << 1 << 1 << "Arc sine" << "Arc sine; unshifted: Sine";
+        QTest::newRow("NPV, Financial page shifted")
+            << 1 << false << 1 << 2 << 4 << "Net present value" << "Net present value; unshifted: Price";
+        QTest::newRow("STO in the common rows, RPN")
+            << 0 << true << 0 << 6 << 1 << "Store to register" << "Store to register; shifted: Rotate three";
+        QTest::newRow("+ on the Programmer page is the integer twin")
+            << 4 << false << 0 << 7 << 6 << "Integer add" << "Integer add";
+        QTest::newRow("the merged RPN Enter") << 0 << true << 0 << 7 << 2 << "Enter" << "Enter";
     }
     void tooltipNamesTheKeyUnderThePointer() {
         QFETCH(int, page);
@@ -389,6 +395,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, name);
+        QFETCH(QString, description);
         SetKeyboardPage(page);
         CAdvancedKeypad pad(nullptr);
         pad.SetZoom(1.5);
@@ -407,7 +414,7 @@ private slots:
         const std::vector<Cell> cells = pad.KeyCells();
         const auto index = std::find(cells.begin(), cells.end(), pad.HitTest(key.center().x(), key.center().y()));
         QVERIFY(index != cells.end());
-        QCOMPARE(keypad->child(static_cast<int>(index - cells.begin()))->text(QAccessible::Description), name);
+        QCOMPARE(keypad->child(static_cast<int>(index - cells.begin()))->text(QAccessible::Description), description);
     }
 
     // An unassigned user key has no function to name: the tip of the key

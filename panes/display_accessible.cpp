@@ -1,0 +1,127 @@
+#include "panes/display_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QStringList>
+
+#include "engine/records.h"
+#include "format/status_indicators.h"
+#include "panes/layouts/keyboard_layouts.h"
+#include "panes/main_display.h"
+#include "panes/status_indicators.h"
+
+namespace tallix {
+namespace {
+
+class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DisplayAccessible(CMainDisplay* display) : QAccessibleWidget(display, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+        case QAccessible::Value: return Shown();
+        case QAccessible::Description: return DisplayStatusText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.focusable = true;
+        s.focused = Display()->HoldsKeyboard();
+        return s;
+    }
+
+    // The text interface: the whole of X's line, without a caret or a selection.
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    const CMainDisplay* Display() const { return static_cast<const CMainDisplay*>(widget()); }
+    QString Shown() const { return Display()->XText(); }
+};
+
+QAccessibleInterface* DisplayAccessibleFactory(const QString&, QObject* object) {
+    if (auto* display = qobject_cast<CMainDisplay*>(object)) return new DisplayAccessible(display);
+    return nullptr;
+}
+
+// The toolkit's bridge of this version sends a changed name or description
+// with the object itself as the event's value, where the protocol has the
+// new text, and a screen reader then has nothing to read. The change also
+// goes out as the protocol has it, on the bridge's own connection to the
+// accessibility bus (there is none while no assistive technology listens);
+// a bridge that sends it right makes this a repeat, which readers skip.
+void SendPropertyChange(QAccessibleInterface* face, const QString& property, const QString& value) {
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    if (!face || !bus.isConnected()) return;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(face));
+    QDBusMessage change =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    change << property << 0 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariantMap();
+    bus.send(change);
+}
+
+void Announce(CMainDisplay& display, QAccessible::Event type, QAccessible::Text text, const QString& property) {
+    QAccessibleEvent event(&display, type);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&display);
+    if (face) SendPropertyChange(face, property, face->text(text));
+}
+
+}  // namespace
+
+void AnnounceDisplayName(CMainDisplay& display) {
+    Announce(display, QAccessible::NameChanged, QAccessible::Name, QStringLiteral("accessible-name"));
+}
+
+void AnnounceDisplayDescription(CMainDisplay& display) {
+    Announce(display, QAccessible::DescriptionChanged, QAccessible::Description,
+             QStringLiteral("accessible-description"));
+}
+
+void InstallDisplayAccessibility() {
+    static const bool installed = (QAccessible::installFactory(DisplayAccessibleFactory), true);
+    (void)installed;
+}
+
+QString DisplayStatusText() {
+    QStringList parts;
+    if (ViewMode() == 0) {
+        const std::string_view page = kPageNames[static_cast<size_t>(ShownPage(KeyboardPage()))];
+        parts << QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())) + QStringLiteral(" page");
+    }
+    for (const uint16_t code : StatusIndicators()) {
+        const QString name = IndicatorSpokenName(code);
+        if (!name.isEmpty()) parts << name;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace tallix

@@ -645,6 +645,23 @@ private slots:
         QCOMPARE(std::memcmp(&g_config, &confirmed, sizeof confirmed), 0);
     }
 
+    // Left on the Keyboard page, by Escape or by OK, the sheet opens on General again.
+    void sheetAlwaysOpensOnGeneral() {
+        for (const int closing : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            withSheet([&](CPreferencesSheet& sheet) {
+                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                key(sheet, Qt::Key_Tab, Qt::ControlModifier);
+                key(sheet, Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(sheet.tabs()->currentIndex(), 2);
+                key(sheet, closing);
+            });
+            withSheet([&](CPreferencesSheet& sheet) {
+                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                key(sheet, Qt::Key_Escape);
+            });
+        }
+    }
+
     // Ctrl+Z after a confirmed sheet walks back the calculator's keys (the
     // confirmation's own input method key, then the =, leaving 30 typed) and
     // never brings back a setting as it was before the sheet.

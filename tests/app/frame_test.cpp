@@ -570,6 +570,33 @@ private slots:
         QCOMPARE(X(), x);
     }
 
+    // What Return does with each "Action" of the Preferences, typed into the window.
+    void returnDoesTheAction_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<double>("x");
+        QTest::newRow("Default: =") << 0 << 8.0;
+        QTest::newRow("Do nothing") << 1 << 3.0;
+        QTest::newRow("Repeat last key: + 3 again") << 3 << 11.0;
+        QTest::newRow("Play macro: doubled") << 5 << 16.0;
+    }
+
+    void returnDoesTheAction() {
+        QFETCH(int, action);
+        QFETCH(double, x);
+        // The macro doubles X; then 5 + 3 = 8, and 5 + 3 typed again before Return.
+        clickKey(code::kShift);
+        clickKey(code::kRecord);
+        type("*2=");
+        clickKey(code::kShift);
+        clickKey(code::kStop);
+        type("5+3=");
+        QCOMPARE(X(), 8.0);
+        config4_field::kActionKey.Set(g_config.config4, static_cast<unsigned>(action));
+        if (action != 3) type("5+3");  // Repeat last key repeats the = just typed
+        press(Qt::Key_Return);
+        QCOMPARE(X(), x);
+    }
+
     void returnIsEnterInRpn() {
         SetBit(g_config.config1, config1_field::kRpn, true);
         SetModeFlag(mode_flag::kRpn, true);

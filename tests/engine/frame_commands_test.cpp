@@ -5,6 +5,7 @@
 
 #include "frontend/calculator.h"
 #include "frontend/frame_commands.h"
+#include "frontend/hardware_keys.h"
 #include "functions/date_time_entry.h"
 #include "engine_fixture.h"
 
@@ -288,6 +289,40 @@ TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
     EXPECT_EQ(X(), -1234.5);
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(host.displayPaints, 1);
+}
+
+// Typed characters, as the window hands them over: a key that cannot be
+// used beeps and leaves the number as it was; a digit that the base lacks
+// is no such key, it makes the number decimal.
+TEST_F(FrameCommandsTest, TypedKeysThatCannotBeUsedBeep) {
+    struct Case {
+        const char* name;
+        int page;
+        FunctionCode base;  // pressed on the keypad first, or none
+        const char* typed;
+        int beeps;
+        const char* shown;  // the entry's text after the keys
+    };
+    const Case cases[] = {
+        {"a thirteenth digit", 0, kNoFunction, "1234567890123", 1, "123456789012"},
+        {"a hexadecimal digit off the Programmer page", 0, kNoFunction, "12A", 1, "12"},
+        {"a ninth hexadecimal digit", kProgrammerPage, code::kHex, "123456789", 1, "12345678"},
+        {"a point in hexadecimal", kProgrammerPage, code::kHex, "5.", 1, "5"},
+        {"E is a digit in hexadecimal", kProgrammerPage, code::kHex, "5E", 0, "5E"},
+        {"a 7 in binary makes the number decimal", kProgrammerPage, code::kBin, "17", 0, "17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAllRecords();
+        host.beeps = 0;
+        frame.SelectPage(c.page);
+        if (c.base != kNoFunction) frame.KeypadKey(c.base);
+        for (const char* ch = c.typed; *ch != '\0'; ++ch) {
+            frame.HardwareKeyPressed(CharacterKey(static_cast<char32_t>(*ch), CurrentBase() == NumberBase::Decimal));
+        }
+        EXPECT_EQ(host.beeps, c.beeps);
+        EXPECT_EQ(std::string(g_calc.entryText.data()), c.shown);
+    }
 }
 
 }  // namespace

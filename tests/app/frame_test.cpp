@@ -597,6 +597,19 @@ private slots:
         QCOMPARE(X(), x);
     }
 
+    // Left and Right each switch between the Advanced and the Basic view.
+    void leftAndRightSwitchTheView() {
+        QCOMPARE(ViewMode(), 0);
+        press(Qt::Key_Right);
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_Right);
+        QCOMPARE(ViewMode(), 0);
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 0);
+    }
+
     void returnIsEnterInRpn() {
         SetBit(g_config.config1, config1_field::kRpn, true);
         SetModeFlag(mode_flag::kRpn, true);

@@ -206,6 +206,35 @@ TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {
     EXPECT_TRUE(EntryFlag(entry_flag::kShift));
 }
 
+// The default Action is = or Enter as the keypad shows them: by the input
+// method in use, which a simp, prc or rpn key may have changed from the
+// Preferences' one until the next C.
+TEST_F(FrameCommandsTest, DefaultActionFollowsTheInputMethodInUse) {
+    struct Case {
+        const char* name;
+        uint16_t config1;
+        FunctionCode method;
+        std::vector<FunctionCode> before, after;  // the keys around Return
+        double x;
+    };
+    const Case cases[] = {
+        {"RPN set, Simple in use", 0x0291, code::kSimp, {code::kDigit2, code::kAdd, code::kDigit3}, {}, 5},
+        {"RPN set, Precedence in use", 0x0291, code::kPrc,
+         {code::kDigit2, code::kAdd, code::kDigit3, code::kMultiply, code::kDigit4}, {}, 14},
+        {"Simple set, RPN in use", 0x0290, code::kRpn, {code::kDigit2}, {code::kDigit3, code::kAdd}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAllRecords();
+        g_config.config1 = c.config1;
+        frame.ExecuteKey(c.method);
+        for (const FunctionCode key : c.before) frame.ExecuteKey(key);
+        frame.HardwareKeyPressed({HardwareAction::Action});
+        for (const FunctionCode key : c.after) frame.ExecuteKey(key);
+        EXPECT_EQ(X(), c.x);
+    }
+}
+
 TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     config3_field::kTapRight.Set(g_config.config3, form::kStatistical);
     config3_field::kTapLeft.Set(g_config.config3, form::kStack);

@@ -148,7 +148,7 @@ bool FrameCommands::HardwareKeyPressed(const HardwareKey& key) {
 void FrameCommands::ActionKey() {
     switch (config4_field::kActionKey.Get(g_config.config4)) {
     case 0:
-        ExecuteKey(HasBit(g_config.config1, config1_field::kRpn) ? code::kEnter : code::kEquals);
+        ExecuteKey(ModeFlag(mode_flag::kRpn) ? code::kEnter : code::kEquals);
         break;
     case 2:
         if (ShiftPlaneCount() > 0) ExecuteKey(code::kShift);

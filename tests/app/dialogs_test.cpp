@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -349,6 +350,49 @@ private slots:
         clickKey(code::kDate);
         verifyAnswered();
         QCOMPARE(X(), CivilMidnight(9999, 12, 1));
+    }
+
+    // The first day of 1904 typed as digits and confirmed; opened again on
+    // it, the calendar goes no further back, End goes to the last day of the
+    // month and Page Down a month on, a double click confirms, and Ctrl+Z in
+    // the window takes each date back out of X.
+    void dateDialogReachesTheFirstDayOf1904() {
+        typeNumberToWindow("5=");
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            for (const QChar c : DigitsInShortDateOrder(dialog->calendar()->locale(), "01", "01", "1904")) {
+                Type(Qt::Key_0 + c.digitValue());
+            }
+            Type(Qt::Key_Return);
+        });
+        pressDateKey(code::kDate);
+        verifyAnswered();
+        const double firstDay = CivilMidnight(1904, 1, 1);
+        QCOMPARE(X(), firstDay);
+
+        answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
+            QCalendarWidget* calendar = dialog->calendar();
+            QCOMPARE(calendar->selectedDate(), QDate(1904, 1, 1));
+            Type(Qt::Key_PageUp);
+            Type(Qt::Key_Left);
+            QCOMPARE(calendar->selectedDate(), QDate(1904, 1, 1));
+            Type(Qt::Key_End);
+            QCOMPARE(calendar->selectedDate(), QDate(1904, 1, 31));
+            Type(Qt::Key_PageDown);
+            QCOMPARE(calendar->selectedDate(), QDate(1904, 2, 29));  // 1904 is a leap year
+            auto* days = calendar->findChild<QAbstractItemView*>();
+            QVERIFY(days);
+            const QRect day = days->visualRect(days->currentIndex());
+            QTest::mouseDClick(days->viewport(), Qt::LeftButton, {}, day.center());
+        });
+        clickKey(code::kDate);
+        verifyAnswered();
+        QCOMPARE(X(), CivilMidnight(1904, 2, 29));
+        QCOMPARE(XTag(), tag::kDate);
+        QTest::keyClick(frame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(X(), firstDay);
+        QTest::keyClick(frame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(X(), 5.0);
+        QCOMPARE(XTag(), kPlainNumber);
     }
 
     // ---- Customize Keyboard -------------------------------------------------

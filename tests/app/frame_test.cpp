@@ -580,6 +580,98 @@ private slots:
         QCOMPARE(X(), 1024.0);
     }
 
+    // The keys of the table "Typing on the keyboard", typed into the window
+    // in Simple: what is typed first, a key without text, what is typed then.
+    void typedKeysDoWhatTheGuideSays_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<double>("x");
+        QTest::newRow("point") << "1.5=" << 0 << "" << 1.5;
+        QTest::newRow("comma is the point") << "1,5=" << 0 << "" << 1.5;
+        QTest::newRow("E is EEX") << "2E3=" << 0 << "" << 2000.0;
+        QTest::newRow("x multiplies") << "6x7=" << 0 << "" << 42.0;
+        QTest::newRow("star multiplies") << "6*7=" << 0 << "" << 42.0;
+        QTest::newRow("minus, then divide, left to right") << "9-1/2=" << 0 << "" << 4.0;
+        QTest::newRow("percent of the number before") << "200+10%=" << 0 << "" << 220.0;
+        QTest::newRow("parentheses") << "2*(3+4)=" << 0 << "" << 14.0;
+        QTest::newRow("S stores, R recalls") << "5S05" << int(Qt::Key_Delete) << "R05" << 5.0;
+        QTest::newRow("Backspace takes back a digit") << "123" << int(Qt::Key_Backspace) << "=" << 12.0;
+        QTest::newRow("Delete clears the calculation") << "12+3" << int(Qt::Key_Delete) << "4=" << 4.0;
+        QTest::newRow("Return is =") << "12+30" << int(Qt::Key_Return) << "" << 42.0;
+    }
+
+    void typedKeysDoWhatTheGuideSays() {
+        QFETCH(QString, first);
+        QFETCH(int, key);
+        QFETCH(QString, then);
+        QFETCH(double, x);
+        type(first);
+        if (key != 0) press(static_cast<Qt::Key>(key));
+        type(then);
+        QCOMPARE(X(), x);
+    }
+
+    // What Return does with each "Action" of the Preferences, typed into the window.
+    void returnDoesTheAction_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<double>("x");
+        QTest::newRow("Default: =") << 0 << 8.0;
+        QTest::newRow("Do nothing") << 1 << 3.0;
+        QTest::newRow("Repeat last key: + 3 again") << 3 << 11.0;
+        QTest::newRow("Play macro: doubled") << 5 << 16.0;
+    }
+
+    void returnDoesTheAction() {
+        QFETCH(int, action);
+        QFETCH(double, x);
+        // The macro doubles X; then 5 + 3 = 8, and 5 + 3 typed again before Return.
+        clickKey(code::kShift);
+        clickKey(code::kRecord);
+        type("*2=");
+        clickKey(code::kShift);
+        clickKey(code::kStop);
+        type("5+3=");
+        QCOMPARE(X(), 8.0);
+        config4_field::kActionKey.Set(g_config.config4, static_cast<unsigned>(action));
+        if (action != 3) type("5+3");  // Repeat last key repeats the = just typed
+        press(Qt::Key_Return);
+        QCOMPARE(X(), x);
+    }
+
+    // Left and Right each switch between the Advanced and the Basic view.
+    void leftAndRightSwitchTheView() {
+        QCOMPARE(ViewMode(), 0);
+        press(Qt::Key_Right);
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_Right);
+        QCOMPARE(ViewMode(), 0);
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 0);
+    }
+
+    void returnIsEnterInRpn() {
+        SetBit(g_config.config1, config1_field::kRpn, true);
+        SetModeFlag(mode_flag::kRpn, true);
+        type("12");
+        press(Qt::Key_Return);
+        type("30+");
+        QCOMPARE(X(), 42.0);
+    }
+
+    // On the Programmer page in hexadecimal, E and the other letters are digits.
+    void lettersAreHexadecimalDigitsInHexadecimal() {
+        for (int page = 0; page < 4; ++page) press(Qt::Key_Down);
+        QCOMPARE(KeyboardPage(), 4);
+        clickKey(code::kHex);
+        type("E");
+        QCOMPARE(X(), 14.0);
+        type("f");
+        QCOMPARE(X(), 0xEF * 1.0);
+    }
+
     // ---- sizes ---------------------------------------------------------------------
 
     // Zoom in stops at the largest step at which the window fits the screen,

@@ -645,6 +645,45 @@ private slots:
         QCOMPARE(std::memcmp(&g_config, &confirmed, sizeof confirmed), 0);
     }
 
+    // Left on the Keyboard page, by Escape or by OK, the sheet opens on General again.
+    void sheetAlwaysOpensOnGeneral() {
+        for (const int closing : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            withSheet([&](CPreferencesSheet& sheet) {
+                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                key(sheet, Qt::Key_Tab, Qt::ControlModifier);
+                key(sheet, Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(sheet.tabs()->currentIndex(), 2);
+                key(sheet, closing);
+            });
+            withSheet([&](CPreferencesSheet& sheet) {
+                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                key(sheet, Qt::Key_Escape);
+            });
+        }
+    }
+
+    // Ctrl+Z after a confirmed sheet walks back the calculator's keys (the
+    // confirmation's own input method key, then the =, leaving 30 typed) and
+    // never brings back a setting as it was before the sheet.
+    void undoTakesBackKeysButNoSettings() {
+        typeInFrame("12+30=");
+        withSheet([&](CPreferencesSheet& sheet) {
+            Choose(sheet, *FindField("Long Date"), 1);
+            Choose(sheet, *FindField("Shadow"), 3);
+            confirm(sheet);
+        });
+        const ConfigRecord confirmed = g_config;
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        bool typedAgain = false;
+        for (int step = 0; step < 10 && !typedAgain; ++step) {
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(std::memcmp(&g_config, &confirmed, sizeof confirmed), 0);
+            typedAgain = Entering() && X() == 30.0;
+        }
+        QVERIFY(typedAgain);
+    }
+
     void displayTapWithFormZeroOpensTheSheet() {
         withSheet([&](CPreferencesSheet& sheet) { key(sheet, Qt::Key_Escape); },
                   [this] { QTest::mouseClick(frame()->display(), Qt::LeftButton); });

@@ -345,6 +345,23 @@ private slots:
         });
     }
 
+    // Page Up shows the ten registers above, Page Down the ten below, and
+    // Page Down from the first page comes round to the last.
+    void userRegisterPagesFollowPageUpAndPageDown() {
+        inMenuView<CUserRegistersView>("User Registers...", [](CUserRegistersView& view) {
+            QCOMPARE(view.Page(), 0);
+            TypeToFocus(Qt::Key_PageUp);
+            TypeToFocus(Qt::Key_PageUp);
+            QCOMPARE(view.Page(), 2);
+            TypeToFocus(Qt::Key_PageDown);
+            QCOMPARE(view.Page(), 1);
+            QVERIFY(view.PageButton(1)->isChecked());
+            TypeToFocus(Qt::Key_PageDown);
+            TypeToFocus(Qt::Key_PageDown);
+            QCOMPARE(view.Page(), 9);
+        });
+    }
+
     void constantsRecallAndKeepTheTopRow() {
         SetBit(g_config.config1, config1_field::kRpn, true);
         SetModeFlag(mode_flag::kRpn, true);

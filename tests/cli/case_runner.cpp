@@ -22,7 +22,10 @@
 // runs start in @TMP@, and a relative PATH above is taken from there too.
 //
 // A user guide (a file ending in .htm) is read for its worked examples: the
-// text of every <pre class="example"> is a case in this form. A wrong
+// text of every <pre class="example"> is a case in this form. A manual page
+// (a file ending in .1 or .1.in) is read for the blocks of its EXAMPLES
+// section that show a "$" line. In both, "$ echo 'KEYS' | tallix-cli ..."
+// gives KEYS and a newline as standard input, as the shell would. A wrong
 // example fails the test.
 
 #include <sys/wait.h>
@@ -134,6 +137,59 @@ std::vector<NumberedLine> GuideExampleLines(const fs::path& file) {
     return lines;
 }
 
+// Roff's escapes as the manual pages use them, in the characters they print.
+std::string RoffUnescaped(std::string text) {
+    constexpr std::pair<const char*, const char*> kEscapes[] = {
+        {"\\-", "-"}, {"\\(aq", "'"}, {"\\(di", "\u00F7"}, {"\\(co", "\u00A9"}};
+    for (const auto& [escape, character] : kEscapes) {
+        text = Replace(text, escape, character);
+    }
+    return text;
+}
+
+// The examples of a manual page as case lines: each no-fill block (.nf to
+// .fi) of the EXAMPLES section that starts with a "$" line ends its case.
+std::vector<NumberedLine> ManualExampleLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<NumberedLine> lines;
+    std::string line;
+    bool inExamples = false;
+    bool inBlock = false;
+    bool takeBlock = false;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.starts_with(".SH")) {
+            inExamples = line == ".SH EXAMPLES";
+        } else if (inExamples && line == ".nf") {
+            inBlock = true;
+            takeBlock = false;
+        } else if (inBlock && line == ".fi") {
+            if (takeBlock) lines.push_back({number, ""});
+            inBlock = false;
+        } else if (inBlock) {
+            const std::string text = RoffUnescaped(line);
+            if (!takeBlock && !text.starts_with("$ ")) continue;
+            takeBlock = true;
+            lines.push_back({number, text});
+        }
+    }
+    return lines;
+}
+
+bool IsManualPage(const fs::path& file) {
+    return file.extension() == ".1" || (file.extension() == ".in" && file.stem().extension() == ".1");
+}
+
+// "echo 'KEYS' | COMMAND" as COMMAND with KEYS on standard input.
+void TakePipedEcho(std::string& command, std::string& input) {
+    constexpr std::string_view kEcho = "echo '";
+    if (!command.starts_with(kEcho)) return;
+    const size_t close = command.find('\'', kEcho.size());
+    const size_t pipe = command.find("| ", close);
+    if (close == std::string::npos || pipe == std::string::npos) return;
+    input += command.substr(kEcho.size(), close - kEcho.size()) + "\n";
+    command = command.substr(pipe + 2);
+}
+
 std::vector<Case> ReadCases(const fs::path& file, const std::vector<NumberedLine>& lines, const std::string& tmp) {
     std::vector<Case> cases;
     bool open = false;
@@ -147,7 +203,13 @@ std::vector<Case> ReadCases(const fs::path& file, const std::vector<NumberedLine
         if (line.starts_with("$ ")) {
             Case c;
             c.line = number;
-            c.args = SplitWords(line.substr(2));
+            std::string command = line.substr(2);
+            TakePipedEcho(command, c.input);
+            c.args = SplitWords(command);
+            if (c.args.empty() || c.args.front() != "tallix-cli") {
+                std::cerr << file.string() << ":" << number << ": a case that does not run tallix-cli\n";
+                std::exit(1);
+            }
             cases.push_back(c);
             open = true;
             continue;
@@ -264,7 +326,7 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm\n";
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm|PAGE.1\n";
         return 2;
     }
     const std::string program = argv[1];
@@ -276,8 +338,10 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
 
-    const bool guide = file.extension() == ".htm";
-    const std::vector<Case> cases = ReadCases(file, guide ? GuideExampleLines(file) : CaseFileLines(file), tmp.string());
+    const std::vector<NumberedLine> lines = file.extension() == ".htm" ? GuideExampleLines(file)
+                                            : IsManualPage(file)        ? ManualExampleLines(file)
+                                                                        : CaseFileLines(file);
+    const std::vector<Case> cases = ReadCases(file, lines, tmp.string());
     int failures = 0;
     for (const Case& c : cases) {
         for (const std::string& problem : Mismatches(c, Run(program, c, tmp), tmp)) {

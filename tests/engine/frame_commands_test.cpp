@@ -5,6 +5,7 @@
 
 #include "frontend/calculator.h"
 #include "frontend/frame_commands.h"
+#include "frontend/hardware_keys.h"
 #include "functions/date_time_entry.h"
 #include "engine_fixture.h"
 
@@ -205,6 +206,35 @@ TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {
     EXPECT_TRUE(EntryFlag(entry_flag::kShift));
 }
 
+// The default Action is = or Enter as the keypad shows them: by the input
+// method in use, which a simp, prc or rpn key may have changed from the
+// Preferences' one until the next C.
+TEST_F(FrameCommandsTest, DefaultActionFollowsTheInputMethodInUse) {
+    struct Case {
+        const char* name;
+        uint16_t config1;
+        FunctionCode method;
+        std::vector<FunctionCode> before, after;  // the keys around Return
+        double x;
+    };
+    const Case cases[] = {
+        {"RPN set, Simple in use", 0x0291, code::kSimp, {code::kDigit2, code::kAdd, code::kDigit3}, {}, 5},
+        {"RPN set, Precedence in use", 0x0291, code::kPrc,
+         {code::kDigit2, code::kAdd, code::kDigit3, code::kMultiply, code::kDigit4}, {}, 14},
+        {"Simple set, RPN in use", 0x0290, code::kRpn, {code::kDigit2}, {code::kDigit3, code::kAdd}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAllRecords();
+        g_config.config1 = c.config1;
+        frame.ExecuteKey(c.method);
+        for (const FunctionCode key : c.before) frame.ExecuteKey(key);
+        frame.HardwareKeyPressed({HardwareAction::Action});
+        for (const FunctionCode key : c.after) frame.ExecuteKey(key);
+        EXPECT_EQ(X(), c.x);
+    }
+}
+
 TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     config3_field::kTapRight.Set(g_config.config3, form::kStatistical);
     config3_field::kTapLeft.Set(g_config.config3, form::kStack);
@@ -288,6 +318,40 @@ TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
     EXPECT_EQ(X(), -1234.5);
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(host.displayPaints, 1);
+}
+
+// Typed characters, as the window hands them over: a key that cannot be
+// used beeps and leaves the number as it was; a digit that the base lacks
+// is no such key, it makes the number decimal.
+TEST_F(FrameCommandsTest, TypedKeysThatCannotBeUsedBeep) {
+    struct Case {
+        const char* name;
+        int page;
+        FunctionCode base;  // pressed on the keypad first, or none
+        const char* typed;
+        int beeps;
+        const char* shown;  // the entry's text after the keys
+    };
+    const Case cases[] = {
+        {"a thirteenth digit", 0, kNoFunction, "1234567890123", 1, "123456789012"},
+        {"a hexadecimal digit off the Programmer page", 0, kNoFunction, "12A", 1, "12"},
+        {"a ninth hexadecimal digit", kProgrammerPage, code::kHex, "123456789", 1, "12345678"},
+        {"a point in hexadecimal", kProgrammerPage, code::kHex, "5.", 1, "5"},
+        {"E is a digit in hexadecimal", kProgrammerPage, code::kHex, "5E", 0, "5E"},
+        {"a 7 in binary makes the number decimal", kProgrammerPage, code::kBin, "17", 0, "17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAllRecords();
+        host.beeps = 0;
+        frame.SelectPage(c.page);
+        if (c.base != kNoFunction) frame.KeypadKey(c.base);
+        for (const char* ch = c.typed; *ch != '\0'; ++ch) {
+            frame.HardwareKeyPressed(CharacterKey(static_cast<char32_t>(*ch), CurrentBase() == NumberBase::Decimal));
+        }
+        EXPECT_EQ(host.beeps, c.beeps);
+        EXPECT_EQ(std::string(g_calc.entryText.data()), c.shown);
+    }
 }
 
 }  // namespace

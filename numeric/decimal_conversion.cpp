@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "numeric/decimal_digits.h"
@@ -56,6 +58,24 @@ long MagnitudeExponent(std::string_view number) {
         if (negative) exponent = -exponent;
     }
     return integerDigits - leadingZeros + exponent;
+}
+
+// Up to 15 decimal digits are an integer below 2^53, which a double holds
+// exactly: the text as a whole (an optional minus and digits only) is then
+// that integer, the value from_chars gives, without its general algorithm.
+// A typed entry is such a text at most keys.
+std::optional<double> ShortIntegerText(std::string_view text) {
+    constexpr size_t kExactDigits = 15;
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kExactDigits) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    const double magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -121,6 +141,7 @@ double DigitsToDouble(const DecimalDigits& d) {
 }
 
 double DecimalTextToDouble(std::string_view text) {
+    if (const std::optional<double> integer = ShortIntegerText(text)) return *integer;
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::invalid_argument) return 0.0;

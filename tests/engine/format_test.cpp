@@ -236,6 +236,30 @@ TEST(ShortestDigits, ExponentAloneAgreesWithTheDigits) {
     }
 }
 
+// Integer texts take a shorter way than from_chars; the value must be the
+// same to the bit, the sign of zero included, and texts that are not whole
+// short integers must still read as from_chars reads them.
+TEST(DecimalText, ReadsAsFromCharsToTheBit) {
+    std::vector<std::string> texts = {"0", "-0", "7", "-7", "00012", "-000", "123456789012345",
+                                      "-999999999999999", "1234567890123456", "9007199254740993",
+                                      "99999999999999999999", "12a", "12.", "-.5", "1e5", "-", "", "--1", "+1"};
+    std::mt19937_64 random(20270103);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::uniform_int_distribution<int> digit(0, 9);
+        for (int i = 0; i < 200; ++i) {
+            std::string text = i % 2 == 0 ? "" : "-";
+            for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + digit(random));
+            texts.push_back(text);
+        }
+    }
+    for (const std::string& text : texts) {
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double got = DecimalTextToDouble(text);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "'" << text << "': " << got << " against " << expected;
+    }
+}
+
 TEST(RoundTo14Digits, CleansCancellation) {
     EXPECT_EQ(SubtractRounded(2.3, 2.0), 0.3);
     EXPECT_NE(2.3 - 2.0, 0.3) << "the raw difference shows the cancellation";

@@ -165,7 +165,7 @@ void PerProcess(const std::string& cli, const fs::path& work, int rounds) {
         std::printf("  %-12s median %6.3f ms   minimum %6.3f ms\n", names[i], MedianSeconds(s[i]) * 1e3,
                     MinSeconds(s[i]) * 1e3);
     }
-    std::printf("  tallix-cli / bc: %.2f (target 1.2 or less)   tallix-cli / true: %.2f   bc / true: %.2f\n\n",
+    std::printf("  tallix-cli / bc: %.2f (target 1.1 or less)   tallix-cli / true: %.2f   bc / true: %.2f\n\n",
                 MedianSeconds(s[0]) / MedianSeconds(s[1]), MedianSeconds(s[0]) / MedianSeconds(s[2]),
                 MedianSeconds(s[1]) / MedianSeconds(s[2]));
 }

@@ -153,7 +153,8 @@ std::optional<std::string> ScriptBuilder::AddCommand(std::string_view token, boo
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// The space and the controls from tab to carriage return (\t \n \v \f \r).
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 

@@ -197,6 +197,26 @@ void EndOfEntry(FunctionCode code, bool& accepted) {
     SetEntryFlag(entry_flag::kKeepLift, false);
 }
 
+// A digit typed into an open decimal entry with nothing pending: no stage
+// claims a digit, and the entry stays open, so the key is typed through and
+// makes no undo step; it needs neither the stages nor a before-copy. (The
+// flag a consumed prefix leaves makes the digit end the entry.)
+bool ExtendsEntry(FunctionCode code, bool prefixActive) {
+    return code >= code::kDigit0 && code <= code::kDigit9 && !prefixActive && Entering() &&
+           CurrentBase() == NumberBase::Decimal && !EntryFlag(entry_flag::kPrefixConsumed);
+}
+
+// Offers the code to the stages in chain order; whether one claimed it.
+bool ClaimedByAStage(FunctionCode code) {
+    for (StageFn stage : kStages) {
+        if (stage(code)) {
+            SetModeFlag(mode_flag::kOperatorPending, false);
+            return true;
+        }
+    }
+    return OperatorStage(code);
+}
+
 void ReleaseShift() {
     if (ViewFlag(view_flag::kShiftLocked)) return;
     if (EntryFlag(entry_flag::kShift) || ViewFlag(view_flag::kRightShift)) {
@@ -217,21 +237,20 @@ bool ProcessKey(FunctionCode code) {
     const bool prefixActive = AnyPrefixPending();
     code = SpaceToEnter(code);
     const bool shiftKey = IsShiftKey(code);
+    const bool extendsEntry = ExtendsEntry(code, prefixActive);
 
-    if (!prefixActive && !ModeFlag(mode_flag::kMacroRunning) && !shiftKey) BeginKey();
+    if (!prefixActive && !ModeFlag(mode_flag::kMacroRunning) && !shiftKey && !extendsEntry) BeginKey();
     if (CurrentBase() != NumberBase::Decimal && !IsIntegerMode()) SetNumberBase(NumberBase::Decimal);
 
     bool accepted = true;
     const TapeObserver tape(code, accepted);
     bool claimed = false;
-    for (StageFn stage : kStages) {
-        if (stage(code)) {
-            claimed = true;
-            SetModeFlag(mode_flag::kOperatorPending, false);
-            break;
-        }
+    if (extendsEntry) {
+        // What the operator stage does with a code that is no operator.
+        SetModeFlag(mode_flag::kOperatorPending, false);
+    } else {
+        claimed = ClaimedByAStage(code);
     }
-    if (!claimed) claimed = OperatorStage(code);
 
     if (!claimed && shiftKey) {
         ToggleShift(code == code::kShift ? 0 : (code == code::kLeftShift ? 1 : 2));

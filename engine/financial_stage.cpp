@@ -1,6 +1,11 @@
 // The financial register stage: keys that store X into their register while
 // a number is typed and compute (or recall) the register's value otherwise.
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 #include "engine/evaluate.h"
 #include "engine/records.h"
 #include "engine/registers.h"
@@ -55,7 +60,7 @@ struct StoreOrComputeKey {
     bool resetsAmortBalance;
 };
 
-const StoreOrComputeKey kKeys[] = {
+constexpr StoreOrComputeKey kKeys[] = {
     {code::kN, reg::kN, 0, [] { return ComputeTvm(reg::kN); }, false},
     {code::kIYR, reg::kIYR, tag::kIYR, SolveInterestRate, true},
     {code::kPV, reg::kPV, tag::kPV, [] { return ComputeTvm(reg::kPV); }, true},
@@ -74,6 +79,22 @@ const StoreOrComputeKey kKeys[] = {
     {code::kDpw, reg::kDpw, tag::kDpw, [] { return RegisterValue(reg::kDpw); }, false},
     {code::kHpd, reg::kHpd, tag::kHpd, [] { return RegisterValue(reg::kHpd); }, false},
 };
+
+// Every key passes this stage, so a code finds its row at once, not by a
+// walk through the rows: each code's place in kKeys, or kNoRow.
+constexpr int8_t kNoRow = -1;
+constexpr auto kRowOfCode = [] {
+    std::array<int8_t, kFunctionCodeCount> rows{};
+    rows.fill(kNoRow);
+    for (size_t i = 0; i < std::size(kKeys); ++i) rows[static_cast<size_t>(kKeys[i].code)] = static_cast<int8_t>(i);
+    return rows;
+}();
+
+const StoreOrComputeKey* RowOfCode(FunctionCode code) {
+    if (code < 0 || code >= kFunctionCodeCount) return nullptr;
+    const int8_t row = kRowOfCode[static_cast<size_t>(code)];
+    return row == kNoRow ? nullptr : &kKeys[row];
+}
 
 // While a number is typed, the most recent pending operation completes it
 // (100 + 20 PV stores 120) and the next number replaces X.
@@ -141,11 +162,9 @@ bool FlowCountKey() {
 }  // namespace
 
 bool FinancialRegisterStage(FunctionCode code) {
-    for (const StoreOrComputeKey& key : kKeys) {
-        if (key.code == code) {
-            StoreOrCompute(key);
-            return true;
-        }
+    if (const StoreOrComputeKey* key = RowOfCode(code)) {
+        StoreOrCompute(*key);
+        return true;
     }
     switch (code) {
     case code::kTimesP: TimesP(); return true;

@@ -2,9 +2,12 @@
 // are correctly rounded and do not depend on the process locale.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "numeric/decimal_digits.h"
@@ -56,6 +59,40 @@ long MagnitudeExponent(std::string_view number) {
         if (negative) exponent = -exponent;
     }
     return integerDigits - leadingZeros + exponent;
+}
+
+// Up to 15 decimal digits make an integer below 2^53, and a power of ten up
+// to 10^22 is a double too, both exact: the quotient of the two, rounded once
+// by the division, is then the double nearest to the text, which is what
+// from_chars gives, without its general algorithm. This takes a text that is
+// an optional minus and up to 15 digits with at most one point: what a typed
+// entry is at most keys.
+std::optional<double> ShortDecimalText(std::string_view text) {
+    constexpr size_t kExactDigits = 15;
+    static constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+    };
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view number = text.substr(negative ? 1 : 0);
+    // Summed in unsigned arithmetic, which a text too long for this way may
+    // wrap harmlessly before it is turned down.
+    uint64_t digits = 0;
+    size_t i = 0;
+    const auto takeDigits = [&] {
+        for (; i < number.size() && IsDigit(number[i]); ++i) digits = digits * 10 + static_cast<uint64_t>(number[i] - '0');
+    };
+    takeDigits();
+    size_t fractionDigits = 0;
+    const bool point = i < number.size() && number[i] == '.';
+    if (point) {
+        const size_t fractionStart = ++i;
+        takeDigits();
+        fractionDigits = i - fractionStart;
+    }
+    const size_t count = number.size() - (point ? 1 : 0);
+    if (i != number.size() || count == 0 || count > kExactDigits) return std::nullopt;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -121,6 +158,7 @@ double DigitsToDouble(const DecimalDigits& d) {
 }
 
 double DecimalTextToDouble(std::string_view text) {
+    if (const std::optional<double> value = ShortDecimalText(text)) return *value;
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::invalid_argument) return 0.0;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/stages.h"
 #include "engine/undo.h"
 #include "engine_fixture.h"
 
@@ -230,6 +231,36 @@ namespace tallix {
 namespace {
 
 class KeyBookkeeping : public testing::EngineTest {};
+
+// ProcessKey hands a digit typed into an open entry straight to the entry,
+// without a before-copy: that holds only while no stage claims such a digit.
+TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
+    using Stage = bool (*)(FunctionCode);
+    const Stage stages[] = {RegisterStage,  FormatStage,    ModeStage,    FinancialRegisterStage,
+                            ExecuteFunction, ProcessUnitKey, OperatorStage};
+    const std::initializer_list<FunctionCode> setups[] = {
+        {code::kDigit1, code::kDigit2},
+        {code::kRpn, code::kDigit4, code::kEnter, code::kDigit5},
+        {code::kPrc, code::kOpenParen, code::kDigit2, code::kPoint, code::kDigit5},
+        {code::kDigit7, code::kEEX, code::kDigit1},
+    };
+    for (const auto& setup : setups) {
+        for (FunctionCode digit = code::kDigit0; digit <= code::kDigit9; ++digit) {
+            ResetAllRecords();
+            Keys(setup);
+            ASSERT_TRUE(Entering());
+            ASSERT_FALSE(AnyPrefixPending());
+            SetModeFlag(mode_flag::kOperatorPending, false);
+            const CalcState calc = g_calc;
+            const RegisterFile regs = g_regs;
+            for (Stage stage : stages) {
+                EXPECT_FALSE(stage(digit)) << "digit " << digit;
+                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "digit " << digit;
+                EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0) << "digit " << digit;
+            }
+        }
+    }
+}
 
 TEST_F(KeyBookkeeping, DigitsKeepTheEntryOpenAndTheNextKeyEndsIt) {
     Keys({code::kDigit1, code::kDigit2});

@@ -236,6 +236,37 @@ TEST(ShortestDigits, ExponentAloneAgreesWithTheDigits) {
     }
 }
 
+// Short decimal texts take a shorter way than from_chars; the value must be
+// the same to the bit, the sign of zero included, and texts outside that way
+// must still read as from_chars reads them.
+TEST(DecimalText, ReadsAsFromCharsToTheBit) {
+    std::vector<std::string> texts = {"0", "-0", "7", "-7", "00012", "-000", "0.1", "-0.0", "0.3", "12.",
+                                      ".5", "-.5", ".", "-.", "1.2.3", "123456789012345", "-99999999999999.9",
+                                      "0.000000000000001", "1234567890123456", "9007199254740993", "1.0000000000000001",
+                                      "99999999999999999999", "12a", "1e5", "-", "", "--1", "+1", " 1"};
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::uniform_int_distribution<int> pointAt(-1, digits);
+        for (int i = 0; i < 400; ++i) {
+            std::string text = i % 2 == 0 ? "" : "-";
+            const int point = pointAt(random);  // -1: none
+            for (int k = 0; k < digits; ++k) {
+                if (k == point) text += '.';
+                text += static_cast<char>('0' + digit(random));
+            }
+            if (point == digits) text += '.';
+            texts.push_back(text);
+        }
+    }
+    for (const std::string& text : texts) {
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double got = DecimalTextToDouble(text);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "'" << text << "': " << got << " against " << expected;
+    }
+}
+
 TEST(RoundTo14Digits, CleansCancellation) {
     EXPECT_EQ(SubtractRounded(2.3, 2.0), 0.3);
     EXPECT_NE(2.3 - 2.0, 0.3) << "the raw difference shows the cancellation";

@@ -118,16 +118,9 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     ApplyTheme(*CurrentTheme());
 
     display_ = new CMainDisplay(client_);
-    advanced_ = new CAdvancedKeypad(client_);
-    basic_ = new CBasicKeypad(client_);
-    advanced_->hide();
-    basic_->hide();
     display_->SetCompact(true);
     connect(display_, &CDisplayPane::tapped, this,
             [this](int clientWidth, int x, uint32_t) { commands_.DisplayTap(x, clientWidth); });
-    for (CKeyboardWnd* keypad : keypads()) {
-        connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
-    }
     createPageSelector();
     applyThemeToPanes();
     // Also the shift plane that was active when the state was saved.
@@ -146,7 +139,31 @@ CCalcFrame::CCalcFrame(QWidget* parent)
 
 CCalcFrame::~CCalcFrame() = default;
 
-std::array<CKeyboardWnd*, 2> CCalcFrame::keypads() const { return {advanced_, basic_}; }
+std::vector<CKeyboardWnd*> CCalcFrame::keypads() const {
+    std::vector<CKeyboardWnd*> made;
+    for (CKeyboardWnd* keypad : {static_cast<CKeyboardWnd*>(advanced_), static_cast<CKeyboardWnd*>(basic_)}) {
+        if (keypad) made.push_back(keypad);
+    }
+    return made;
+}
+
+// Each view's keypad is made when the view is first shown: a start builds
+// only the one it paints.
+CAdvancedKeypad* CCalcFrame::madeAdvancedKeypad() {
+    if (!advanced_) adoptKeypad(advanced_ = new CAdvancedKeypad(client_));
+    return advanced_;
+}
+
+CBasicKeypad* CCalcFrame::madeBasicKeypad() {
+    if (!basic_) adoptKeypad(basic_ = new CBasicKeypad(client_));
+    return basic_;
+}
+
+void CCalcFrame::adoptKeypad(CKeyboardWnd* keypad) {
+    keypad->hide();
+    keypad->SetZoom(zoom_);
+    connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
+}
 
 ViewKeyPath CCalcFrame::viewKeyPath() {
     return {[this](FunctionCode code) {
@@ -278,14 +295,15 @@ void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
 }
 
 void CCalcFrame::ShowPage(int page) {
-    advanced_->SetPage(page);
+    if (advanced_) advanced_->SetPage(page);
     updatePageSelector();
     display_->AnnounceResult();
 }
 
 void CCalcFrame::ShowView(int viewMode) {
     if (currentKeypad_) currentKeypad_->hide();
-    currentKeypad_ = viewMode == 1 ? static_cast<CKeyboardWnd*>(basic_) : static_cast<CKeyboardWnd*>(advanced_);
+    currentKeypad_ = viewMode == 1 ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
+                                   : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
     currentKeypad_->show();
     basicAction_->setChecked(viewMode == 1);
     advancedAction_->setChecked(viewMode != 1);
@@ -397,11 +415,11 @@ void CCalcFrame::applyThemeToPanes() {
         keypad->SetCommaRadix(comma);
         keypad->SetInputMethod(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence));
     }
-    advanced_->SetPage(KeyboardPage());
+    if (advanced_) advanced_->SetPage(KeyboardPage());
 }
 
 void CCalcFrame::refreshAfterSettings() {
-    const bool hadShiftedLabels = advanced_->isVisible() && advanced_->LabelBand() > 0;
+    const bool hadShiftedLabels = advanced_ && advanced_->isVisible() && advanced_->LabelBand() > 0;
     SelectTheme(g_config.config0);
     ApplyTheme(*CurrentTheme());
     applyThemeToPanes();
@@ -469,15 +487,13 @@ void CCalcFrame::scaleMenus() {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
 }
 
+// Room for both views' keypads, also for one not made yet, so that a switch
+// of view keeps the window's size.
 QSize CCalcFrame::minimumLogicalClientSize() const {
-    int width = 0;
-    int keypadHeight = 0;
-    for (CKeyboardWnd* keypad : keypads()) {
-        width = std::max(width, keypad->MinimumLogicalSize().width());
-        keypadHeight = std::max(keypadHeight, keypad->MinimumLogicalSize().height());
-    }
+    const QSize keypads = (advanced_ ? advanced_->MinimumLogicalSize() : CAdvancedKeypad::MinimumLogicalSizeInTheme())
+                              .expandedTo(basic_ ? basic_->MinimumLogicalSize() : CBasicKeypad::MinimumLogicalSizeInTheme());
     const int toolbar = QuickSwitch() ? CPageToolbar::kBarHeight : 0;
-    return QSize(width, display_->LogicalHeight() + keypadHeight + toolbar);
+    return QSize(keypads.width(), display_->LogicalHeight() + keypads.height() + toolbar);
 }
 
 // Every key keeps room for its label, and the menu bar for its menus and the page list.
@@ -725,11 +741,12 @@ void CCalcFrame::chooseFirstSize() {
 // The smallest size, from the handheld's upwards, at which the Advanced
 // keypad draws the band of shifted labels; width and height are found apart
 // since the band asks for each on its own.
-QSize CCalcFrame::firstLogicalClientSize() const {
+QSize CCalcFrame::firstLogicalClientSize() {
     const QSize least = minimumLogicalClientSize().expandedTo(QSize(kLogicalClientWidth, kLogicalClientHeight));
     const int display = display_->LogicalHeight();
     constexpr int kLargest = 4 * kLogicalClientHeight;
-    auto band = [&](int width, int height) { return advanced_->LabelBandAt(QSize(width, height - display)) > 0; };
+    const CAdvancedKeypad& advanced = *madeAdvancedKeypad();
+    auto band = [&](int width, int height) { return advanced.LabelBandAt(QSize(width, height - display)) > 0; };
     int width = least.width();
     while (width < kLargest && !band(width, kLargest)) ++width;
     int height = least.height();

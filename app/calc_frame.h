@@ -4,8 +4,8 @@
 
 #include <QFont>
 #include <QMainWindow>
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "frontend/calculator.h"
 #include "frontend/frame_host.h"
@@ -38,6 +38,7 @@ public:
     ViewKeyPath viewKeyPath();
     CMainDisplay* display() const { return display_; }
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
+    // Each made when its view is first shown; null before.
     CAdvancedKeypad* advancedKeypad() const { return advanced_; }
     CBasicKeypad* basicKeypad() const { return basic_; }
     CTapePanel* tapePanel() const { return tape_; }
@@ -86,7 +87,11 @@ private:
     bool ClipboardHasText() override;
     void SetClipboardText(const std::string& text) override;
 
-    std::array<CKeyboardWnd*, 2> keypads() const;
+    // The keypads made so far.
+    std::vector<CKeyboardWnd*> keypads() const;
+    CAdvancedKeypad* madeAdvancedKeypad();
+    CBasicKeypad* madeBasicKeypad();
+    void adoptKeypad(CKeyboardWnd* keypad);
     void createMenus();
     void createPageSelector();
     void createPageToolbar();
@@ -112,7 +117,7 @@ private:
     QSize tapeRoom(int extent) const;
     void resizeTape(int extent);
     void chooseFirstSize();
-    QSize firstLogicalClientSize() const;
+    QSize firstLogicalClientSize();
     QSize minimumLogicalClientSize() const;
     void updateMinimumSize();
     void scaleMenus();

@@ -3,6 +3,7 @@
 
 #include "app/calc_app.h"
 #include "frontend/program_notice.h"
+#include "panes/pane_fonts.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ bool AnswerInformationOption(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (AnswerInformationOption(argc, argv)) return 0;
+    tallix::ReadFontConfigurationAhead();
     tallix::CCalcApp app(argc, argv);
     if (!app.initInstance()) return 1;
     if (app.quitRequested()) {

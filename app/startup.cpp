@@ -6,6 +6,7 @@
 #include "app/calc_frame.h"
 #include "app/calculator_style.h"
 #include "frontend/calculator.h"
+#include "panes/label_face.h"
 #include "panes/mask_cache.h"
 #include "panes/pane_fonts.h"
 #include "panes/theme.h"
@@ -18,13 +19,18 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
     // Reading the store and the fonts' first set-up both take a while and
     // need nothing of each other, so the store is opened and the state loaded
     // beside the font set-up. Nothing else touches the records until the
-    // load has ended.
-    std::future<CalculatorStart> loaded = std::async(std::launch::async, [&storePath] {
+    // load has ended. The first paint's label masks and the labels' typeface
+    // are read there too, after the store: they need neither the toolkit's
+    // fonts nor the state, and nothing reads them before the load has ended.
+    MaskCache& masks = LabelMaskCache();
+    std::future<CalculatorStart> loaded = std::async(std::launch::async, [&storePath, &masks] {
         // A store that cannot be opened still lets the calculator run, on
         // what can be read of it; the reason goes to the terminal that
         // started it, and the window says it once it is up.
         CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
         if (!start.store.ok) std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
+        masks.Read();
+        ReadLabelTypefaces();
         return start;
     });
     RegisterBundledFonts();

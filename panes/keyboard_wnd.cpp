@@ -30,6 +30,10 @@ void Segment(QPainter& p, int x, int y, int w, int h, Rgb color) {
 
 int OrDefault(int value, int fallback) { return value == 0 ? fallback : value; }
 
+int BorderInTheme(bool framed) {
+    return framed ? OrDefault(ResolvedOption(ThemeOption::Border), option::kBorderNone) : option::kBorderNone;
+}
+
 // The keys that move the focus cell, as steps in rows and columns; a far
 // step stops at the grid's edge.
 constexpr int kFar = 1 << 16;
@@ -72,7 +76,7 @@ void CKeyboardWnd::ApplyTheme(CTheme* theme) {
     m_metrics = theme ? theme->metrics : &g_frameMetrics;
     m_colors = theme ? theme->colors : &g_colorTable;
     m_colorSets = BuildKeyColorSets(*m_colors, ResolvedOption(ThemeOption::Shadow));
-    m_border = m_framed ? OrDefault(ResolvedOption(ThemeOption::Border), option::kBorderNone) : option::kBorderNone;
+    m_border = BorderInTheme(m_framed);
     m_show = OrDefault(ResolvedOption(ThemeOption::Show), option::kShowWithin);
     m_color = OrDefault(ResolvedOption(ThemeOption::Color), option::kColorShift);
     m_active = OrDefault(ResolvedOption(ThemeOption::Active), option::kActiveShift);
@@ -133,11 +137,21 @@ int CKeyboardWnd::LabelBandAt(QSize logical) const {
 }
 
 QSize CKeyboardWnd::MinimumLogicalSize() const {
-    const KeypadGrid g = LayoutGrid(0, 0, m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+    return MinimumGridSize(m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+}
+
+QSize CKeyboardWnd::MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics) {
+    const KeypadGrid g = LayoutGrid(0, 0, rows, columns, calculatorBody, metrics);
     const GlyphCell label = SheetCell(GlyphSheet::Small);
-    const int frame = (*m_metrics)[17] + (*m_metrics)[18] + 1;
+    const int frame = metrics[17] + metrics[18] + 1;
     return QSize(2 * g.insetX + g.columns * (label.width + 2 * frame) + (g.columns - 1) * g.gapX,
                  g.insetY + g.rows * (label.height + 2 * frame) + (g.rows - 1) * g.gapY);
+}
+
+QSize CKeyboardWnd::MinimumLogicalSizeOfGrid(int rows, int columns, bool framed) {
+    const CTheme* theme = CurrentTheme();
+    const FrameMetrics& metrics = theme ? *theme->metrics : g_frameMetrics;
+    return MinimumGridSize(rows, columns, BorderInTheme(framed) == option::kBorderCalculator, metrics);
 }
 
 qreal CKeyboardWnd::DeviceScale() const { return m_zoom * devicePixelRatioF(); }

@@ -51,6 +51,10 @@ public:
     // The smallest logical client size at which every key's frame still
     // holds a label of the small sheet.
     QSize MinimumLogicalSize() const;
+    // The same of a keypad of that grid not made yet, as it would be made now
+    // in the current theme: the window keeps room for a view before its
+    // keypad exists.
+    static QSize MinimumLogicalSizeOfGrid(int rows, int columns, bool framed);
 
     // The translated code of a cell, and the untranslated one.
     FunctionCode CodeAt(int row, int column, int shiftLevel) const;
@@ -106,6 +110,7 @@ protected:
     QColor Background() const;
     bool CalculatorBody() const { return m_framed && m_border == option::kBorderCalculator; }
     qreal DeviceScale() const;
+    static QSize MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics);
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

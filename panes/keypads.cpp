@@ -9,6 +9,9 @@
 namespace tallix {
 namespace {
 
+// Both views' keypads draw the calculator's body when the theme asks for it.
+constexpr bool kFramed = true;
+
 void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow,
                const std::function<void(Cell)>& drawCell) {
     for (int r = firstRow; r <= lastRow; ++r) {
@@ -20,11 +23,15 @@ void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow,
 
 // ---- Advanced ---------------------------------------------------------------
 
-CAdvancedKeypad::CAdvancedKeypad(QWidget* owner) : CKeyboardWnd(owner, kAdvancedRows, kAdvancedColumns, true) {
+CAdvancedKeypad::CAdvancedKeypad(QWidget* owner) : CKeyboardWnd(owner, kAdvancedRows, kAdvancedColumns, kFramed) {
     m_dialogBackground = false;
     setAccessibleName(QStringLiteral("Advanced keypad"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
+}
+
+QSize CAdvancedKeypad::MinimumLogicalSizeInTheme() {
+    return MinimumLogicalSizeOfGrid(kAdvancedRows, kAdvancedColumns, kFramed);
 }
 
 void CAdvancedKeypad::SetPage(int page) {
@@ -130,12 +137,14 @@ void CAdvancedKeypad::PaintAreas(QPainter& p) {
 
 // ---- Basic ------------------------------------------------------------------
 
-CBasicKeypad::CBasicKeypad(QWidget* owner) : CKeyboardWnd(owner, kBasicRows, kBasicColumns, true) {
+CBasicKeypad::CBasicKeypad(QWidget* owner) : CKeyboardWnd(owner, kBasicRows, kBasicColumns, kFramed) {
     m_dialogBackground = false;
     setAccessibleName(QStringLiteral("Basic keypad"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
 }
+
+QSize CBasicKeypad::MinimumLogicalSizeInTheme() { return MinimumLogicalSizeOfGrid(kBasicRows, kBasicColumns, kFramed); }
 
 FunctionCode CBasicKeypad::RawCodeAt(int row, int column, int) const { return BasicRawCode(RpnVariant(), row, column); }
 

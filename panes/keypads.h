@@ -15,6 +15,8 @@ class CAdvancedKeypad : public CKeyboardWnd {
 
 public:
     explicit CAdvancedKeypad(QWidget* owner);
+    // MinimumLogicalSize of one made now.
+    static QSize MinimumLogicalSizeInTheme();
 
     void SetPage(int page);
     int Page() const { return m_page; }
@@ -46,6 +48,8 @@ class CBasicKeypad : public CKeyboardWnd {
 
 public:
     explicit CBasicKeypad(QWidget* owner);
+    // MinimumLogicalSize of one made now.
+    static QSize MinimumLogicalSizeInTheme();
 
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
     void DropCaches() override { m_areas.clear(); }

@@ -163,6 +163,8 @@ LabelFace LabelFaceFor(int cellHeight, bool bold) {
 
 qreal LineBox(LabelFace face) { return TypefaceOf(face.bold).LineBox(face.pixelSize); }
 
+void ReadLabelTypefaces() { TypefaceOf(false); }
+
 bool HasAllGlyphs(const QString& text, bool bold) { return TypefaceOf(bold).HasAllGlyphs(text); }
 
 QByteArray LabelRasteriserVersion() {

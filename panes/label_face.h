@@ -25,6 +25,8 @@ struct LabelFace {
 LabelFace LabelFaceFor(int cellHeight, bool bold);
 // The face's line box at the size, in pixels.
 qreal LineBox(LabelFace face);
+// Reads both styles of the face now, which the first of these calls would.
+void ReadLabelTypefaces();
 // The rasteriser's version and the face's size, which name what drew a mask.
 QByteArray LabelRasteriserVersion();
 // Whether the face has a glyph of its own for every character of the text.

@@ -28,12 +28,12 @@ constexpr qint32 kMaxSide = 4096;
 MaskCache::MaskCache(QString path, QByteArray build) : path_(std::move(path)), build_(std::move(build)) {}
 
 QImage MaskCache::Find(const QByteArray& key) {
-    if (!loaded_) Load();
+    Read();
     return masks_.value(key);
 }
 
 void MaskCache::Add(const QByteArray& key, const QImage& mask) {
-    if (!loaded_) Load();
+    Read();
     masks_.insert(key, mask);
     changed_ = true;
 }

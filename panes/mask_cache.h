@@ -20,6 +20,11 @@ public:
     // The mask stored under the key, or a null image. The file is read at the
     // first call.
     QImage Find(const QByteArray& key);
+    // Reads the file now, unless it was read already: the first paint's
+    // masks are then ready before it.
+    void Read() {
+        if (!loaded_) Load();
+    }
     void Add(const QByteArray& key, const QImage& mask);
     // Writes the file (atomically) when masks were added since it was read;
     // false when it cannot be written.

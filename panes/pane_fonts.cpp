@@ -1,11 +1,14 @@
 #include "panes/pane_fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QResource>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "panes/label_face.h"
 
@@ -38,7 +41,17 @@ bool SystemHasBundledFamily() {
     return regular && bold;
 }
 
+std::future<void>& FontConfigurationRead() {
+    static std::future<void> read;
+    return read;
+}
+
 }  // namespace
+
+void ReadFontConfigurationAhead() {
+    // Where the reading fails, the toolkit's own attempt reports it.
+    FontConfigurationRead() = std::async(std::launch::async, [] { FcInit(); });
+}
 
 QByteArray BundledFontData(bool bold) {
     static const bool initialised = (InitFontResources(), true);
@@ -51,6 +64,7 @@ QByteArray BundledFontData(bool bold) {
 }
 
 void RegisterBundledFonts() {
+    if (FontConfigurationRead().valid()) FontConfigurationRead().get();
     if (!BundledFamily().isEmpty()) return;
     // Where the system has the family itself, the font matcher picks the
     // system's files even over a registered copy, so registering would only

@@ -8,6 +8,11 @@ namespace tallix {
 
 // The bundled typeface's font file, regular or bold.
 QByteArray BundledFontData(bool bold);
+// Starts reading the system's font configuration on a thread of its own,
+// before the application object exists: the toolkit's font set-up begins
+// with that reading, most of its work, and then finds it done. Called once,
+// first thing in main; RegisterBundledFonts waits for it.
+void ReadFontConfigurationAhead();
 // Registers the bundled typeface with the application; safe to call again.
 void RegisterBundledFonts();
 // A font whose cell (ascent plus descent) is at most cellHeight logical pixels.

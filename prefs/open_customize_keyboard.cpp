@@ -13,8 +13,9 @@ void RunCustomizeKeyboard(CCalcFrame& frame) {
     if (dialog.exec() != QDialog::Accepted) return;
     frame.commands().RunCommand([&] {
         dialog.Apply();
-        // The user page may now hold shift keys of its own.
-        frame.advancedKeypad()->Rebuild();
+        // The user page may now hold shift keys of its own; a keypad not
+        // made yet reads them when it is.
+        if (CAdvancedKeypad* advanced = frame.advancedKeypad()) advanced->Rebuild();
         frame.refreshAfterSettings();
     });
 }

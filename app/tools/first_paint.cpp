@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "panes/keyboard_wnd.h"
 #include "panes/main_display.h"
+#include "panes/pane_fonts.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ long ResidentKilobytes() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    tallix::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     tallix::StartedCalculator run = tallix::StartCalculator(argv[1]);
     FirstPaint watcher(run.frame->display(), run.frame->currentKeypad());

@@ -3,6 +3,7 @@
 // store in a temporary folder.
 
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,6 +92,18 @@ private:
     }
 
     CPageList* pageList() const { return frame()->findChild<CPageList*>(); }
+
+    // The names a screen reader meets walking the tree from the application's root.
+    static QStringList AccessibleNames() {
+        QStringList names;
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+            if (!node || depth > 12) return;
+            names << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(qApp), 0);
+        return names;
+    }
 
     // Answers the next modal window with a key, as a user would.
     static void answerNextModalWith(Qt::Key key, QString* answered = nullptr) {
@@ -217,6 +230,41 @@ private slots:
         frame()->commands().ExecuteKey(code::kClearAllCA);
         QCOMPARE(boxes_.titles, QStringList{"Clear All"});
         QCOMPARE(g_regs.reg[12], 9.0);
+    }
+
+    // A start makes only the keypad it shows; the other view's is made when
+    // that view is first shown, and the window kept room for it all along.
+    void eachViewsKeypadIsMadeWhenFirstShown() {
+        QCOMPARE(ViewMode(), 0);
+        QVERIFY(!frame()->basicKeypad());
+        QVERIFY(AccessibleNames().contains("Advanced keypad"));
+        QVERIFY(!AccessibleNames().contains("Basic keypad"));
+        const QSize minimum = frame()->minimumSize();
+        const QSize size = frame()->size();
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        QVERIFY(frame()->basicKeypad());
+        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
+        QVERIFY(AccessibleNames().contains("Basic keypad"));
+        QCOMPARE(frame()->minimumSize(), minimum);
+        QCOMPARE(frame()->size(), size);
+        QCOMPARE(frame()->basicKeypad()->Zoom(), frame()->zoom());
+        QCOMPARE(frame()->basicKeypad()->geometry(), frame()->advancedKeypad()->geometry());
+        type("2+3=");
+        QCOMPARE(X(), 5.0);
+        press(Qt::Key_Right);
+        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->advancedKeypad()));
+        press(Qt::Key_Left);
+        restart();
+        QCOMPARE(ViewMode(), 1);
+        QVERIFY(!frame()->advancedKeypad());
+        QVERIFY(!AccessibleNames().contains("Advanced keypad"));
+        QCOMPARE(frame()->size(), size);
+        press(Qt::Key_Right);
+        QCOMPARE(ViewMode(), 0);
+        QVERIFY(frame()->advancedKeypad()->isVisible());
+        QCOMPARE(frame()->advancedKeypad()->Page(), KeyboardPage());
+        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
     }
 
     void restartRestoresWhereTheUserWas() {

@@ -10,44 +10,24 @@
 #include <cmath>
 
 #include "panes/layouts/keyboard_layouts.h"
+#include "views/named_combo_box.h"
 
 namespace tallix {
 namespace {
 
-// The list as assistive technology sees it: named "Keyboard page" with the
-// current page as its value (the toolkit's own list on Linux gives the
-// current entry as the name), its entries below it, opened by its action.
-// In the menu bar's corner it is a child of the window, since the menu bar
-// lists only its menus.
-class PageListAccessible : public QAccessibleWidget {
+// The list named "Keyboard page" with the current page as its value. In the
+// menu bar's corner it is a child of the window, since the menu bar lists
+// only its menus.
+class PageListAccessible : public NamedComboAccessible {
 public:
-    explicit PageListAccessible(CPageList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit PageListAccessible(CPageList* list) : NamedComboAccessible(list) {}
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return list()->accessibleName();
-        if (t == QAccessible::Value) return list()->currentText();
-        return QAccessibleWidget::text(t);
-    }
     QAccessibleInterface* parent() const override {
         QWidget* window = list()->window();
         return window != list() && qobject_cast<QMenuBar*>(list()->parentWidget())
                    ? QAccessible::queryAccessibleInterface(window)
                    : QAccessibleWidget::parent();
     }
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == showMenuAction() || name == pressAction()) list()->showPopup();
-    }
-
-private:
-    CPageList* list() const { return static_cast<CPageList*>(widget()); }
 };
 
 QAccessibleInterface* PageListAccessibleFactory(const QString&, QObject* object) {

@@ -4,6 +4,7 @@
 // chosen as the name, so that two lists showing "0" read alike, and a list
 // that shows a number reads as nothing but that number.
 
+#include <QAccessibleWidget>
 #include <QString>
 
 class QComboBox;
@@ -12,5 +13,22 @@ class QWidget;
 namespace tallix {
 
 QComboBox* NewNamedComboBox(QWidget* parent, const QString& name);
+
+// The list as assistive technology sees it: its accessible name as the name,
+// the entry chosen as the value, its entries below it, opened by its action.
+class NamedComboAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboAccessible(QComboBox* list);
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+protected:
+    QComboBox* list() const;
+};
 
 }  // namespace tallix

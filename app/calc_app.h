@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: runs start-up once and the end of the run once,
 // also when a signal or a logout ends the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the display at the top, the Basic or Advanced keypad below,
 // the page selector, the menu bar, the hardware keys and the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's style: the desktop's own, with the menu bar's overflow
 // icon made when it is first drawn. Every menu bar asks its style for that

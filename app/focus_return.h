@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard goes back to the calculator when a window of the program
 // that had it closes (a message box, a dialog, the guide's viewer), also

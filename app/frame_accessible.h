@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as a screen reader walks it from the application's root:
 // only what is shown is in the tree (not the keypad of the other view, not a

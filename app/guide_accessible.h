@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guide's text as a screen reader meets it: a document it can read
 // through, whose links are children of their own, each with its text as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user guide: opened at one of its anchors in the desktop's browser or,
 // when the desktop cannot start one, in a window of the program's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page list in the menu bar: the keyboard pages in a drop-down list as
 // wide as its longest name, so every page shows whole ("Conversion 1" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page toolbar of "Quick Switch": nine buttons, one per keyboard page,
 // each with a small picture of its page drawn in the bundled typeface, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up and the end of a run, in their fixed order, apart from the
 // application object so that tests can start and end the calculator again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells when another process may have committed to the store: the system
 // reports each change of the store's files as it happens (inotify through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape panel: the tape's lines beside the keypad (below it in a window
 // taller than wide), newest at the bottom. A line's result is recalled into X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Print Tape: the tape's lines on paper, with the date at the top of each
 // page and its number at the foot, through Qt's print preview (whose Print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Save Tape As: the tape kept in a file, as text or CSV, chosen in Qt's file
 // dialog, which opens in the folder of the last save.

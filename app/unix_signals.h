@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in the starting terminal) end
 // the program through the event loop, as the quit command does, so the state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatting runs for every visible line on every repaint.
 
 #include <benchmark/benchmark.h>

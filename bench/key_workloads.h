@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key sequences for the key-path benchmarks. Each workload ends where it can
 // start again, so cycling through it keeps the state from drifting.

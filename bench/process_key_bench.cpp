@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole key path, one key per iteration, over five kinds of use: typing
 // numbers and operators, chains of scientific functions, a financial solve, a
 // rate conversion, and statistics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, loading and the per-key undo bookkeeping.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tape costs a key: the same workloads through the whole key path
 // with the recorder off and on. With it on the tape is full after the first
 // thousand lines, so every further line also drops the oldest one, as in a

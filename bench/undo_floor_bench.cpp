@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every key pays before it does anything of its own: the before-copy of
 // the undoable records (the registers with their wide statistics sums, the
 // engine record, the macro) and the tape's mark, their byte comparison with

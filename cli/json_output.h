@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --json document: the records after the run, the display texts and what
 // the run reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key names of tallix-cli: the names and aliases of the function-code table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallix-cli: runs keys through the calculator engine without a window and
 // prints what the display would show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run loop: tallix-cli as a host of the frame's logic. The script's steps
 // are the frame's keys and commands; the host has no dialogs, so the keys that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run does before its keys: the calculator opened on the store the
 // options name (held until the run's save), the host settings and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Token resolution: each command-line or standard-input token becomes the
 // steps it stands for. The command line's tokens are all resolved before

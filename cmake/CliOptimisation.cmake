@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the optimised build compiles the engine for tallix-cli.
 #
 # A run of tallix-cli is a loop over the engine's many small functions (a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ICU, which only the locale's date and time text uses (platform/locale_text).
 #
 # A program whose target sets TALLIX_STATIC_RUNTIME links ICU's code and data

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a release build (scripts/package).
 # The package's dependencies are read off the installed programs by
 # dpkg-shlibdeps, so they follow whatever the build links.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One binary operator applied to Y (left) and X (right). Dates, units and
 // integers each bring their own arithmetic; this file only routes to it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's side of the clipboard commands. Copy and Paste act on the
 // records directly, not through ProcessKey: they make no undo step and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed code rewrites and the integer-mode test. Each rewrite lives here
 // once and is called by the keypad, the macro recorder and the dispatcher.

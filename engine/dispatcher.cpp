@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/dispatcher.h"
 
 #include "engine/code_rewrite.h"

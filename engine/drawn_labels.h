@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text a key's label glyph shows, taken from the function-code table's
 // labels; the keypad draws it and the user guide prints it.

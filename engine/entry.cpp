@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry is text-based: the typed characters are kept in entryText and parsed
 // afresh after every key, so what the user sees is exactly what is evaluated.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number entry: digits, point, EEX, sign and backspace build entryText, and X
 // follows its value after every key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three input methods on one machine. RPN applies an operator at once;
 // Simple and Precedence keep it pending on the operator stack, its left
 // operand in the operand stack, until a later key completes it.

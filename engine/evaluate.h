@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Evaluation under the three input methods: the stack moves, the pending
 // operator stack, Enter, =, parentheses and binary operators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The financial register stage: keys that store X into their register while
 // a number is typed and compute (or recall) the register's value otherwise.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format stage (std, sci, eng, fix waiting for their digit) and the mode
 // stage (beg, angle modes, number bases).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function-code vocabulary: one row per code, in code order.
 // Codes are stored in layouts, user keys, macros and the saved state: never renumber.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary of calculator actions. Every key press, hardware key, macro
 // step and key-like menu command is one FunctionCode handed to ProcessKey.

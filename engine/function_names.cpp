@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full name and a one-sentence description of every function code, in
 // code order. Keep each sentence true to what the key does in every input
 // method; the user guide prints them beside the keys.

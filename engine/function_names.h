@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every function code is called and what it does, in words: the keypad's
 // tooltips and the user guide's key tables read this one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory keys: CM, M+, M-, SM, RM and the integer M+ and M-, which work on
 // the memory register M directly, without a prefix.
 

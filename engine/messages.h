@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame's messages: one table that the application shows as message
 // boxes and tallix-cli reports.

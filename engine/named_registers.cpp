@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that name a register after a prefix (STO PV, RCL N, x<> dpy), and
 // the keys that work with one prefix operation only (STO amrt, RCL Nj ...).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pending-operator stack of the infix input methods: operators, open
 // parenthesis markers and Enter markers, oldest first.
 

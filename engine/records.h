@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The global records: the whole engine state. They are plain fixed-layout
 // structures with no pointers, so a byte copy is a complete save, load or undo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic keys typed after a register prefix and the memory keys M+ and
 // M-: one operation on a register (or M) and a value, with dates, units and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register stage of ProcessKey: the prefix keys STO, RCL and x<>, the keys
 // that complete or cancel a pending prefix, and the memory keys.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of the register stage: the argument keys of a pending prefix
 // and the memory keys.

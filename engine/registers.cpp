@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three register operations that the register stage and the other parts call.
 
 #include "engine/registers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers and memory: STO, RCL and x<> with their register numbers and
 // register arithmetic, the named registers and the memory keys.

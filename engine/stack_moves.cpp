@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operand stack moves. Each level is a value with its tag and index, and
 // they always move together.
 

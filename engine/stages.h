@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stages that ProcessKey offers a code to, in chain order. Each returns
 // whether it claimed the code (and did the work).

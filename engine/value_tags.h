@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary of value labels: every stack level and register carries a
 // 16-bit tag saying what its number is (a unit, a date, a word type, a result).

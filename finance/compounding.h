@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rate compounded over a number of periods, and back, in the forms that keep
 // their digits: (1 + i)^n as exp(n·log1p(i)) and (1 + i)^n − 1 as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics sums kept exactly (WideSumsRecord) beside registers
 // 110..115, and the moments the statistics formulas take: from the exact sums

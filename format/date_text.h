@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date and time form of a value: the display text of a value whose tag
 // marks a date, a time of day or a date with time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal text in the four display formats. Every form starts from the
 // shortest digits rounded to the 12 significant digits the display can hold.
 

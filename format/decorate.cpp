@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display's dress for number text: the radix character, zeros nobody
 // asked for, and digit grouping. Engine text never carries any of these.
 

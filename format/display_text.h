@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of one display line, composed once for every front end: the label
 // at the left (the line's fixed label, the tag's name with the cash-flow

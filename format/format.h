@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one formatter from value and tag to text, the text parser and display
 // rounding. Engine text always uses "." as radix and "e" before an exponent.

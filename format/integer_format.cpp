@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary, octal and hexadecimal forms of a value read as an integer of its
 // word type.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed or pasted text back to a value, in the radix the display is in.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/status_indicators.h"
 
 #include "engine/code_rewrite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip below the display lines: which indicators the state asks
 // for, in drawing order. The display pane draws their images; tallix-cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small fixed-capacity text under construction: number texts are short and
 // built on every repaint, so they are assembled without allocating.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door into the calculator for every front end: the window,
 // tallix-cli and the tests. Behind it are the engine's records, the frame's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main frame's command logic: everything the user does outside the keypad
 // becomes a function code for ProcessKey or the opening of a form. Kept free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the frame's command logic needs from the window that hosts it. The
 // window implements it with Qt; tests implement it to watch and to answer.

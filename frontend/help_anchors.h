@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sections of the user guide (Tallix.htm) that the program opens: one
 // anchor per form and dialog. The guide's tests check each is in the guide.

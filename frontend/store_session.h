@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a command of a front end meets the record store (behind Calculator):
 // the store is taken before the command and committed after it, and a state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serials and calendar fields in the Gregorian calendar: a leap year every
 // fourth year, except the century years that 400 does not divide (2000 is a
 // leap year, 2100 is not). Days are counted from the first day of 1904.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag algebra of +, -, × and ÷: the unit of the result, and the operand
 // brought to a unit that makes the plain arithmetic right.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // + and - on dates, times of day and durations, and the parts of a serial.
 
 #include "functions/dates.h"

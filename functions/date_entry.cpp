@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed dates (YYYY.MMDD) and times (H.MMSS) read as serials and seconds.
 
 #include <algorithm>

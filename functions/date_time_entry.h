@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Enter Date and Enter Time dialogs start from and what their OK
 // does to the stack. The frame shows the dialogs; the rules live here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time keys: date and time store a typed date or time, now reads
 // the clock, and the conversions between hours, h.mmss, frames and the parts
 // of a date.

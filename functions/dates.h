@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date and time arithmetic on serials in seconds since 1904-01-01 00:00.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dimension maps: the unit of the same length scale in another dimension
 // (the side of an area, the area of a length, the speed of a length, ...).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // √x, ∛x and x√y, exact where the radicand is a perfect power. The library's
 // roots may miss by a unit in the last place (cbrt(27) is 3.0000000000000004
 // with glibc), which a subtraction or a comparison would then show; a root

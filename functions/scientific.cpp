@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ExecuteFunction, stage 5 of ProcessKey: the functions that replace X by a
 // function of it, the few that make a new X and Y, and the routes to the
 // integer, date, financial and statistical functions.

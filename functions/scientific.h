@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scientific functions of ExecuteFunction and the helpers other parts share.
 

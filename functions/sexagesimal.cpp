@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hours and the H.MMSS form: hours before the point, then two digits of
 // minutes, then seconds with their fraction. Each step rounds to 14 digits so
 // that the decimal digits the user typed survive the binary arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trigonometric keys with their hyperbolic forms, and the coordinate
 // conversions between polar and rectangular form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit stage: the unit keys, the temperature keys and the time-unit keys,
 // which on a date or a time of day take out one of its fields instead.
 

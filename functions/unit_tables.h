@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six factor tables: each unit key with its tag and the factor that turns
 // a value in that unit into the table's base unit.

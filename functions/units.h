@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Units and tagged arithmetic: unit kinds, conversion factors, and how the
 // tags of two operands combine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Integer word types: a value is an integer of a width and signedness when its
 // tag is one of the six word-type tags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads typed values off the fuzzer's bytes; past the end everything reads as 0.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any starting state and any key sequence: the records stay consistent and
 // every stack level formats or fails cleanly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text of any length and content read as a number in every base and word
 // type, and pasted as clipboard text; what is then copied must paste back.
 

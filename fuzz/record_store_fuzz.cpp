@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary stored blocks, or an arbitrary file in the store's place, then a
 // few keys and a save: loading repairs or replaces whatever it finds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes for each of the four values an earlier release kept in the
 // registry: the one-time migration reads them into a store that then loads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both directions of the decimal conversion go through <charconv>: its results
 // are correctly rounded and do not depend on the process locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decimal form every number text is built from: the shortest digit string
 // that reads back to the same double, rounded half up on the digits themselves

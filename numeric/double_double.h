@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number held as the unevaluated sum of two doubles, hi + lo with |lo| at
 // most half a unit in the last place of hi: about 32 significant digits, from

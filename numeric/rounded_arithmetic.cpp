@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounding works on the shortest decimal digits, as the display does:
 // the grid of the larger operand is a power of ten, which binary cannot hold,
 // so the difference is rounded on its digit string and read back as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error result and the rounded arithmetic that every layer shares: the
 // keys, the scientific, date, financial and statistical functions. Plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/coverage_mask.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-colour shapes (key labels, status indicators) kept as coverage masks:
 // a mask holds how much of each device pixel the shape covers, so it is drawn

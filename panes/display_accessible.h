@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's display as a screen reader meets it: a read-only text
 // whose name and text are X as shown (with its unit label) and whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-line value window: the building block of the calculator's display
 // and of every register-view row. It reads the records when it paints and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-label glyphs: one per function code in each of the three sheet
 // sizes, drawn from the key labels in the bundled typeface. They are made as

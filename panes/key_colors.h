@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours one category of keys is drawn with, taken from the colour table
 // when a keypad applies a theme.

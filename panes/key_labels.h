@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a function code's key label looks and how it is spoken, both taken
 // from the function-code table's labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keypad: a grid of drawn keys labelled with glyphs, hit
 // testing and press tracking. Subclasses supply the keys; the base class

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the painted keys reachable by assistive technology: every key is an
 // accessible button named by its function's spoken name (a key without a

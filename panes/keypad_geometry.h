@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keypad's integer arithmetic on logical pixels: the grid, the label band,
 // the glyph sheet a key's label uses, and which cell a point falls in.

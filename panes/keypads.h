@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three keypads: the Advanced view's 7 x 6 keys with page rows and
 // merged keys, the Basic view's 5 x 5, and the small palettes of the dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typeface of the key labels and the status indicators: the bundled face
 // read straight from its data by FreeType, unhinted, laid out glyph by glyph

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panes lay out and draw in the handheld's logical pixels, scaled by the
 // zoom. At a fractional zoom a widget is rarely a whole number of logical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's display: one to four stack lines over a strip of status
 // indicators, optionally framed as the top of a drawn calculator body.

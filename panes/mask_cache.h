@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Coverage masks kept on disk between runs, so that a start draws its keypad
 // from label masks an earlier run has drawn. A file belongs to one "build":

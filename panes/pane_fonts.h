@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one typeface of the calculator's face, bundled with the program so it
 // looks the same on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip's indicators: ten groups, each an image of equal cells
 // 9 pixels high, and the codes the calculator state asks to be shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theme list and the application of one theme to the shared tables.
 
 #include "panes/theme.h"

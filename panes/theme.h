@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour themes: eight fixed bundles of colours, frame measures and option
 // defaults. All themes share one colour table and one measure record, which

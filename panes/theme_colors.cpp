@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every theme's colours, options and measures, as designed.
 
 #include "panes/theme_colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's local clock. The engine reads the time of day only through here,
 // so that tests and tallix-cli (--now) can fix it.

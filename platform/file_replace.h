@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that it is either the new text or what it was:
 // the text goes to a new file in the same folder, which then takes the

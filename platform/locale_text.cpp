@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time text from ICU's formats for a locale. The formats are built
 // once per locale and format in GMT: the fields are a local time already, so
 // no time zone may shift them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The locale's text of a date and of a time of day, in UTF-8. The engine gets
 // every date and time text through here, so that tests and tallix-cli

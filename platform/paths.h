@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its files on this platform: the XDG base
 // directories, with the home-relative defaults when a variable is unset.

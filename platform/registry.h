@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of an earlier release, kept as a folder that stands for the
 // current user's tree: a key is a sub-folder path ("Software\Vel\Tallix" is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the logo, the product name and version, the libraries it
 // runs on and the licence of its typeface.

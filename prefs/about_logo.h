@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product logo of the About box: the calculator of the program's icon
 // beside its name, drawn at any scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Customize Keyboard: the two rows of the "User" page filled with functions
 // taken from the other pages, in a plain and a shifted layer.

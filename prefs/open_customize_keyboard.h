@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form 2: the Customize Keyboard dialog as the frame opens it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every control of the Preferences sheet as one table: its page, its label,
 // the list it offers and the bits of the configuration word it stores. The

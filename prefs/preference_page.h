@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One page of the Preferences sheet, built from the rows of the field table
 // that belong to it. A page is filled from the configuration words the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Preferences sheet: the pages "General", "Display" and "Keyboard" as
 // tabs, always opening on "General". After OK, Apply writes every page that

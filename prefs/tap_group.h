@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Tap:" group: three radio buttons for the thirds of the display and
 // one action list. The group remembers one action per third, so moving the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A loaded record is a byte copy of whatever the file held. Its version and
 // size say nothing about the values inside, and later code indexes tables

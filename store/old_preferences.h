@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences value of an earlier release (registry value "saved_0"):
 // its versions 1 to 6 and the configuration record built from version 6.

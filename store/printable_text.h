@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that came from a file, a stream or another program, made fit for a
 // terminal or a window: SQLite's messages quote a damaged file's schema, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-byte header that every stored record carries in front of its data:
 // header size, two constant words, a reserved word, the record id, the record

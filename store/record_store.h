@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record store: one SQLite file with the tables "TallixConfig" (record 1)
 // and "TallixState" (records 2 to 6), each row a record whose header is the

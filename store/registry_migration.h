@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-time carry-over of an earlier release's registry values into the
 // record store, and the removal of an older release's key.

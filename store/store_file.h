@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Making an opened SQLite file ready to serve as the record store, and
 // keeping a damaged one out of the way without losing it.

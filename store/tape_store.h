@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape in the record store: a table of its own, "TallixTape", beside the
 // record tables, whose rows are the newest tape lines. The records do not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Serials of civil dates as the standard library's calendar counts the days,
 // the reference the date tests hold our own calendar against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reader of RFC 4180 CSV for the tests, written from the RFC's grammar and
 // not from the program's writer: records end at CRLF; a field in double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file size limit for this process while the object lives: it stands in
 // for a full disk, since writes beyond the limit fail (and the signal they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loan's registers and, right after an amortization, the periods it
 // covered with its interest, principal and balance; amrt, aprv and anxt.

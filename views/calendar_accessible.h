@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month calendar of Enter Date as a screen reader meets it: each day of
 // its table named by its full date ("Sunday, 3 January 2027"), since the

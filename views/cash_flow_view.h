@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored cash flows from CF0 on, each labelled with its number and, when
 // it repeats, its count; in a scroll view, without keys.

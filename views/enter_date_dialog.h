@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enter Date: a month calendar on which the date and time keys' date is picked.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enter Time: an hour of a twelve-hour clock, the minutes in tens and units,
 // and AM or PM, for the time key.

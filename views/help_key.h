@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help key of a dialog: F1 opens the guide at the dialog's section.
 

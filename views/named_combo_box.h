@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list that assistive technology knows by its own name, with the
 // entry chosen as its value. The toolkit's own list on Linux gives the entry

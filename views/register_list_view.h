@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed list of named registers, each shown with its own tag and no keys
 // of its own: the TVM and the Statistical views.

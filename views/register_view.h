@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every register view shares: a modal dialog of the frame with its
 // caption and painted title, OK and Help, a help anchor, rows laid out in

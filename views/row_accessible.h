@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A register-view row as assistive technology sees it: named by what it
 // shows now ("X: 12.5"), read from the records each time it is asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a scroll view's position follows its scroll bar, in plain integers so a
 // table can check every case. Positions are the pane's distance scrolled, in

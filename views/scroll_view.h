@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vertically scrolling container for rows that can outgrow their dialog:
 // the pane holding the rows moves up and down inside the view, following

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The RPN stack, every configured level from the top down to X, in a scroll
 // view that opens on X; rot, over, drop and x<>y work on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user registers ten at a time, with a toolbar of pages. While STO, RCL
 // or x<> waits for its register, a row completes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the Enter Date, Enter Time, Customize Keyboard and About dialogs into
 // PNGs for the user guide, from the real widgets over a running calculator:
 //   scripts/screenshots (or cmake --build --preset debug --target dialog_screenshots)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the calculator as the program does and ends it right after the
 // display and the keypad have painted once; prints the resident memory then,
 // and, when the launcher put its clock reading (nanoseconds since the epoch)

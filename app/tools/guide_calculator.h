@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator every picture tool of the user guide draws from: a first
 // start on a store and settings of its own in a temporary folder, never the

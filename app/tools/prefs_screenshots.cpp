@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each page of the Preferences sheet into a PNG, for the user guide:
 //   scripts/screenshots (or the target prefs_screenshots)
 // writes prefs-general.png, prefs-display.png and prefs-keyboard.png into the

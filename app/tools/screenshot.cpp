@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the calculator into a PNG for the user guide, at one zoom and in the
 // default theme, the keys reached as a user reaches them:
 //   tallix_screenshot OUTPUT.png            the General page after a sum

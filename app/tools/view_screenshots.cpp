@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each register view over a worked example into docs/pictures, for
 // the user guide:
 //   scripts/screenshots (or the target guide_view_pictures)

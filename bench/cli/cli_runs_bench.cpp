@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallix-cli as whole processes, beside bc and true on the same machine in
 // the same run: the time of one process per expression, the cost of each
 // further expression read from standard input (in time and, by callgrind, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' main where the panes are measured: the panes need an
 // application object, which lives here around the run. Kept in a static it
 // outlived the toolkit's own globals (its input devices) and crashed the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Advanced keypad's repaint from a cold cache and from the cache, and the
 // press of one key (pen down, its repaint, pen up).
 

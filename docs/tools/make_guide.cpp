@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the user guide from its hand-written template, filling in the key
 // tables from the keyboard layouts and the function names, so that the guide
 // lists exactly the keys the keypad draws:

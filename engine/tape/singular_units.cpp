@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tape/singular_units.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit names the value labels give in the plural ("feet", "days"), in
 // the singular, for a tape line that reads "1 foot" and "1 day".

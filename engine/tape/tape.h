@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape: every completed calculation as a printing calculator prints it,
 // one line a calculation, oldest first. The lines live beside the global

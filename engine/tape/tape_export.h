@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape as a file keeps it: plain text, one line a calculation as the tape
 // shows it, or CSV for a spreadsheet. The window's Save Tape As and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recorder: watches one key through ProcessKey, from the state before it
 // to the state after it, and prints on the tape what the key computed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value as the tape prints it: the number as the display formats it, then
 // the label the display draws beside it (unit, word type, result name).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout tables as compiled into the program, and the cell rules over them.
 
 #include "panes/layouts/keyboard_layouts.h"

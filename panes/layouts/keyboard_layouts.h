@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which function sits on which key: the compiled page, common-row and Basic
 // tables, the user page, and the rules that turn a cell into a code. Plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the three key-label glyph sheets and of the status
 // indicator images, as the calculator draws them at zoom 1:
 //   make_face_pictures OUTPUT_DIR [SCALE]

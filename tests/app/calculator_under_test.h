@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator as the window tests run it: on a real store in a temporary
 // folder that also holds its settings, started, ended and started again as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Enter Date, Enter Time, Customize Keyboard and About dialogs, opened
 // from the calculator as a person does (keys, menus, the display, a blank
 // key) and answered through the keyboard focus and mouse clicks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form as a screen reader meets it: found from the application's root
 // of the accessibility tree, each control a user works (buttons, lists,
 // choices, fields, days, links) has a name of its own within its form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form open in the window while tallix-cli writes to the same store, as a
 // person looking at a view and a script running beside it would: the script
 // is not kept waiting, the view shows what it wrote, and what the form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a person would: hardware keys, keypad clicks,
 // the clipboard, message boxes answered by the test, and restarts on a real
 // store in a temporary folder.

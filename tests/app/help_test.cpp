@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 as a user presses it: the guide the build made is opened at its
 // contents, from the build tree, in whatever the desktop opens files with;
 // where no browser starts, in the program's own viewer, which a keyboard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form used with the keyboard alone, as a person without a mouse
 // does: opened from the menus by their mnemonics, walked with Tab, answered
 // with Return, Escape and F1, and the Customize Keyboard palettes worked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Constants view's values: the SI's defining constants with their exact
 // digits, the constants made of them alone as the doubles nearest to their
 // exact values (worked out here in 50 digits), and the measured ones with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences sheet on the running calculator: every control against
 // the bits it stores, Cancel and "Default", the "Tap:" group, the theme list,
 // what the frame shows after OK, and the sheet used from the keyboard alone.

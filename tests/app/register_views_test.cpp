@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register views driven as a person would: opened from the View menu, a
 // display tap or a second prefix key, keys typed to the window and to the
 // focused row, keypad keys by their shortcuts, on a real store in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes answered by the test: each is remembered by its title, a
 // confirmation gets `answer`, and an offer is taken when `takeOffer` says so.

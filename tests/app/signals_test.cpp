@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ended by a signal, as a logout or Ctrl+C ends it, saves its
 // state first: also while the first-start dialog is open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and tallix-cli on one store, driven as a person and a script
 // would: what one writes the other sees, an idle window shows another
 // program's commit by itself, and a store that cannot take the state is said

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape kept as a finance user keeps it: saved as text or CSV through the
 // file dialog (its folder remembered), printed through the preview, and a
 // save that fails saying why with nothing lost. Keys and answers are typed

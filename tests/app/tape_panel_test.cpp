@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape panel driven as a person would: keys typed into the window, lines
 // clicked, the panel's buttons, restarts on a real store in a temporary folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window test keeps its settings, store and caches in a temporary
 // folder of its own, never in the user's: so does every program it starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that find the store held by another run: each waits for it at most
 // the timeout from its own start, however many wait beside it, and says so
 // when it gives up, leaving the holder's state alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tallix-cli cases of one file and reports every mismatch with the
 // file and line of its case.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test that runs tallix-cli in a temporary folder of its own, gone after
 // the test: the store, the registry and the runs' output files live there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tallix-cli process for the tests that drive it: its output goes to files
 // beside the store, its standard input comes from a file.

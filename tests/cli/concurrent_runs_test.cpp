@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many tallix-cli runs on one store at once: each run holds the store from
 // its load to its save, so none of their writes is lost, and a run that
 // cannot have the store, or cannot save, says so and exits 1.

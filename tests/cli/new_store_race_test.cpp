@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallix-cli runs that start at the same moment on a store nobody has
 // created yet, as a user's parallel scripts would.
 

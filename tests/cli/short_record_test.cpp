@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store holding a record shorter than the program writes is a damaged
 // store to tallix-cli as to the application: kept aside with a note, the run
 // going on from the defaults, instead of silently losing the record.

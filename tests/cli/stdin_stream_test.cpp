@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys read from standard input run as they are read: a long stream runs
 // whole, words cut by the reader's buffer included, and a bad word after
 // many good ones, or one longer than any token can be, ends the run with the

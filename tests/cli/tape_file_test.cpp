@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape kept in a file by tallix-cli: the text file holds the lines --tape
 // prints, the CSV file the same lines cut into expression, result, label and
 // the key's time, read back by a reader of its own; a write that fails says

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator's accessibility tree as a screen reader walks it: from the
 desktop's root, through the application, down every child.
 

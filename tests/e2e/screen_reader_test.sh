@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator as a blind user meets it: the Orca screen reader runs on
 # the session's accessibility bus on a virtual X server with a window
 # manager, and what it speaks (the "SPEECH OUTPUT" lines of its debug file)

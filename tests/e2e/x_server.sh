@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: a virtual X server of their own, and the
 # folders of a user who has never run the program.
 #   start_x_server WORK   sets DISPLAY and xvfb (the server's process), or fails

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator as a person uses it, on a real (virtual) X server: a first
 # start answered with Return, 12+30= typed and copied (the clipboard holds
 # 42.), a keyboard page chosen with the mouse in the page list, typing that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differences and sums of opposite signs as a desk calculator gives them:
 // rounded at the 14th digit of the larger operand, so that binary residue
 // cancels to zero and every difference of typed numbers comes out as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file written whole or not at all: the new text under the old name, or the
 // old file untouched, no half file beside it, and the system's reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key times of the tape as text: every valid time reads back as itself,
 // and a text that is no date and time of the calendar reads as none.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paste: text is a number in the display's radix or it changes nothing, and
 // whatever the calculator copies pastes back to the value it shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape as a document: text as the tape shows it, CSV whose fields come
 // back whole through a reader of RFC 4180, whatever commas and quotes they hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape model with the undo ring and the recall from a line: the cases
 // that golden key scripts cannot reach (the ring's limit, the capacity, the
 // recall's lift, a clear between steps).

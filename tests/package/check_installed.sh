@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed Tallix tree (a `cmake --install` prefix, or a package
 # unpacked with dpkg-deb -x) as a desktop and a user would meet it: the
 # programs run from it, the desktop entry and the metainfo validate, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finance and statistics tests set the registers the way the keys would
 // leave them and then run the key under test.

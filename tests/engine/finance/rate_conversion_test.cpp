@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EFF% and NM% against 50-digit arithmetic: the conversions keep every digit
 // a double holds, for small and large rates and for any count of periods.
 

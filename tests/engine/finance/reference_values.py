@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the expected values of the finance cross-check tables.
 
 The figures come from the closed-form annuity formulas that spreadsheets use

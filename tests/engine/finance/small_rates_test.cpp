@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TVM and NPV against 50-digit arithmetic where 1 + i holds few digits of
 // the rate: small rates over many periods, where (1 + i)^-N formed from
 // 1 + i, and 1 − (1 + i)^-N, lose the rate's low digits.

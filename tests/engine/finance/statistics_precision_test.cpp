@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistics of typed data against exact rational arithmetic: data sets whose
 // spread sits at the last of their 12 digits behind a common offset, where
 // the 14-digit register sums alone lose every digit of the spread, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide statistics sums follow the registers they stand for: undo and redo
 // take them back and forth with the registers, and a register changed behind
 // them is used as it stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a store that others hold: the store's folder lock and the
 // transaction are waited for together no longer than the timeout, and a
 // lock that is let go within it is taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two processes that find one damaged store at the same moment, and a
 // filesystem that cannot rename without replacing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Store tests run against a real SQLite file in a fresh temporary folder,
 // with a registry folder of their own beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store as the truth behind the front door: each command reads what
 // another program committed before it runs and commits what it did; an idle
 // front end catches up; a failed save is said once; a whole run holds the

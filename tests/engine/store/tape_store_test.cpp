@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's table in a real store: what a save writes, what a load brings
 // back, and a damaged tape table costing the tape and nothing else.
 

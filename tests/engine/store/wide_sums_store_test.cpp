@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide statistics sums in a real store file: saved with the registers,
 // loaded back byte for byte, and absent from stores written before them.
 

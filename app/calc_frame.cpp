@@ -289,6 +289,13 @@ void CCalcFrame::RepaintDisplay(bool) {
     updateEditActions();
 }
 
+// The repaints that update() asked for wait in the event queue as update
+// requests, each window's own: they are delivered now instead of after the
+// key's commit, and what they drew is sent to the screen before it.
+void CCalcFrame::PaintNow() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
     currentKeypad_->SetShiftLevelShown(shiftLevel);

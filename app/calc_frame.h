@@ -77,6 +77,7 @@ private:
     bool OfferForm(const FrameMessage& message, int form) override;
     void Beep() override;
     void RepaintDisplay(bool showMode) override;
+    void PaintNow() override;
     void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
     void ShowPage(int page) override;
     void ShowView(int viewMode) override;

@@ -118,7 +118,10 @@ void Calculator::StateRead() {
     commands_.RefreshPanes();
 }
 
+// The screen first: the commit waits for the disk, and the next key is
+// handled only after it, so nothing waits on a commit still to come.
 void Calculator::EndCommand() {
+    host_.PaintNow();
     Report(EndCommandOnStore());
     SayStoreNotice();
 }

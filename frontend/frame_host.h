@@ -35,6 +35,9 @@ public:
     virtual bool HasDialogs() const { return true; }
 
     virtual void RepaintDisplay(bool showMode) = 0;
+    // Draws at once what the command asked to repaint, before its commit
+    // waits for the disk: a key is seen as soon as it has run.
+    virtual void PaintNow() {}
     // Gives the visible keypad the input method and the shift level to show.
     virtual void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
     virtual void ShowPage(int page) = 0;

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include <QLabel>
 #include <QProcess>
@@ -20,6 +23,7 @@
 #include "engine/records.h"
 #include "calculator_under_test.h"
 #include "panes/keyboard_wnd.h"
+#include "panes/main_display.h"
 #include "scripted_boxes.h"
 #include "store/record_store.h"
 
@@ -50,6 +54,52 @@ public:
 private:
     std::filesystem::path file_;
     bool immutable_ = false;
+};
+
+// Another program's view of the store: SQLite's count of the commits made by
+// other connections since this one opened it.
+class StoreReader {
+public:
+    explicit StoreReader(const std::filesystem::path& store) {
+        if (sqlite3_open_v2(store.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+    ~StoreReader() { sqlite3_close(db_); }
+    StoreReader(const StoreReader&) = delete;
+    StoreReader& operator=(const StoreReader&) = delete;
+
+    // -1 when the store cannot be read.
+    sqlite3_int64 commitsSeen() const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_int64 version = -1;
+        if (db_ && sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            version = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return version;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// What the reader saw of the store each time the widget was painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, const StoreReader& reader) : reader_(reader) { widget->installEventFilter(this); }
+    std::vector<sqlite3_int64> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen.push_back(reader_.commitsSeen());
+        return false;
+    }
+
+private:
+    const StoreReader& reader_;
 };
 
 }  // namespace
@@ -103,6 +153,26 @@ private slots:
 
     void aKeyInTheWindowIsInTheStoreAtOnce() {
         type("42S07");
+        QCOMPARE(cli({"RCL", "07"}), QString("42."));
+    }
+
+    // The screen does not wait for the disk: a typed digit is drawn while
+    // its commit is still to come, and it is committed before the key has
+    // been handled, so the next key and the end of the run find it stored.
+    void aKeyIsDrawnBeforeItsCommitAndStoredBeforeTheNextKey() {
+        type("4");
+        const StoreReader reader(storePath());
+        PaintWatch watch(frame()->display(), reader);
+        QCoreApplication::processEvents();
+        watch.seen.clear();
+        const sqlite3_int64 before = reader.commitsSeen();
+        QVERIFY(before >= 0);
+
+        type("2");
+        QVERIFY(reader.commitsSeen() != before);
+        QTRY_VERIFY(!watch.seen.empty());
+        QCOMPARE(watch.seen.front(), before);
+        type("S07");
         QCOMPARE(cli({"RCL", "07"}), QString("42."));
     }
 

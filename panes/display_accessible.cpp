@@ -13,12 +13,13 @@
 #include "format/status_indicators.h"
 #include "panes/layouts/keyboard_layouts.h"
 #include "panes/main_display.h"
+#include "panes/read_only_text.h"
 #include "panes/status_indicators.h"
 
 namespace tallix {
 namespace {
 
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DisplayAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit DisplayAccessible(CMainDisplay* display) : QAccessibleWidget(display, QAccessible::EditableText) {}
 
@@ -44,24 +45,9 @@ public:
         return s;
     }
 
-    // The text interface: the whole of X's line, without a caret or a selection.
-    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Shown().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+    // The text interface: the whole of X's line.
+    QString WholeText() const override { return Shown(); }
+    QRect TextBounds() const override { return rect(); }
 
 private:
     const CMainDisplay* Display() const { return static_cast<const CMainDisplay*>(widget()); }

@@ -21,6 +21,15 @@ QAccessibleInterface* NamedComboFactory(const QString&, QObject* object) {
 
 NamedComboAccessible::NamedComboAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
+void* NamedComboAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString NamedComboAccessible::WholeText() const { return list()->currentText(); }
+
+QRect NamedComboAccessible::TextBounds() const { return rect(); }
+
 QString NamedComboAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return list()->accessibleName();
     if (t == QAccessible::Value) return list()->currentText();

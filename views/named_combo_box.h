@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include "panes/read_only_text.h"
+
 class QComboBox;
 class QWidget;
 
@@ -16,11 +18,14 @@ namespace tallix {
 QComboBox* NewNamedComboBox(QWidget* parent, const QString& name);
 
 // The list as assistive technology sees it: its accessible name as the name,
-// the entry chosen as the value, its entries below it, opened by its action.
-class NamedComboAccessible : public QAccessibleWidget {
+// the entry chosen as the value and as its text (which a screen reader says
+// after the name when the list takes the focus), its entries below it,
+// opened by its action.
+class NamedComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit NamedComboAccessible(QComboBox* list);
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -30,6 +35,8 @@ public:
 
 protected:
     QComboBox* list() const;
+    QString WholeText() const override;
+    QRect TextBounds() const override;
 };
 
 }  // namespace tallix

@@ -204,6 +204,12 @@ tab_round_the_page() {
       label=$(since "$at" | tr '|' '\n' | grep -B1 -xF "$spoken" | head -n 1 | sed 's/\.$//')
       echo "  (its name said before it: $label)"
     fi
+    # A list is read with the entry it shows, said after its name and role.
+    if [[ "$spoken" == *"combo box"* ]]; then
+      shown=$(since "$at" | tr '|' '\n' | grep -A1 -xF "$spoken" | sed -n 2p)
+      [ -n "$shown" ] && [[ "$shown" != *" " ]] || fail "Tab in Preferences: the list '$label' is read without the entry it shows"
+      echo "  (showing $shown)"
+    fi
     # A control read by its state alone, or a list by its current entry, has no label of its own.
     case "$control" in
       "combo box '$label' at "*) fail "Tab in Preferences: the list is read by its entry '$label', without a label" ;;

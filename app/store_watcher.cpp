@@ -1,22 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/store_watcher.h"
 
+#include <array>
+
 namespace tallix {
+namespace {
+
+// When the store is looked at after a change, in milliseconds after the
+// last change of the burst: the later looks are for a commit whose disk
+// write took that long.
+constexpr std::array<int, 3> kLookDelaysMs = {0, 50, 500};
+
+}  // namespace
 
 StoreWatcher::StoreWatcher(std::vector<std::filesystem::path> files, QObject* parent)
     : QObject(parent), files_(std::move(files)) {
-    burst_.setSingleShot(true);
-    burst_.setInterval(0);
-    connect(&burst_, &QTimer::timeout, this, &StoreWatcher::changed);
+    next_.setSingleShot(true);
+    connect(&next_, &QTimer::timeout, this, &StoreWatcher::look);
     const auto onChange = [this] {
         // A file that was replaced or is new (the log a first commit makes)
         // is watched from now on; the system forgets a file that went away.
         watchWhatExists();
-        burst_.start();
+        looks_ = 0;
+        next_.start(kLookDelaysMs[0]);
     };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, onChange);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, onChange);
     watchWhatExists();
+}
+
+void StoreWatcher::look() {
+    emit changed();
+    if (++looks_ < kLookDelaysMs.size()) next_.start(kLookDelaysMs[looks_] - kLookDelaysMs[looks_ - 1]);
 }
 
 void StoreWatcher::watchWhatExists() {

@@ -19,16 +19,21 @@ public:
     StoreWatcher(std::vector<std::filesystem::path> files, QObject* parent);
 
 signals:
-    // Once for each burst of changes, from the event loop: a commit writes
-    // the log several times, and the store is read once for them all.
+    // For each burst of changes, from the event loop: at once, and again a
+    // little later and a while later. A commit writes its pages to the log
+    // first and becomes visible only when the log's index, which the system
+    // reports no change of, says so after the disk has the pages; the later
+    // looks find a commit that was not yet visible at the first.
     void changed();
 
 private:
     void watchWhatExists();
+    void look();
 
     std::vector<std::filesystem::path> files_;
     QFileSystemWatcher watcher_;
-    QTimer burst_;
+    QTimer next_;
+    size_t looks_ = 0;
 };
 
 }  // namespace tallix

@@ -62,8 +62,8 @@ TaggedValue Compute(FunctionCode code, const Operands& o) {
     case code::kShiftLeft: return Shift(IntShiftLeft, o);
     case code::kShiftRight: return Shift(IntShiftRight, o);
     case code::kAsr: return Shift(IntShiftRightArith, o);
-    case code::kRotr:
-    default: return Shift(IntRotateRight, o);
+    case code::kRotr: return Shift(IntRotateRight, o);
+    default: return Plain(ErrorValue());  // no operator: never pending, so never reached
     }
 }
 

@@ -28,7 +28,8 @@ double IntegerArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue rig
     case code::kAdd: return IntAdd(left.value, left.tag, right.value, right.tag);
     case code::kSubtract: return IntSubtract(left.value, left.tag, right.value, right.tag);
     case code::kMultiply: return IntMultiply(left.value, left.tag, right.value, right.tag);
-    default: return IntDivide(left.value, left.tag, right.value, right.tag);
+    case code::kDivide: return IntDivide(left.value, left.tag, right.value, right.tag);
+    default: return ErrorValue();
     }
 }
 
@@ -41,7 +42,8 @@ TaggedValue UnitArithmetic(FunctionCode plainOp, TaggedValue left, TaggedValue r
     case code::kAdd: return {rounded ? AddRounded(l, r) : l + r, tag};
     case code::kSubtract: return {rounded ? SubtractRounded(l, r) : l - r, tag};
     case code::kMultiply: return {l * r, tag};
-    default: return {l / r, tag};
+    case code::kDivide: return {l / r, tag};
+    default: return {ErrorValue(), kPlainNumber};
     }
 }
 

@@ -88,7 +88,7 @@ double ComputeTvm(int k) {
     case reg::kPV: return SolvePV(loan, i);
     case reg::kPMT: return SolvePMT(loan, i);
     case reg::kFV: return SolveFV(loan, i);
-    default: return R(k);
+    default: return ErrorValue();
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace tallix {
 
-// Solves for register k (100 N, 102 PV, 103 PMT, 104 FV) or returns register k.
+// Solves for register k (100 N, 102 PV, 103 PMT, 104 FV); error for any other register.
 double ComputeTvm(int k);
 // The annual rate I/YR that solves the equation, or ErrorValue.
 double SolveInterestRate();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 
 namespace tallix::platform {
 
@@ -11,10 +12,11 @@ namespace {
 
 constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+// The standard library's civil calendar says which days exist.
+bool IsCalendarDay(int year, int month, int day) {
+    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}}
+        .ok();
 }
 
 }  // namespace
@@ -31,8 +33,8 @@ std::optional<CivilTime> ParseIsoTime(std::string_view text) {
         return value;
     };
     const CivilTime time{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
-    if (time.year < 1 || time.month < 1 || time.month > 12 || time.day < 1 ||
-        time.day > DaysInMonth(time.year, time.month) || time.hour > 23 || time.minute > 59 || time.second > 59) {
+    if (time.year < 1 || !IsCalendarDay(time.year, time.month, time.day) || time.hour > 23 || time.minute > 59 ||
+        time.second > 59) {
         return std::nullopt;
     }
     return time;

@@ -281,11 +281,7 @@ auto Calculator::HostRelay::Waiting(Wait wait) {
             calculator.depth_ = depth;
             // The command goes on: a store still busy after the usual wait
             // is said with its commit.
-            if (depth > 0) {
-                CommandStart start;
-                BeginCommandOnStore(start);
-                if (start.reloaded) calculator.StateRead();
-            }
+            if (depth > 0) calculator.TakeStore(StoreWait::Usual);
         }
     } letGo(calculator_);
     return wait();

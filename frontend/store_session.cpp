@@ -102,12 +102,6 @@ std::string RewriteNotice() {
     return text;
 }
 
-// Without waiting, opening a store file that another program holds would
-// wait for it inside the opening.
-bool OpenWouldWait(StoreWait wait) {
-    return wait == StoreWait::Briefly && StoreFileIsHeld(g_session.path);
-}
-
 StoreOutcome BeginFailure() {
     return {false, g_session.beginFailure, g_session.beginBusy, g_session.beginUnopened};
 }
@@ -202,12 +196,6 @@ StoreOutcome BeginCommandOnStore(CommandStart& start, StoreWait wait) {
     // holds is then the truth, as at a start (unless it takes the state of
     // a store that went away).
     const bool reopened = !StoreIsOpen();
-    if (reopened && OpenWouldWait(wait)) {
-        g_session.beginFailure = "another program is using the store";
-        g_session.beginBusy = true;
-        g_session.beginUnopened = !g_session.rewrite;
-        return BeginFailure();
-    }
     const StoreDeadline deadline = DeadlineOf(wait);
     if (reopened && !OpenStore(g_session.path, deadline)) {
         g_session.beginFailure = StoreProblem();

@@ -344,16 +344,6 @@ bool StoreFileHasMoved() {
     return sqlite3_file_control(g_store.db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
-bool StoreFileIsHeld(const std::filesystem::path& path) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    const sqlite::Database db(raw);
-    if (rc != SQLITE_OK) return false;
-    const int begun = sqlite::Execute(raw, "BEGIN IMMEDIATE");
-    if (begun == SQLITE_OK) sqlite::Execute(raw, "ROLLBACK");
-    return (begun & 0xFF) == SQLITE_BUSY;
-}
-
 bool OpenStoreToRead(const std::filesystem::path& path) {
     CloseStore();
     if (path.empty()) return false;

@@ -101,10 +101,6 @@ bool StoreInTransaction();
 // reach nobody.
 bool StoreFileHasMoved();
 
-// Whether another connection holds the store file at path for writing right
-// now (false when there is no database there): a front end that must not
-// freeze puts off opening it, since opening waits for that connection.
-bool StoreFileIsHeld(const std::filesystem::path& path);
 
 // The open store's connection, for the tables kept beside the records (the
 // tape); null when no store is open.

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "calculator_under_test.h"
+#include "store_held.h"
 #include "engine/records.h"
 #include "panes/display_pane.h"
 #include "prefs/customize_keyboard_dialog.h"

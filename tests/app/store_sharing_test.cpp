@@ -25,6 +25,7 @@
 #include "panes/keyboard_wnd.h"
 #include "panes/main_display.h"
 #include "scripted_boxes.h"
+#include "store_held.h"
 #include "store/record_store.h"
 
 namespace tallix {

@@ -366,6 +366,7 @@ void CCalcFrame::ShowStoreWait(size_t waiting, bool refusing) {
     if (waiting == 0) {
         if (storeRetry_) storeRetry_->stop();
         setWindowTitle(kTitle);
+        display_->SetStoreWait({});
         if (!storeWait_ || statusBar()->isHidden()) return;
         const int line = statusBar()->height();
         statusBar()->hide();
@@ -396,10 +397,8 @@ void CCalcFrame::ShowStoreWait(size_t waiting, bool refusing) {
         layout()->activate();
         if (!fills) resize(width(), before + statusBar()->sizeHint().height());
     }
-    if (news) {
-        QAccessibleEvent event(storeWait_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Said with the display's indicators, which a screen reader follows.
+    if (news) display_->SetStoreWait(line);
     if (storeRetry_) storeRetry_->start();
 }
 

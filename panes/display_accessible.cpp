@@ -32,7 +32,7 @@ public:
         switch (t) {
         case QAccessible::Name:
         case QAccessible::Value: return Shown();
-        case QAccessible::Description: return DisplayStatusText();
+        case QAccessible::Description: return Display()->StatusText();
         default: return QAccessibleWidget::text(t);
         }
     }

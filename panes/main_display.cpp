@@ -260,11 +260,22 @@ void CMainDisplay::AnnounceResult() {
         m_announcedText = shown;
         AnnounceDisplayName(*this);
     }
-    const QString status = DisplayStatusText();
+    const QString status = StatusText();
     if (status != m_announcedStatus) {
         m_announcedStatus = status;
         AnnounceDisplayDescription(*this);
     }
+}
+
+void CMainDisplay::SetStoreWait(const QString& line) {
+    m_storeWait = line;
+    AnnounceResult();
+}
+
+QString CMainDisplay::StatusText() const {
+    const QString status = DisplayStatusText();
+    if (m_storeWait.isEmpty()) return status;
+    return status.isEmpty() ? m_storeWait : status + QStringLiteral(", ") + m_storeWait;
 }
 
 bool CMainDisplay::HoldsKeyboard() const {

@@ -30,6 +30,12 @@ public:
     // it, and the report that it does (after a menu, a dialog, an activation).
     bool HoldsKeyboard() const;
     void AnnounceFocus();
+    // What the window says of keys waiting for the store ("2 keys wait for
+    // the store"), or nothing: read with the indicators, since the display
+    // is what a screen reader follows.
+    void SetStoreWait(const QString& line);
+    // The page, the indicators and the keys waiting, as a screen reader reads them.
+    QString StatusText() const;
 
     int LineCount() const { return m_lineCount; }
     int BorderStyle() const { return m_borderStyle; }
@@ -71,6 +77,7 @@ private:
     // What assistive technology was last told, to tell it only changes.
     QString m_announcedText;
     QString m_announcedStatus;
+    QString m_storeWait;
     qreal m_maskScale = 0;
 };
 

@@ -8,9 +8,10 @@
 # accessibility tree is walked from the desktop's root as a screen reader
 # walks it (atspi_tree.py). Skips (exit 77) only when a tool is missing or
 # no X server can start.
-#   screen_reader_test.sh TALLIX
+#   screen_reader_test.sh TALLIX TALLIX_CLI
 set -u
 app=$1
+cli=$2
 here=$(dirname "$0")
 python=/usr/bin/python3  # the system's, which has the AT-SPI bindings
 
@@ -244,3 +245,20 @@ for keys in "v s" "v u" "v c" "v t" "v m" "v i" "o k" "h a"; do
   xdotool key Escape
   heard_since "$at" "read only text" || fail "after Escape in the form of Alt+$menu, $item Orca read no display: $(since "$at")"
 done
+
+# Keys typed while a script holds the store wait for it, and Orca says so;
+# when the script lets go, they run and Orca reads their result.
+mkfifo "$work/script-keys"
+"$cli" --store "$XDG_DATA_HOME/tallix/tallix.db" - <"$work/script-keys" >/dev/null 2>&1 &
+pids+=($!)
+exec 7>"$work/script-keys"
+echo "C 1 M+" >&7
+sleep 1
+at=$(mark)
+xdotool type --delay 100 '5+'
+heard_since "$at" "keys wait for the store" || fail "keys typed on a busy store: Orca did not say that they wait: $(since "$at")"
+echo "typing 5+ while a script holds the store Orca says: $(since "$at")"
+at=$(mark)
+exec 7>&-
+heard_since "$at" "^5\.$" || fail "when the script let go, Orca did not read the waiting keys' result: $(since "$at")"
+echo "when the script lets go Orca says: $(since "$at")"

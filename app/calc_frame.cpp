@@ -29,7 +29,7 @@
 #include "app/tape_panel.h"
 #include "app/tape_printing.h"
 #include "app/tape_saving.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/help_anchors.h"
 #include "store/record_store.h"
 #include "engine/undo.h"

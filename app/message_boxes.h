@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "engine/messages.h"
+#include "core/messages.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 #include "views/named_combo_box.h"
 
 namespace tallix {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/coverage_mask.h"
 #include "panes/label_face.h"
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/format.h"
 
 namespace tallix {

@@ -3,7 +3,7 @@
 // Key sequences for the key-path benchmarks. Each workload ends where it can
 // start again, so cycling through it keeps the state from drifting.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix::bench {
 

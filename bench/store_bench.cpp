@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "frontend/calculator.h"
 #include "platform/registry.h"

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "key_workloads.h"

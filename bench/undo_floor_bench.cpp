@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 
 namespace tallix {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/tape.h"
 #include "format/display_text.h"
 #include "format/format.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine/tape/tape.h"
 
 namespace tallix::cli {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cli/host_settings.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/tape.h"
 #include "platform/paths.h"
 #include "store/load_sanitizer.h"

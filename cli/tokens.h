@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix::cli {
 

@@ -16,11 +16,14 @@
 # made a run of keys about 15 % faster there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TALLIX_SANITIZE AND NOT TALLIX_BUILD_FUZZERS)
   set(TALLIX_CLI_LTO "$<CONFIG:Release>")
-  target_compile_options(tallix_engine PRIVATE "$<${TALLIX_CLI_LTO}:-flto=auto;-ffat-lto-objects>")
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
     set(TALLIX_LIBRARY_COPIES -mstringop-strategy=libcall)
   endif()
 else()
   set(TALLIX_CLI_LTO 0)
 endif()
-target_compile_options(tallix_engine PRIVATE ${TALLIX_LIBRARY_COPIES})
+
+# What every engine layer's library is compiled with.
+function(tallix_cli_optimisation target)
+  target_compile_options(${target} PRIVATE "$<${TALLIX_CLI_LTO}:-flto=auto;-ffat-lto-objects>" ${TALLIX_LIBRARY_COPIES})
+endfunction()

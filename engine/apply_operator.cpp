@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/register_arithmetic.h"
+#include "core/records.h"
+#include "functions/register_arithmetic.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"

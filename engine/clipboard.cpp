@@ -2,8 +2,8 @@
 #include "engine/clipboard.h"
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/value_tags.h"
+#include "core/records.h"
+#include "core/value_tags.h"
 #include "format/format.h"
 #include "functions/word_type.h"
 

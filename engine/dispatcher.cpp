@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/dispatcher.h"
 
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine/entry.h"
 #include "engine/evaluate.h"
 #include "engine/macro.h"
-#include "engine/records.h"
-#include "engine/registers.h"
+#include "core/records.h"
+#include "functions/registers.h"
 #include "engine/stages.h"
 #include "engine/tape/tape_recorder.h"
 #include "engine/undo.h"

@@ -2,7 +2,7 @@
 #pragma once
 // The key dispatcher: every key press of every source ends here.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/format.h"
 
 namespace tallix {

@@ -3,7 +3,7 @@
 // Number entry: digits, point, EEX, sign and backspace build entryText, and X
 // follows its value after every key.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/stages.h"
 #include "finance/cash_flows.h"
 
@@ -78,6 +78,26 @@ bool StageOperator(FunctionCode code, OperatorClass kind) {
 }
 
 }  // namespace
+
+// A marker on top is not an operator and stays where it is.
+void EvaluateOne() {
+    if (IsBinaryOperator(TopOp())) ApplyOperator(PopOp());
+}
+
+void EvaluateAll() {
+    while (!OpStackIsEmpty() && TopOp() != code::kEnter) {
+        const FunctionCode op = PopOp();
+        if (ApplyOperator(op)) g_calc.lastOp = op;
+    }
+}
+
+void EvaluateToParen() {
+    while (!OpStackIsEmpty()) {
+        const FunctionCode op = PopOp();
+        if (op == code::kOpenParen) return;
+        ApplyOperator(op);
+    }
+}
 
 bool OperatorStage(FunctionCode code) {
     const OperatorClass kind = ClassOf(code);

@@ -8,10 +8,10 @@
 #include <iterator>
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/registers.h"
+#include "core/records.h"
+#include "functions/registers.h"
 #include "engine/stages.h"
-#include "engine/truncate.h"
+#include "core/truncate.h"
 #include "finance/compounding.h"
 #include "finance/tvm.h"
 #include "functions/dates.h"

@@ -2,7 +2,7 @@
 // The format stage (std, sci, eng, fix waiting for their digit) and the mode
 // stage (beg, angle modes, number bases).
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/stages.h"
 #include "functions/word_type.h"
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 
@@ -27,16 +27,6 @@ void Store(FunctionCode code) {
 }
 
 }  // namespace
-
-void ClearMacro() {
-    SetModeFlag(mode_flag::kMacroRecording | mode_flag::kMacroPlaying | mode_flag::kMacroPaused |
-                    mode_flag::kMacroRunning,
-                false);
-    g_calc.macroPos = 0;
-    g_calc.macroResumeKey = kNone;
-    g_macro.macroLength = 0;
-    g_macroDirty = true;
-}
 
 bool RecordKey(FunctionCode code) {
     if (g_macro.macroLength >= kRecordableKeys) {

@@ -2,11 +2,10 @@
 #pragma once
 // The keystroke macro: recorded into MacroRecord, played through ProcessKey.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 
-void ClearMacro();
 // Appends a key to the recording; false when the macro is full.
 bool RecordKey(FunctionCode code);
 void RecordToggle();  // 212

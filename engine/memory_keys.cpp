@@ -3,10 +3,10 @@
 // the memory register M directly, without a prefix.
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/register_arithmetic.h"
+#include "core/records.h"
+#include "functions/register_arithmetic.h"
 #include "engine/register_stage.h"
-#include "engine/registers.h"
+#include "functions/registers.h"
 
 namespace tallix {
 

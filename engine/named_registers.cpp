@@ -3,10 +3,10 @@
 // the keys that work with one prefix operation only (STO amrt, RCL Nj ...).
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/register_stage.h"
-#include "engine/registers.h"
-#include "engine/truncate.h"
+#include "functions/registers.h"
+#include "core/truncate.h"
 #include "functions/dates.h"
 #include "functions/random.h"
 #include "functions/units.h"

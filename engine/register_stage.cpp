@@ -4,10 +4,10 @@
 
 #include "engine/register_stage.h"
 
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
-#include "engine/register_arithmetic.h"
-#include "engine/registers.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
+#include "functions/register_arithmetic.h"
+#include "functions/registers.h"
 #include "engine/stages.h"
 
 namespace tallix {

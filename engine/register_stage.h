@@ -3,8 +3,8 @@
 // The pieces of the register stage: the argument keys of a pending prefix
 // and the memory keys.
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

@@ -3,7 +3,7 @@
 // The stages that ProcessKey offers a code to, in chain order. Each returns
 // whether it claimed the code (and did the work).
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/tape.h"
 
 namespace tallix {

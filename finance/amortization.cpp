@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/truncate.h"
+#include "core/stack.h"
+#include "core/records.h"
+#include "core/truncate.h"
 #include "finance/cash_flows.h"
 #include "format/format.h"
 

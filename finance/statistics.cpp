@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/registers.h"
+#include "core/stack.h"
+#include "core/records.h"
+#include "functions/registers.h"
 #include "finance/wide_sums.h"
 #include "numeric/double_double.h"
 #include "numeric/rounded_arithmetic.h"

@@ -2,9 +2,9 @@
 #pragma once
 // Statistics: the sums, means, deviations and the linear regression.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

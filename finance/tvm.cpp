@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "finance/compounding.h"
 #include "numeric/rounded_arithmetic.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "numeric/decimal_digits.h"
 
 namespace tallix {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/date_text.h"
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "functions/dates.h"
 #include "functions/units.h"
 #include "platform/locale_text.h"

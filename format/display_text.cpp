@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/display_text.h"
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/format.h"
 
 namespace tallix {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/records.h"
-#include "engine/value_tags.h"
+#include "core/records.h"
+#include "core/value_tags.h"
 #include "numeric/decimal_digits.h"
 
 namespace tallix {

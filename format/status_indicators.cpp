@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/status_indicators.h"
 
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 
 namespace tallix {
 

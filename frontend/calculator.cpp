@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/store_session.h"
 #include "store/record_store.h"
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "format/display_text.h"
 #include "frontend/frame_commands.h"
 #include "frontend/frame_host.h"

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/clipboard.h"
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "format/format.h"
 #include "functions/date_time_entry.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 

@@ -8,7 +8,7 @@
 #include "frontend/hardware_keys.h"
 #include <optional>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/messages.h"
+#include "core/messages.h"
 #include "functions/dates.h"
 
 namespace tallix {

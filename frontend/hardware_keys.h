@@ -2,7 +2,7 @@
 #pragma once
 // What the keys of a hardware keyboard mean to the calculator.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "platform/registry.h"
 #include "store/record_store.h"

@@ -3,7 +3,7 @@
 // What the Enter Date and Enter Time dialogs start from and what their OK
 // does to the stack. The frame shows the dialogs; the rules live here.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "functions/dates.h"
 
 namespace tallix {

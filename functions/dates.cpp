@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/registers.h"
+#include "core/stack.h"
+#include "core/records.h"
+#include "functions/registers.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/units.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "functions/word_type.h"
 #include "numeric/rounded_arithmetic.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 // Integer arithmetic in the word types, wrapping to the width.
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

@@ -2,7 +2,7 @@
 #pragma once
 // The tags of the units, by name.
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix::unit_tag {
 

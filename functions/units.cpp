@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "functions/dates.h"
 #include "numeric/rounded_arithmetic.h"
 

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 #include "functions/unit_tables.h"
 
 namespace tallix {

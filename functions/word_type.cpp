@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 

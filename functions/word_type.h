@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

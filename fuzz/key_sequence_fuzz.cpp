@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "format/format.h"
 #include "fuzz_input.h"

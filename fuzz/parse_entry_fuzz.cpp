@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/clipboard.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/format.h"
 #include "fuzz_input.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "fuzz_input.h"
 #include "store/record_store.h"

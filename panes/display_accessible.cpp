@@ -9,9 +9,9 @@
 #include <QDBusVariant>
 #include <QStringList>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/status_indicators.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 #include "panes/main_display.h"
 #include "panes/read_only_text.h"
 #include "panes/status_indicators.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/logical_size.h"
 #include "panes/pane_fonts.h"
 #include "panes/qt_colors.h"

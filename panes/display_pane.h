@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 #include "format/display_text.h"
 #include "panes/theme.h"
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "panes/keypad_geometry.h"
 
 namespace tallix {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 #include "panes/theme.h"
 
 namespace tallix {

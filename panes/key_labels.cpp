@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "engine/code_rewrite.h"
-#include "engine/drawn_labels.h"
+#include "core/code_rewrite.h"
+#include "core/drawn_labels.h"
 
 namespace tallix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/code_rewrite.h"
-#include "engine/function_names.h"
+#include "core/code_rewrite.h"
+#include "core/function_names.h"
 #include "panes/coverage_mask.h"
 #include "panes/glyph_sheets.h"
 #include "panes/keypad_accessible.h"

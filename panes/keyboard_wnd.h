@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/function_codes.h"
-#include "engine/records.h"
+#include "core/function_codes.h"
+#include "core/records.h"
 #include "panes/key_colors.h"
 #include "panes/keypad_geometry.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 #include "panes/keypad_accessible.h"
 
 namespace tallix {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/coverage_mask.h"
 #include "panes/display_accessible.h"
 #include "panes/qt_colors.h"

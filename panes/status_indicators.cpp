@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 #include "panes/coverage_mask.h"
 #include "panes/label_face.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/theme_colors.h"
 
 namespace tallix {

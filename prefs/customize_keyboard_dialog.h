@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "engine/records.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "core/records.h"
+#include "layouts/keyboard_layouts.h"
 #include "views/titled_dialog.h"
 
 class QCheckBox;

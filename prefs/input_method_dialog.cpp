@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/help_anchors.h"
 #include "views/dialog_title.h"
 #include "views/help_key.h"

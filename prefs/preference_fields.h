@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/bit_field.h"
-#include "engine/records.h"
+#include "core/bit_field.h"
+#include "core/records.h"
 
 namespace tallix {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "prefs/preference_fields.h"
 
 class QPushButton;

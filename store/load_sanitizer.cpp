@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 

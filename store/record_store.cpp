@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "store/printable_text.h"
 #include "store/record_header.h"
 #include "store/sqlite_util.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "platform/registry.h"
 #include "store/old_preferences.h"
 #include "store/record_store.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "store/load_sanitizer.h"
 #include "store/record_store.h"
 #include "store/registry_migration.h"

@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <cmath>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/help_anchors.h"
-#include "views/physical_constants.h"
+#include "functions/physical_constants.h"
 
 namespace tallix {
 

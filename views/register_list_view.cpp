@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/register_list_view.h"
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 

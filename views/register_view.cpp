@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "app/help_viewer.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/display_pane.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 #include "views/dialog_title.h"
 
 class QDialogButtonBox;

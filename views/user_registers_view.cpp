@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 

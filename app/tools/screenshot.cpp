@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/tools/guide_calculator.h"
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace {
 

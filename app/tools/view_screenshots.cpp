@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "app/tools/guide_calculator.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "views/register_views.h"
 
 namespace {

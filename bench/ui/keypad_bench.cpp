@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/keypads.h"
 
 namespace tallix {

@@ -25,13 +25,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawn_labels.h"
-#include "engine/function_names.h"
-#include "engine/records.h"
-#include "engine/value_tags.h"
+#include "core/drawn_labels.h"
+#include "core/function_names.h"
+#include "core/records.h"
+#include "core/value_tags.h"
 #include "numeric/decimal_digits.h"
-#include "panes/layouts/keyboard_layouts.h"
-#include "views/physical_constants.h"
+#include "layouts/keyboard_layouts.h"
+#include "functions/physical_constants.h"
 
 namespace tallix {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "platform/clock.h"
 

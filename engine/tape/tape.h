@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/tape/tape_value.h"
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 #include "platform/civil_time.h"
 
 namespace tallix {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/register_stage.h"
-#include "engine/registers.h"
+#include "functions/registers.h"
 #include "engine/tape/tape.h"
 #include "engine/tape/tape_rules.h"
 #include "engine/tape/tape_value.h"

@@ -3,8 +3,8 @@
 // The recorder: watches one key through ProcessKey, from the state before it
 // to the state after it, and prints on the tape what the key computed.
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

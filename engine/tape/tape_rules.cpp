@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/drawn_labels.h"
+#include "core/drawn_labels.h"
 
 namespace tallix {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

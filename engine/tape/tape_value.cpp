@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tape/tape_value.h"
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/tape/singular_units.h"
 #include "format/display_text.h"
 #include "functions/units.h"

@@ -20,7 +20,7 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "temporary_home.h"
 
 namespace tallix {

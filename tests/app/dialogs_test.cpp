@@ -23,8 +23,8 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 #include "functions/date_time_entry.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"

@@ -18,8 +18,8 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "prefs/input_method_dialog.h"

@@ -15,7 +15,7 @@
 
 #include "calculator_under_test.h"
 #include "store_held.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/display_pane.h"
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/preferences_sheet.h"

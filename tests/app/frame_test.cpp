@@ -30,7 +30,7 @@
 #include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "app/tape_panel.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/label_face.h"

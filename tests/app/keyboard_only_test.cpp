@@ -21,11 +21,11 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
-#include "engine/code_rewrite.h"
-#include "engine/records.h"
+#include "core/code_rewrite.h"
+#include "core/records.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/input_method_dialog.h"
 #include "calculator_under_test.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/value_tags.h"
-#include "views/physical_constants.h"
+#include "core/value_tags.h"
+#include "functions/physical_constants.h"
 
 namespace tallix {
 

@@ -23,7 +23,7 @@
 #include "app/calc_frame.h"
 #include "app/message_boxes.h"
 #include "app/page_toolbar.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "app/calc_frame.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
 #include "panes/display_pane.h"

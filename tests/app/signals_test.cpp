@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "store/record_store.h"
 #include "store/state_io.h"
 #include "temporary_home.h"

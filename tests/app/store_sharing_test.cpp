@@ -20,7 +20,7 @@
 #include "app/calc_frame.h"
 #include "app/startup.h"
 #include "../file_size_limit.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "calculator_under_test.h"
 #include "panes/keyboard_wnd.h"
 #include "panes/main_display.h"

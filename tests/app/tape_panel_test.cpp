@@ -16,7 +16,7 @@
 #include "app/calc_frame.h"
 #include "app/startup.h"
 #include "app/tape_panel.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/keypads.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"

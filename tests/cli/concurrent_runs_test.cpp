@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "store/record_store.h"
 #include "tests/cli/cli_folder_test.h"
 #include "tests/cli/cli_run.h"

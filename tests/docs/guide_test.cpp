@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/function_names.h"
+#include "core/function_names.h"
 #include "frontend/help_anchors.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 namespace {

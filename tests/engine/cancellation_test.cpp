@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine_fixture.h"
 #include "format/display_text.h"
 #include "numeric/rounded_arithmetic.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "format/date_text.h"
 #include "functions/dates.h"
 #include "platform/locale_text.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "engine/dispatcher.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 
 namespace tallix::testing {

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "engine/code_rewrite.h"
-#include "engine/drawn_labels.h"
-#include "engine/function_names.h"
+#include "core/code_rewrite.h"
+#include "core/drawn_labels.h"
+#include "core/function_names.h"
 
 namespace tallix {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 #include "engine_fixture.h"
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/macro.h"
-#include "engine/messages.h"
+#include "core/messages.h"
 #include "engine_fixture.h"
 
 namespace tallix {

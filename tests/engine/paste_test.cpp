@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/clipboard.h"
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine_fixture.h"
 #include "format/format.h"
 #include "functions/word_type.h"

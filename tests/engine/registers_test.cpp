@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/registers.h"
+#include "functions/registers.h"
 #include "functions/dates.h"
 #include "engine_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/tape/singular_units.h"
 #include "engine/tape/tape.h"
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 #include "engine_fixture.h"
 
 namespace tallix {

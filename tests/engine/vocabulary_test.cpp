@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "engine/code_rewrite.h"
-#include "engine/function_codes.h"
-#include "engine/records.h"
-#include "engine/value_tags.h"
+#include "core/code_rewrite.h"
+#include "core/function_codes.h"
+#include "core/records.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"

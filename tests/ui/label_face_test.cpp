@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "panes/coverage_mask.h"
 #include "panes/key_labels.h"
 #include "panes/label_face.h"

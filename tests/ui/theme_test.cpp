@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "panes/key_colors.h"
 #include "panes/theme.h"
 

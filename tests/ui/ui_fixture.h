@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/undo.h"
 #include "panes/theme.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace tallix::testing {

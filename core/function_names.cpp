@@ -3,7 +3,7 @@
 // code order. Keep each sentence true to what the key does in every input
 // method; the user guide prints them beside the keys.
 
-#include "engine/function_names.h"
+#include "core/function_names.h"
 
 namespace tallix {
 

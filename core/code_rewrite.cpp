@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/code_rewrite.h"
+#include "core/code_rewrite.h"
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 

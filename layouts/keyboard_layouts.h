@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/function_codes.h"
-#include "engine/records.h"
+#include "core/function_codes.h"
+#include "core/records.h"
 
 namespace tallix {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/stack.h"
+#include "core/records.h"
 
 namespace tallix {
 
@@ -17,6 +17,7 @@ size_t Count() { return std::min<size_t>(g_calc.opCount, kOpStackSize); }
 }  // namespace
 
 bool OpStackHasRoom() { return Count() < kOpStackSize; }
+bool OpStackIsEmpty() { return Count() == 0; }
 
 bool PushOp(FunctionCode code) {
     if (!OpStackHasRoom()) return false;
@@ -36,26 +37,6 @@ FunctionCode PopOp() {
 FunctionCode TopOp() {
     const size_t n = Count();
     return n == 0 ? kNoFunction : g_calc.opStack[n - 1];
-}
-
-// A marker on top is not an operator and stays where it is.
-void EvaluateOne() {
-    if (IsBinaryOperator(TopOp())) ApplyOperator(PopOp());
-}
-
-void EvaluateAll() {
-    while (Count() > 0 && TopOp() != code::kEnter) {
-        const FunctionCode op = PopOp();
-        if (ApplyOperator(op)) g_calc.lastOp = op;
-    }
-}
-
-void EvaluateToParen() {
-    while (Count() > 0) {
-        const FunctionCode op = PopOp();
-        if (op == code::kOpenParen) return;
-        ApplyOperator(op);
-    }
 }
 
 }  // namespace tallix

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

@@ -3,8 +3,8 @@
 // Registers and memory: STO, RCL and x<> with their register numbers and
 // register arithmetic, the named registers and the memory keys.
 
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

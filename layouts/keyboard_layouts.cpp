@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layout tables as compiled into the program, and the cell rules over them.
 
-#include "panes/layouts/keyboard_layouts.h"
+#include "layouts/keyboard_layouts.h"
 
 #include <algorithm>
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 namespace {

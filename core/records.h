@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/bit_field.h"
-#include "engine/function_codes.h"
-#include "engine/value_tags.h"
+#include "core/bit_field.h"
+#include "core/function_codes.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 
@@ -453,6 +453,8 @@ void ClearFinancial();
 void ClearCashFlows();
 void ClearStatistics();
 void ClearDates();
+// Stops any recording or playing and empties the macro.
+void ClearMacro();
 void ClearAll();
 
 }  // namespace tallix

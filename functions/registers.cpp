@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three register operations that the register stage and the other parts call.
 
-#include "engine/registers.h"
+#include "functions/registers.h"
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
-#include "engine/register_arithmetic.h"
+#include "core/stack.h"
+#include "core/records.h"
+#include "functions/register_arithmetic.h"
 
 namespace tallix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/register_arithmetic.h"
+#include "functions/register_arithmetic.h"
 
 #include "functions/integer_ops.h"
 #include "functions/units.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/physical_constants.h"
+#include "functions/physical_constants.h"
 
 #include <algorithm>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/stack.h"
+#include "core/records.h"
 
 namespace tallix {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/evaluate.h"
-#include "engine/records.h"
+#include "core/stack.h"
+#include "core/records.h"
 
 namespace tallix {
 

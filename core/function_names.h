@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/drawn_labels.h"
+#include "core/drawn_labels.h"
 
 #include <algorithm>
 #include <iterator>

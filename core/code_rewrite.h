@@ -3,7 +3,7 @@
 // The fixed code rewrites and the integer-mode test. Each rewrite lives here
 // once and is called by the keypad, the macro recorder and the dispatcher.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

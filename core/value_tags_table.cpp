@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every value tag that has a name, in stored table order (the lookup takes the first match).
 
-#include "engine/value_tags.h"
+#include "core/value_tags.h"
 
 namespace tallix {
 

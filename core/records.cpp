@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/records.h"
+#include "core/records.h"
 
 #include <cstring>
 
-#include "engine/macro.h"
 
 namespace tallix {
 
@@ -206,6 +205,16 @@ void ClearDates() {
     g_regs.reg[reg::kHpd] = 24.0;
     if (g_regs.reg[reg::kFps] == 0.0) g_regs.reg[reg::kFps] = 30.0;
     g_regDirty = true;
+}
+
+void ClearMacro() {
+    SetModeFlag(mode_flag::kMacroRecording | mode_flag::kMacroPlaying | mode_flag::kMacroPaused |
+                    mode_flag::kMacroRunning,
+                false);
+    g_calc.macroPos = 0;
+    g_calc.macroResumeKey = kNone;
+    g_macro.macroLength = 0;
+    g_macroDirty = true;
 }
 
 void ClearAll() {

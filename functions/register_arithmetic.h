@@ -4,7 +4,7 @@
 // M-: one operation on a register (or M) and a value, with dates, units and
 // the integer twins handled by the function library.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 #include "functions/dates.h"
 
 namespace tallix {

@@ -2,7 +2,7 @@
 // The function-code vocabulary: one row per code, in code order.
 // Codes are stored in layouts, user keys, macros and the saved state: never renumber.
 
-#include "engine/function_codes.h"
+#include "core/function_codes.h"
 
 namespace tallix {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/messages.h"
+#include "core/messages.h"
 
 #include <array>
 
-#include "engine/records.h"
+#include "core/records.h"
 
 namespace tallix {
 

@@ -10,11 +10,11 @@
 #include <cstdint>
 
 #include "engine/evaluate.h"
-#include "engine/function_codes.h"
-#include "engine/records.h"
-#include "engine/registers.h"
+#include "core/function_codes.h"
+#include "core/records.h"
+#include "functions/registers.h"
 #include "engine/stages.h"
-#include "finance/cash_flows.h"
+#include "engine/finance_keys.h"
 #include "finance/statistics.h"
 #include "format/format.h"
 #include "functions/dates.h"

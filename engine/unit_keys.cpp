@@ -2,7 +2,7 @@
 // The unit stage: the unit keys, the temperature keys and the time-unit keys,
 // which on a date or a time of day take out one of its fields instead.
 
-#include "engine/records.h"
+#include "core/records.h"
 #include "engine/stages.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"

@@ -377,7 +377,7 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm|PAGE.1|README.md\n";
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm|PAGE.1|PAGE.md\n";
         return 2;
     }
     const std::string program = argv[1];

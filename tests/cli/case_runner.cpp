@@ -25,9 +25,11 @@
 // A user guide (a file ending in .htm) is read for its worked examples: the
 // text of every <pre class="example"> is a case in this form. A manual page
 // (a file ending in .1 or .1.in) is read for the blocks of its EXAMPLES
-// section that show a "$" line. In both, "$ echo 'KEYS' | tallix-cli ..."
-// gives KEYS and a newline as standard input, as the shell would. A wrong
-// example fails the test.
+// section that show a "$" line. A Markdown file (.md) is read for its code
+// blocks, indented by four spaces or fenced by ```, that start with a "$"
+// line. In all three, "$ echo 'KEYS' | tallix-cli ..." gives KEYS and a
+// newline as standard input, as the shell would. A wrong example fails the
+// test.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +175,54 @@ std::vector<NumberedLine> ManualExampleLines(const fs::path& file) {
             lines.push_back({number, text});
         }
     }
+    return lines;
+}
+
+// The code blocks of a Markdown file that start with a "$" line, as case
+// lines: an indented block (four spaces, after a blank line) or a fenced one
+// (```), each ending its case. A block with another first line (a command
+// to build, a figure) is no transcript and is left alone.
+std::vector<NumberedLine> MarkdownExampleLines(const fs::path& file) {
+    constexpr std::string_view kIndent = "    ";
+    constexpr std::string_view kFence = "```";
+    enum class Block { None, Indented, Fenced };
+    std::ifstream in(file);
+    std::vector<NumberedLine> lines;
+    std::string line;
+    Block block = Block::None;
+    bool takeBlock = false;
+    bool afterBlank = true;
+    auto endBlock = [&](int number) {
+        if (takeBlock) lines.push_back({number, ""});
+        block = Block::None;
+    };
+    auto take = [&](int number, const std::string& text) {
+        if (!takeBlock && !text.starts_with("$ ")) return;
+        takeBlock = true;
+        lines.push_back({number, text});
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+        const bool blank = line.find_first_not_of(' ') == std::string::npos;
+        if (block == Block::Fenced) {
+            if (line.starts_with(kFence)) {
+                endBlock(number);
+            } else {
+                take(number, line);
+            }
+        } else if (line.starts_with(kFence)) {
+            endBlock(number);
+            block = Block::Fenced;
+            takeBlock = false;
+        } else if (line.starts_with(kIndent) && !blank && (block == Block::Indented || afterBlank)) {
+            if (block == Block::None) takeBlock = false;
+            block = Block::Indented;
+            take(number, line.substr(kIndent.size()));
+        } else if (block == Block::Indented) {
+            endBlock(number);
+        }
+        afterBlank = blank;
+    }
+    endBlock(0);
     return lines;
 }
 
@@ -327,7 +377,7 @@ std::vector<std::string> Mismatches(const Case& c, const Outcome& got, const fs:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm|PAGE.1\n";
+        std::cerr << "usage: cli_case_runner TALLIX_CLI CASE_FILE|GUIDE.htm|PAGE.1|PAGE.md\n";
         return 2;
     }
     const std::string program = argv[1];
@@ -335,11 +385,14 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/tallix-cli-cases-XXXXXX";
     if (!mkdtemp(pattern)) return 2;
     const fs::path tmp = pattern;
-    // The runs must not touch the user's own store or registry.
+    // The runs must not touch the user's own store, registry or anything
+    // else below the home.
+    setenv("HOME", (tmp / "home").c_str(), 1);
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
 
     const std::vector<NumberedLine> lines = file.extension() == ".htm" ? GuideExampleLines(file)
+                                            : file.extension() == ".md"  ? MarkdownExampleLines(file)
                                             : IsManualPage(file)        ? ManualExampleLines(file)
                                                                         : CaseFileLines(file);
     const std::vector<Case> cases = ReadCases(file, lines, tmp.string());

@@ -85,8 +85,8 @@ struct FormOpener {
     const char* command = nullptr;
 };
 constexpr FormOpener kFormOpeners[] = {
-    {form::kPreferences, RunPreferences},
-    {form::kCustomizeKeyboard, RunCustomizeKeyboard, "&Keyboard..."},
+    {form::kPreferences, [](CCalcFrame& frame) { RunPreferences(frame); }},
+    {form::kCustomizeKeyboard, [](CCalcFrame& frame) { RunCustomizeKeyboard(frame); }, "&Keyboard..."},
     {form::kStack, OpenRegisterView<form::kStack>},
     {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
     {form::kConstants, OpenRegisterView<form::kConstants>},

@@ -20,7 +20,6 @@
 
 #include "app/focus_return.h"
 #include "app/frame_accessible.h"
-#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -42,6 +41,7 @@
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
 #include "views/register_views.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 

@@ -20,7 +20,6 @@
 
 #include "app/focus_return.h"
 #include "app/frame_accessible.h"
-#include "app/help_viewer.h"
 #include "app/key_events.h"
 #include "app/message_boxes.h"
 #include "app/page_list.h"
@@ -42,6 +41,7 @@
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
 #include "views/register_views.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 
@@ -85,8 +85,8 @@ struct FormOpener {
     const char* command = nullptr;
 };
 constexpr FormOpener kFormOpeners[] = {
-    {form::kPreferences, RunPreferences},
-    {form::kCustomizeKeyboard, RunCustomizeKeyboard, "&Keyboard..."},
+    {form::kPreferences, [](CCalcFrame& frame) { RunPreferences(frame); }},
+    {form::kCustomizeKeyboard, [](CCalcFrame& frame) { RunCustomizeKeyboard(frame); }, "&Keyboard..."},
     {form::kStack, OpenRegisterView<form::kStack>},
     {form::kUserRegisters, OpenRegisterView<form::kUserRegisters>},
     {form::kConstants, OpenRegisterView<form::kConstants>},

@@ -10,6 +10,7 @@
 
 #include "frontend/calculator.h"
 #include "frontend/frame_host.h"
+#include "prefs/settings_host.h"
 #include "views/register_view.h"
 
 class QAction;
@@ -27,20 +28,21 @@ class CPageToolbar;
 class CTapePanel;
 class MessageBoxes;
 
-class CCalcFrame : public QMainWindow, private FrameHost {
+class CCalcFrame : public QMainWindow, public SettingsHost, private FrameHost {
     Q_OBJECT
 public:
     explicit CCalcFrame(QWidget* parent = nullptr);
     ~CCalcFrame() override;
 
-    Calculator& commands() { return commands_; }
+    QWidget* formOwner() override { return this; }
+    Calculator& commands() override { return commands_; }
     // How an open register view runs its keys and its own changes: each is
     // a command of its own, since an open form does not hold the store.
     ViewKeyPath viewKeyPath();
     CMainDisplay* display() const { return display_; }
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
     // Each made when its view is first shown; null before.
-    CAdvancedKeypad* advancedKeypad() const { return advanced_; }
+    CAdvancedKeypad* advancedKeypad() const override { return advanced_; }
     CBasicKeypad* basicKeypad() const { return basic_; }
     CTapePanel* tapePanel() const { return tape_; }
     QAction* tapeAction() const { return tapeAction_; }
@@ -53,10 +55,10 @@ public:
 
     void openPreferences();
     // Applies the configuration words to the panes again (after a dialog changed them).
-    void refreshAfterSettings();
+    void refreshAfterSettings() override;
     void saveWindowSettings();
 
-    double zoom() const { return zoom_; }
+    double zoom() const override { return zoom_; }
     // Scales the panes within the window as it is.
     void setZoom(double zoom);
     // Scales the panes and the window with them (the zoom commands).

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "layouts/keyboard_layouts.h"
-#include "views/named_combo_box.h"
+#include "widgets/named_combo_box.h"
 
 namespace tallix {
 namespace {

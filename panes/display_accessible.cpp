@@ -13,8 +13,8 @@
 #include "format/status_indicators.h"
 #include "layouts/keyboard_layouts.h"
 #include "panes/main_display.h"
-#include "panes/read_only_text.h"
 #include "panes/status_indicators.h"
+#include "widgets/read_only_text.h"
 
 namespace tallix {
 namespace {

@@ -12,8 +12,8 @@
 #include "prefs/about_logo.h"
 #include "frontend/help_anchors.h"
 #include "frontend/program_notice.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
 
 namespace tallix {
 

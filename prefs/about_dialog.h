@@ -3,7 +3,7 @@
 // The About box: the logo, the product name and version, the libraries it
 // runs on and the licence of its typeface.
 
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 namespace tallix {
 

@@ -13,9 +13,9 @@
 
 #include "frontend/help_anchors.h"
 #include "panes/keypads.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
-#include "views/named_combo_box.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
+#include "widgets/named_combo_box.h"
 
 namespace tallix {
 

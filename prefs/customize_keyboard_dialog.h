@@ -7,7 +7,7 @@
 
 #include "core/records.h"
 #include "layouts/keyboard_layouts.h"
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 class QCheckBox;
 class QComboBox;

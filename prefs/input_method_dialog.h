@@ -2,7 +2,7 @@
 #pragma once
 // The dialog of a very first start: which input method the calculator uses.
 
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 class QComboBox;
 

@@ -4,10 +4,10 @@
 
 namespace tallix {
 
-class CCalcFrame;
+class SettingsHost;
 
 // Runs the dialog; when it is confirmed the user keys and the integer bit are
 // saved at once and the "User" page is drawn from them.
-void RunCustomizeKeyboard(CCalcFrame& frame);
+void RunCustomizeKeyboard(SettingsHost& host);
 
 }  // namespace tallix

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/open_preferences.h"
 
-#include "app/calc_frame.h"
+#include "frontend/calculator.h"
 #include "prefs/preferences_sheet.h"
+#include "prefs/settings_host.h"
 
 namespace tallix {
 
@@ -10,12 +11,12 @@ namespace tallix {
 // written as one command when it is confirmed, on whatever another window or
 // tallix-cli committed meanwhile, and committed at once, so a crash right
 // after the sheet closes keeps them.
-void RunPreferences(CCalcFrame& frame) {
-    CPreferencesSheet sheet(&frame, [&frame](FunctionCode code) { frame.commands().ExecuteKey(code); });
+void RunPreferences(SettingsHost& host) {
+    CPreferencesSheet sheet(host.formOwner(), [&host](FunctionCode code) { host.commands().ExecuteKey(code); });
     if (sheet.exec() != QDialog::Accepted) return;
-    frame.commands().RunCommand([&] {
+    host.commands().RunCommand([&] {
         sheet.Apply();
-        frame.refreshAfterSettings();
+        host.refreshAfterSettings();
     });
 }
 

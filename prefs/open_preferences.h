@@ -4,10 +4,10 @@
 
 namespace tallix {
 
-class CCalcFrame;
+class SettingsHost;
 
 // Runs the sheet; when it is confirmed the frame applies the new settings
 // at once and they are saved before anything else can happen.
-void RunPreferences(CCalcFrame& frame);
+void RunPreferences(SettingsHost& host);
 
 }  // namespace tallix

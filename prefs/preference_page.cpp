@@ -11,7 +11,7 @@
 
 #include "prefs/control_text.h"
 #include "prefs/tap_group.h"
-#include "views/named_combo_box.h"
+#include "widgets/named_combo_box.h"
 
 namespace tallix {
 

@@ -12,8 +12,8 @@
 #include "frontend/help_anchors.h"
 #include "prefs/control_text.h"
 #include "prefs/preference_page.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
 
 namespace tallix {
 

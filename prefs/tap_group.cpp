@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "prefs/control_text.h"
-#include "views/named_combo_box.h"
+#include "widgets/named_combo_box.h"
 
 namespace tallix {
 

@@ -8,8 +8,8 @@
 #include "frontend/help_anchors.h"
 #include "functions/dates.h"
 #include "views/calendar_accessible.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
 
 namespace tallix {
 

@@ -2,7 +2,7 @@
 #pragma once
 // Enter Date: a month calendar on which the date and time keys' date is picked.
 
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 class QCalendarWidget;
 

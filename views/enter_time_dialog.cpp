@@ -10,9 +10,9 @@
 
 #include "frontend/help_anchors.h"
 #include "functions/date_time_entry.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
-#include "views/named_combo_box.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
+#include "widgets/named_combo_box.h"
 
 namespace tallix {
 

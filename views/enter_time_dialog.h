@@ -3,7 +3,7 @@
 // Enter Time: an hour of a twelve-hour clock, the minutes in tens and units,
 // and AM or PM, for the time key.
 
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 class QComboBox;
 class QRadioButton;

@@ -10,15 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/help_viewer.h"
 #include "core/records.h"
 #include "panes/display_pane.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
-#include "views/dialog_title.h"
-#include "views/help_key.h"
 #include "views/row_accessible.h"
 #include "views/scroll_view.h"
+#include "widgets/dialog_title.h"
+#include "widgets/help_key.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 

@@ -13,7 +13,7 @@
 
 #include "core/function_codes.h"
 #include "core/value_tags.h"
-#include "views/dialog_title.h"
+#include "widgets/dialog_title.h"
 
 class QDialogButtonBox;
 class QHBoxLayout;

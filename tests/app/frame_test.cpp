@@ -25,7 +25,6 @@
 #include <QToolButton>
 
 #include "app/calc_frame.h"
-#include "app/help_viewer.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
@@ -36,6 +35,7 @@
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
+#include "widgets/help_viewer.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
 

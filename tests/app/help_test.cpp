@@ -15,7 +15,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "app/help_viewer.h"
+#include "widgets/help_viewer.h"
 #include "calculator_under_test.h"
 #include "frontend/help_anchors.h"
 

@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include "panes/read_only_text.h"
+#include "widgets/read_only_text.h"
 
 class QComboBox;
 class QWidget;

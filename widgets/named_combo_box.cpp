@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/named_combo_box.h"
+#include "widgets/named_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/dialog_title.h"
+#include "widgets/dialog_title.h"
 
 #include <QPainter>
 #include <QWidget>

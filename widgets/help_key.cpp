@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/help_key.h"
+#include "widgets/help_key.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include "app/help_viewer.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/guide_accessible.h"
+#include "widgets/guide_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

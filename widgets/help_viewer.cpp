@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/help_viewer.h"
+#include "widgets/help_viewer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/guide_accessible.h"
+#include "widgets/guide_accessible.h"
 
 namespace tallix {
 

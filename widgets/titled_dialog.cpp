@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/titled_dialog.h"
+#include "widgets/titled_dialog.h"
 
 #include <QPainter>
 
-#include "views/dialog_title.h"
+#include "widgets/dialog_title.h"
 
 namespace tallix {
 

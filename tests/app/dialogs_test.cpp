@@ -33,7 +33,7 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
-#include "../civil_calendar.h"
+#include "tests/support/civil_calendar.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
 

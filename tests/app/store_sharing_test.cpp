@@ -19,7 +19,7 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
-#include "../file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 #include "core/records.h"
 #include "calculator_under_test.h"
 #include "panes/keyboard_wnd.h"

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "app/calc_frame.h"
 #include "app/tape_panel.h"
 #include "app/tape_printing.h"

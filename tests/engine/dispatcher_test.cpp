@@ -3,7 +3,7 @@
 
 #include "engine/stages.h"
 #include "engine/undo.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

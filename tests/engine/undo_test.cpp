@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/undo.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "core/value_tags.h"
 #include "functions/physical_constants.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 
@@ -65,7 +66,7 @@ private slots:
         for (int i = 0; i < kConstantCount; ++i) QCOMPARE(kPhysicalConstants[i].name, ValueTag(3600 + i));
         for (int i = 0; i < kConstantCount; ++i) {
             const ValueTag unit = kPhysicalConstants[i].unit;
-            const ValueTag expected = i == 7 ? 1910 : (i == 15 || i == 17) ? 1906 : 0;  // m/s; kg
+            const ValueTag expected = i == 7 ? unit_tag::kMPerS : (i == 15 || i == 17) ? unit_tag::kKg : kPlainNumber;
             QCOMPARE(unit, expected);
         }
     }

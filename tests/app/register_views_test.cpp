@@ -18,6 +18,7 @@
 #include "app/calc_frame.h"
 #include "core/records.h"
 #include "calculator_under_test.h"
+#include "functions/unit_tags.h"
 #include "scripted_boxes.h"
 #include "panes/display_pane.h"
 #include "panes/keypads.h"
@@ -383,7 +384,7 @@ private slots:
             QVERIFY(!view.isVisible());
         });
         QCOMPARE(X(), 299792458.0);
-        QCOMPARE(XTag(), ValueTag{1910});
+        QCOMPARE(XTag(), unit_tag::kMPerS);
         QCOMPARE(Y(), 5.0);
         QVERIFY(!Entering());
         const int top = g_calc.lastConstant;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tests/support/engine_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -25,7 +26,7 @@ struct LabelCase {
 // cash flows exist; an index that names no flow adds no count.
 const LabelCase kLabelCases[] = {
     {"plain number has no label", kPlainNumber, kNoIndex, -1, 0, ""},
-    {"unit name", 1903, kNoIndex, -1, 0, "meters"},
+    {"unit name", unit_tag::kMeters, kNoIndex, -1, 0, "meters"},
     {"a square as the key shows it", 1302, kNoIndex, -1, 0, "sum x\u00B2"},
     {"a square of y too", 1304, kNoIndex, -1, 0, "sum y\u00B2"},
     {"a sum without a square", 1305, kNoIndex, -1, 0, "sum xy"},
@@ -64,7 +65,7 @@ TEST_F(DisplayText, StackLineLabels) {
 // A value that cannot be shown is "error" without any label, fixed or tagged.
 TEST_F(DisplayText, ErrorHasNoLabel) {
     g_calc.stackValue[0] = std::numeric_limits<double>::infinity();
-    g_calc.stackTag[0] = 1903;
+    g_calc.stackTag[0] = unit_tag::kMeters;
     const DisplayLine line = StackLine(0, "X: ", false);
     EXPECT_TRUE(line.error);
     EXPECT_EQ(LineText(line), "error");
@@ -74,7 +75,7 @@ TEST_F(DisplayText, ErrorHasNoLabel) {
 TEST_F(DisplayText, EntryLineShowsTheTypedText) {
     ProcessKey(code::kDigit1);
     ProcessKey(code::kDigit2);
-    g_calc.stackTag[0] = 1903;
+    g_calc.stackTag[0] = unit_tag::kMeters;
     const DisplayLine line = StackLine(0, "", false);
     EXPECT_FALSE(line.error);
     EXPECT_EQ(line.label, "");

@@ -7,6 +7,7 @@
 #include "functions/registers.h"
 #include "functions/dates.h"
 #include "tests/support/engine_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -79,21 +80,21 @@ TEST_F(Registers, ThePendingFormIsFixedWhenThePrefixIsPressed) {
 
 TEST_F(Registers, RecallAndExchange) {
     Reg(12) = 8;
-    RegTag(12) = 1901;  // feet
-    PlaceX(5, 1903);     // meters
+    RegTag(12) = unit_tag::kFeet;
+    PlaceX(5, unit_tag::kMeters);
     ASSERT_TRUE(Keys({code::kExchange, code::kDigit1, code::kDigit2}));
     EXPECT_EQ(X(), 8);
-    EXPECT_EQ(XTag(), 1901);
+    EXPECT_EQ(XTag(), unit_tag::kFeet);
     EXPECT_EQ(Reg(12), 5);
-    EXPECT_EQ(RegTag(12), 1903);
+    EXPECT_EQ(RegTag(12), unit_tag::kMeters);
     ASSERT_TRUE(Keys({code::kRecall, code::kDigit1, code::kDigit2}));
     EXPECT_EQ(X(), 5);
-    EXPECT_EQ(XTag(), 1903);
+    EXPECT_EQ(XTag(), unit_tag::kMeters);
 }
 
 TEST_F(Registers, RegistersFromOneHundredCarryNoTag) {
     Reg(reg::kSumX) = 4;
-    PlaceX(9, 1901);
+    PlaceX(9, unit_tag::kFeet);
     SwapRegister(reg::kSumX);
     EXPECT_EQ(X(), 4);
     EXPECT_EQ(XTag(), kPlainNumber);
@@ -156,9 +157,9 @@ TEST_F(Registers, CashFlowKeepsItsLabelUnderAPlainValue) {
     ASSERT_TRUE(Keys({code::kExchange, code::kDigit0, code::kDigit3}));
     EXPECT_EQ(XTag(), tag::kCFj);
     EXPECT_EQ(g_calc.stackIndex[0], 3) << "so does one exchanged into X";
-    PlaceX(2, 1901);
+    PlaceX(2, unit_tag::kFeet);
     ASSERT_TRUE(Keys({code::kStore, code::kDigit0, code::kDigit3}));
-    EXPECT_EQ(RegTag(3), 1901) << "a tagged value does replace the label";
+    EXPECT_EQ(RegTag(3), unit_tag::kFeet) << "a tagged value does replace the label";
 }
 
 // ---- cancelling ---------------------------------------------------------------
@@ -346,10 +347,10 @@ TEST_F(Registers, NamedRegisterExtras) {
 
 TEST_F(Registers, ArithmeticOnANamedRegisterKeepsXAsItWas) {
     Reg(reg::kPV) = 100;
-    PlaceX(20, 1901);
+    PlaceX(20, unit_tag::kFeet);
     ASSERT_TRUE(Keys({code::kStore, code::kAdd, code::kPV}));
     EXPECT_EQ(Reg(reg::kPV), 120);
-    EXPECT_EQ(XTag(), 1901);
+    EXPECT_EQ(XTag(), unit_tag::kFeet);
 }
 
 // A plain STO or x<> brings X into the form of a date register first; a
@@ -452,10 +453,10 @@ TEST_F(Registers, OneOperationKeysWithTheOtherPrefixRunOnTheirOwn) {
 // ---- memory -------------------------------------------------------------------
 
 TEST_F(Registers, MemoryKeys) {
-    PlaceX(2.5, 1901);
+    PlaceX(2.5, unit_tag::kFeet);
     ASSERT_TRUE(Keys({code::kStoreMemory}));
     EXPECT_EQ(g_regs.memoryValue, 2.5);
-    EXPECT_EQ(g_regs.memoryTag, 1901);
+    EXPECT_EQ(g_regs.memoryTag, unit_tag::kFeet);
     PlaceX(0.1);
     g_regs.memoryValue = 0.3;
     g_regs.memoryTag = kPlainNumber;
@@ -481,7 +482,7 @@ TEST_F(Registers, RecallMemoryAfterTypingANumber) {
     for (const auto& c : cases) {
         ResetAllRecords();
         g_regs.memoryValue = 9;
-        g_regs.memoryTag = 1901;
+        g_regs.memoryTag = unit_tag::kFeet;
         if (c.method == code::kRpn) {
             ASSERT_TRUE(Keys({c.method, code::kDigit1, code::kDigit2, code::kRecallMemory})) << c.method;
         } else {
@@ -489,7 +490,7 @@ TEST_F(Registers, RecallMemoryAfterTypingANumber) {
                 << c.method;
         }
         EXPECT_EQ(X(), c.x) << c.method;
-        EXPECT_EQ(XTag(), 1901) << c.method;
+        EXPECT_EQ(XTag(), unit_tag::kFeet) << c.method;
         EXPECT_EQ(Y(), c.y) << c.method;
     }
 }

@@ -8,6 +8,7 @@
 #include "tests/support/engine_fixture.h"
 #include "functions/random.h"
 #include "functions/scientific.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(Scientific, HypIsNotAFunctionOfX) {
 
 TEST_F(Scientific, PolarAngleIsThePlainArctangent) {
     SetY(0);
-    PlaceX(-1, 1901);
+    PlaceX(-1, unit_tag::kFeet);
     ASSERT_TRUE(Keys({code::kToPol}));
     EXPECT_EQ(X(), 1);
     EXPECT_EQ(Y(), 0) << "the quadrant is not resolved: 0, not 180";
@@ -162,7 +163,7 @@ TEST_F(Scientific, PolarAngleIsThePlainArctangent) {
     EXPECT_EQ(g_calc.lastX, -1);
 
     SetY(3);
-    SetYTag(1901);
+    SetYTag(unit_tag::kFeet);
     PlaceX(4);
     ASSERT_TRUE(Keys({code::kToPol}));
     EXPECT_EQ(X(), 5);
@@ -246,19 +247,19 @@ TEST_F(Scientific, ResultTags) {
     } cases[] = {
         {"ip keeps a time unit", code::kIp, tag::kDays, tag::kDays},
         {"abs keeps a word type", code::kAbs, tag::kS16, tag::kS16},
-        {"floor keeps a length", code::kFloor, 1901, 1901},
+        {"floor keeps a length", code::kFloor, unit_tag::kFeet, unit_tag::kFeet},
         {"fp drops a result label", code::kFp, tag::kCFj, kPlainNumber},
         {"rnd drops the memory label", code::kRnd, tag::kMemory, kPlainNumber},
-        {"sin drops every tag", code::kSin, 1903, kPlainNumber},
+        {"sin drops every tag", code::kSin, unit_tag::kMeters, kPlainNumber},
         {"ln drops every tag", code::kLn, tag::kDays, kPlainNumber},
-        {"square root of square meters", code::kSqrt, 1917, 1903},
-        {"square of feet", code::kSquare, 1901, 1915},
-        {"cube root of cubic centimeters", code::kCbrt, 1944, 1930},
-        {"cube of yards", code::kCube, 1932, 1945},
-        {"square root of acres has no length", code::kSqrt, 1939, kPlainNumber},
-        {"square of nautical miles has no area", code::kSquare, 1934, kPlainNumber},
-        {"square root of a length is no unit", code::kSqrt, 1901, kPlainNumber},
-        {"cube of an area is no unit", code::kCube, 1915, kPlainNumber},
+        {"square root of square meters", code::kSqrt, unit_tag::kSqMeters, unit_tag::kMeters},
+        {"square of feet", code::kSquare, unit_tag::kFeet, unit_tag::kSqFeet},
+        {"cube root of cubic centimeters", code::kCbrt, unit_tag::kCubicCm, unit_tag::kCm},
+        {"cube of yards", code::kCube, unit_tag::kYards, unit_tag::kCubicYd},
+        {"square root of acres has no length", code::kSqrt, unit_tag::kAcres, kPlainNumber},
+        {"square of nautical miles has no area", code::kSquare, unit_tag::kNmi, kPlainNumber},
+        {"square root of a length is no unit", code::kSqrt, unit_tag::kFeet, kPlainNumber},
+        {"cube of an area is no unit", code::kCube, unit_tag::kSqFeet, kPlainNumber},
         {"square of days is no unit", code::kSquare, tag::kDays, kPlainNumber},
     };
     for (const auto& c : cases) {
@@ -328,14 +329,14 @@ TEST_F(Scientific, RootsOfPerfectPowersAreExact) {
 }
 
 TEST_F(Scientific, UnitRootsOfPerfectPowersAreExact) {
-    PlaceX(27, 1944);  // cubic centimeters
+    PlaceX(27, unit_tag::kCubicCm);
     ASSERT_TRUE(Keys({code::kCbrt}));
     EXPECT_EQ(X(), 3);
-    EXPECT_EQ(XTag(), 1930);  // centimeters
-    PlaceX(0.0144, 1917);     // square meters
+    EXPECT_EQ(XTag(), unit_tag::kCm);
+    PlaceX(0.0144, unit_tag::kSqMeters);
     ASSERT_TRUE(Keys({code::kSqrt}));
     EXPECT_EQ(X(), 0.12);
-    EXPECT_EQ(XTag(), 1903);  // meters
+    EXPECT_EQ(XTag(), unit_tag::kMeters);
 }
 
 // x√y with an integer index is exact for perfect powers; other indices are
@@ -433,7 +434,7 @@ TEST_F(Scientific, PercentInEachInputMethod) {
 
 TEST_F(Scientific, RndKeepsWhatFixTwoShows) {
     ASSERT_TRUE(Keys({code::kFix, code::kDigit2}));
-    PlaceX(2.345678, 1901);
+    PlaceX(2.345678, unit_tag::kFeet);
     SetEntryFlag(entry_flag::kShowMode, true);
     ASSERT_TRUE(Keys({code::kRnd}));
     EXPECT_EQ(X(), 2.35);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "tests/support/store_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -109,8 +110,8 @@ TEST_F(Migration, RegistersOfTheCurrentLayoutAreTakenAsTheyAre) {
         stored.regVersion = version;
         stored.cfLast = 2;
         stored.memoryValue = 1.5;
-        stored.memoryTag = 1903;
-        stored.regTag[4] = 1901;
+        stored.memoryTag = unit_tag::kMeters;
+        stored.regTag[4] = unit_tag::kFeet;
         stored.cfCount[1] = 6;
         stored.reg[5] = 5.5;
         stored.reg[reg::kDpy] = 360;

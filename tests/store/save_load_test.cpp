@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/support/store_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -31,7 +32,7 @@ void FillEveryRecord() {
     }
     g_regs.cfLast = 42;
     g_regs.memoryValue = 3.5;
-    g_regs.memoryTag = 1903;
+    g_regs.memoryTag = unit_tag::kMeters;
     g_regs.reserved0 = 0xDEADBEEF;
     g_regs.reserved1 = 0x1234;
 

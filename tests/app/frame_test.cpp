@@ -96,8 +96,6 @@ class FrameTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     static void setDisplayLines(int lines) {
         config2_field::kDisplayLines.Set(g_config.config2, static_cast<unsigned>(lines));
     }
@@ -250,19 +248,14 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun(); }
 
     void init() {
         QSettings().clear();  // every test starts as a first start, window settings too
-        boxes_.titles.clear();
-        boxes_.answer = true;
-        startAfresh();
+        setUpTest();
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
         QVERIFY(firstStart());

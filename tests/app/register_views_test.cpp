@@ -61,8 +61,6 @@ class RegisterViewsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     void clickCell(CKeyboardWnd* keypad, Cell cell) {
         const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
         QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
@@ -137,14 +135,10 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun(); }
 
     void init() {
-        boxes_.titles.clear();
-        startAfresh();
+        setUpTest();
         // The page list takes the first focus and would keep the digits for
         // its own search; the calculator's keys are the frame's.
         frame()->setFocus();
@@ -154,7 +148,7 @@ private slots:
         boxes_.titles.clear();
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void scrollArithmetic_data() {
         QTest::addColumn<int>("content");

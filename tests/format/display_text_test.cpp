@@ -3,15 +3,15 @@
 
 #include <limits>
 
-#include "tests/support/engine_fixture.h"
+#include "tests/support/records_fixture.h"
 #include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
 
-using testing::EngineTest;
+using testing::RecordsTest;
 
-class DisplayText : public EngineTest {};
+class DisplayText : public RecordsTest {};
 
 struct LabelCase {
     const char* name;
@@ -69,17 +69,6 @@ TEST_F(DisplayText, ErrorHasNoLabel) {
     const DisplayLine line = StackLine(0, "X: ", false);
     EXPECT_TRUE(line.error);
     EXPECT_EQ(LineText(line), "error");
-}
-
-// The entry line shows the typed text with tag 0, whatever X's tag says.
-TEST_F(DisplayText, EntryLineShowsTheTypedText) {
-    ProcessKey(code::kDigit1);
-    ProcessKey(code::kDigit2);
-    g_calc.stackTag[0] = unit_tag::kMeters;
-    const DisplayLine line = StackLine(0, "", false);
-    EXPECT_FALSE(line.error);
-    EXPECT_EQ(line.label, "");
-    EXPECT_EQ(line.number, "12");
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine_fixture.h"
+#include "tests/support/records_fixture.h"
 #include "format/format.h"
 #include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
 namespace {
 
-using testing::EngineTest;
+using testing::RecordsTest;
 
 constexpr DisplayFormat kStd = DisplayFormat::Standard;
 constexpr DisplayFormat kFix = DisplayFormat::Fixed;
@@ -289,7 +289,7 @@ struct ParseCase {
     double value;
 };
 
-class ParseEntry : public EngineTest {};
+class ParseEntry : public RecordsTest {};
 
 TEST_F(ParseEntry, EveryRadixAndWordType) {
     constexpr NumberBase kDec = NumberBase::Decimal;
@@ -367,7 +367,7 @@ TEST_F(ParseEntry, RandomRoundTripKeepsTwelveDigits) {
     }
 }
 
-class FormatSettings : public EngineTest {};
+class FormatSettings : public RecordsTest {};
 
 TEST_F(FormatSettings, FormatValueReadsTheRecords) {
     config1_field::kDisplayFormat.Set(g_config.config1, static_cast<unsigned>(DisplayFormat::Fixed));

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/code_rewrite.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/records_fixture.h"
 #include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 namespace {
 
-using testing::EngineTest;
+using testing::RecordsTest;
 
 struct AdvancedCell {
     const char* name;
@@ -22,9 +22,9 @@ struct AdvancedCell {
 
 void PrintTo(const AdvancedCell& c, std::ostream* os) { *os << c.name; }
 
-class KeyboardLayouts : public EngineTest {};
+class KeyboardLayouts : public RecordsTest {};
 
-class AdvancedCells : public EngineTest, public ::testing::WithParamInterface<AdvancedCell> {};
+class AdvancedCells : public RecordsTest, public ::testing::WithParamInterface<AdvancedCell> {};
 
 TEST_P(AdvancedCells, HoldTheirCode) {
     const AdvancedCell& c = GetParam();

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every engine test starts from the records of a first start.
-
-#include <gtest/gtest.h>
+// Every engine test starts from the records of a first start, with nothing
+// to undo, and presses keys.
 
 #include <initializer_list>
 
 #include "engine/dispatcher.h"
-#include "core/records.h"
 #include "engine/undo.h"
+#include "tests/support/records_fixture.h"
 
 namespace tallix::testing {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public RecordsTest {
 protected:
     void SetUp() override {
-        ResetAllRecords();
+        RecordsTest::SetUp();
         ResetUndo();
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/records.h"
 #include "functions/dates.h"
+#include "functions/unit_tags.h"
 #include "tests/support/civil_calendar.h"
 
 namespace tallix {
@@ -46,7 +47,7 @@ TEST_F(DateArithmetic, AddAndSubtract) {
         {"date plus a year is 365.25 days", true, {kJanuary1, tag::kDate}, {1, tag::kYears},
          {Midnight(2006, 1, 1) + 6 * 3600, tag::kDate}},
         {"date plus h.mmss", true, {kJanuary1, tag::kDate}, {1.30, tag::kHms}, {kJanuary1 + 5400, tag::kDate}},
-        {"a length counts as days", true, {kJanuary1, tag::kDate}, {1, 1903}, {kJanuary1 + 86400, tag::kDate}},
+        {"a length counts as days", true, {kJanuary1, tag::kDate}, {1, unit_tag::kMeters}, {kJanuary1 + 86400, tag::kDate}},
         {"date plus time is dt", true, {kMarch14, tag::kDate}, {49530, tag::kTime},
          {kMarch14 + 49530, tag::kDateTime}},
         {"time plus date is dt", true, {49530, tag::kTime}, {kMarch14, tag::kDate},

@@ -438,7 +438,7 @@ TEST_F(Scientific, RndKeepsWhatFixTwoShows) {
     SetEntryFlag(entry_flag::kShowMode, true);
     ASSERT_TRUE(Keys({code::kRnd}));
     EXPECT_EQ(X(), 2.35);
-    EXPECT_EQ(XTag(), 1901);
+    EXPECT_EQ(XTag(), unit_tag::kFeet);
     EXPECT_FALSE(EntryFlag(entry_flag::kShowMode));
     EXPECT_EQ(g_calc.lastX, 2.345678);
     EXPECT_EQ(After(code::kRnd, kInf), kInf) << "a value that cannot be shown stays";

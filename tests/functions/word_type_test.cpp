@@ -26,8 +26,8 @@ TEST_F(WordType, TagFunctionsFollowTheDefaultTypeForOtherTags) {
     EXPECT_EQ(WordTypeMask(tag::kS32), 0xFFFFFFFFu);
     EXPECT_EQ(DropWordType(tag::kU8), kPlainNumber);
     EXPECT_EQ(DropWordType(tag::kDays), tag::kDays);
-    EXPECT_FALSE(IsWordType(1923));
-    EXPECT_FALSE(IsWordType(1930));
+    EXPECT_FALSE(IsWordType(tag::kU8 - 1));
+    EXPECT_FALSE(IsWordType(tag::kS32 + 1));
 
     // A configuration index beyond the six types names no type; widths fall back to 32 bits.
     SetDefaultWordType(7);

@@ -33,7 +33,7 @@
 #include "store/record_store.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
-#include "../civil_calendar.h"
+#include "tests/support/civil_calendar.h"
 #include "calculator_under_test.h"
 #include "scripted_boxes.h"
 
@@ -122,12 +122,7 @@ class DialogsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
     HelpRecorder help_;
-    ModalAnswer modal_;
-    // Closes a dialog that nobody answers, so that a fault fails the test
-    // instead of hanging it.
-    ModalWatchdog watchdog_{5000};
 
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
@@ -180,8 +175,9 @@ private:
 
 private slots:
     void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
+        // A dialog that nobody answers is closed, so that a fault fails the
+        // test instead of hanging it.
+        setUpRun({.dialogWatchMs = 5000});
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 
@@ -191,18 +187,11 @@ private slots:
         g_rememberedDate = {};
         g_rememberedTime = {};
         CCustomizeKeyboardDialog::remembered() = {};
-        boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        startAfresh();
-        watchdog_.start();
+        setUpTest();
     }
 
-    void cleanup() {
-        const bool dialogLeftOpen = watchdog_.stop();
-        modal_.stop();
-        end();
-        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
-    }
+    void cleanup() { tearDownTest(); }
 
     // ---- Enter Date and Enter Time -----------------------------------------
 

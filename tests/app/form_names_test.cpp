@@ -112,10 +112,6 @@ class FormNamesTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-    ModalAnswer modal_;
-    ModalWatchdog watchdog_{5000};
-
     template <typename T>
     void answer(std::function<void(T*)> respond) {
         modal_.expect<T>(std::move(respond));
@@ -138,23 +134,11 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun({.dialogWatchMs = 5000}); }
 
-    void init() {
-        boxes_ = ScriptedBoxes();
-        startAfresh();
-        watchdog_.start();
-    }
+    void init() { setUpTest(); }
 
-    void cleanup() {
-        const bool dialogLeftOpen = watchdog_.stop();
-        modal_.stop();
-        end();
-        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
-    }
+    void cleanup() { tearDownTest(); }
 
     void everyControlOfEveryFormHasANameOfItsOwn_data() {
         QTest::addColumn<int>("menu");

@@ -58,9 +58,6 @@ class FormStoreTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-    ModalWatchdog watchdog_{kWatchdogMs};
-    ModalAnswer answer_;
 
     // The keys go to the window; the calculator itself holds the focus, as
     // after a click on its face.
@@ -73,31 +70,19 @@ private:
     // body ends with the key that closes it.
     template <class Dialog>
     void inDialog(const QString& name, const std::function<void(Dialog&)>& body) {
-        answer_.expect<Dialog>([&body](Dialog* dialog) { body(*dialog); });
+        modal_.expect<Dialog>([&body](Dialog* dialog) { body(*dialog); });
         QAction* action = command(name);
         QVERIFY(action);
         action->trigger();
-        QVERIFY2(answer_.answered(), "the dialog did not open or was left open");
+        QVERIFY2(modal_.answered(), "the dialog did not open or was left open");
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun({.dialogWatchMs = kWatchdogMs}); }
 
-    void init() {
-        boxes_.titles.clear();
-        startAfresh();
-        watchdog_.start();
-    }
+    void init() { setUpTest(); }
 
-    void cleanup() {
-        answer_.stop();
-        const bool dialogLeftOpen = watchdog_.stop();
-        end();
-        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
-    }
+    void cleanup() { tearDownTest(); }
 
     // The script runs while the view is open, the view's X row shows its
     // result by itself, and closing the view keeps it.

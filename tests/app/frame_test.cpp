@@ -82,12 +82,20 @@ bool NothingHiddenBelow(QAccessibleInterface* node) {
     return true;
 }
 
+class FrameTest;
+// One thing done in the window, as a column of a data-driven test.
+using FrameStep = void (FrameTest::*)();
+
+}  // namespace tallix
+
+Q_DECLARE_METATYPE(tallix::FrameStep)
+
+namespace tallix {
+
 class FrameTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     static void setDisplayLines(int lines) {
         config2_field::kDisplayLines.Set(g_config.config2, static_cast<unsigned>(lines));
     }
@@ -139,20 +147,115 @@ private:
         QFAIL(qPrintable(QString("no key for code %1").arg(code)));
     }
 
-private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
+    // ---- what a user does before typing on (typingGoesOnAfter) ----------------
+
+    void answerTheFirstStartDialog() {
+        QVERIFY(firstStart());
+        answerNextModalWith(Qt::Key_Return);
+        RunFirstStartDialog(*frame());
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
     }
+
+    void choosePageTwoWithTheMouse() {
+        type("3+4=");
+        choosePageWithTheMouse(2);
+        QCOMPARE(KeyboardPage(), 2);
+    }
+
+    void typedLettersLeaveThePage() {
+        QCOMPARE(KeyboardPage(), 2);  // typed letters do not search the list
+        type("USP");
+        QCOMPARE(KeyboardPage(), 2);
+    }
+
+    void clickEight() { clickKey(code::kDigit8); }
+
+    void turnTheWheelOnThePageList() {
+        QWheelEvent wheel(QPointF(5, 5), pageList()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pageList(), &wheel);
+        QCOMPARE(KeyboardPage(), 1);
+    }
+
+    void switchToTheBasicView() {
+        press(Qt::Key_Left);
+        QCOMPARE(ViewMode(), 1);
+        type("PU");
+        QCOMPARE(KeyboardPage(), 0);
+    }
+
+    // The menus open from the keyboard; the arrows and Return work inside them.
+    void chooseViewsFromTheMenu() {
+        press(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* menu = QApplication::activePopupWidget();
+        QTest::keyClick(menu->windowHandle(), Qt::Key_B);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(ViewMode(), 1);
+        press(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        menu = QApplication::activePopupWidget();
+        auto* view = qobject_cast<QMenu*>(menu);
+        QVERIFY(view);
+        while (view->activeAction() == nullptr || QString(view->activeAction()->text()).remove('&') != "Advanced") {
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        }
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(ViewMode(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
+    }
+
+    void undoWithNothingToUndo() {
+        press(Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: the keys keep their message
+        QCOMPARE(boxes_.titles.size(), 1);
+    }
+
+    void redoWithTheDesktopsMessageBox() {
+        frame()->setMessageBoxes(nullptr);  // the desktop's own message box
+        QString shown;
+        answerNextModalWith(Qt::Key_Return, &shown);
+        press(Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+    }
+
+    void openAndCancelPreferences() {
+        QString answered;
+        answerNextModalWith(Qt::Key_Escape, &answered);
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_P);  // Preferences...
+        QTRY_VERIFY(!answered.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+    }
+
+    // Without a browser (the offscreen desktop has none) the guide opens in
+    // the program's own viewer at the anchor.
+    void openAndCloseTheGuide() {
+        press(Qt::Key_F1);
+        auto* viewer = frame()->findChild<CHelpViewer*>();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->isWindow());
+        QCOMPARE(viewer->browser()->source().fragment(), QStringLiteral("Main_Contents"));
+        QVERIFY(viewer->browser()->toPlainText().contains("Tallix"));
+        viewer->close();
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+    }
+
+private slots:
+    void initTestCase() { setUpRun(); }
 
     void init() {
         QSettings().clear();  // every test starts as a first start, window settings too
-        boxes_.titles.clear();
-        boxes_.answer = true;
-        startAfresh();
+        setUpTest();
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
         QVERIFY(firstStart());
@@ -409,14 +512,45 @@ private slots:
 
     // ---- the keyboard reaches the calculator, whatever was used last ----------
 
-    void typingWorksRightAfterTheFirstStartDialog() {
-        QVERIFY(firstStart());
-        answerNextModalWith(Qt::Key_Return);
-        RunFirstStartDialog(*frame());
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        type("7*6");
-        press(Qt::Key_Return);
-        QCOMPARE(X(), 42.0);
+    // The last thing the user did, as a step of each case below (with its own
+    // checks), then keys typed on and their result.
+    void typingGoesOnAfter_data() {
+        QTest::addColumn<FrameStep>("whatWasDone");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("thenReturn");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<FrameStep>("afterwards");
+        const FrameStep nothing = nullptr;
+        QTest::newRow("the first start's dialog")
+            << &FrameTest::answerTheFirstStartDialog << "7*6" << true << 42.0 << nothing;
+        QTest::newRow("a page chosen with the mouse")
+            << &FrameTest::choosePageTwoWithTheMouse << "2+2" << true << 4.0 << &FrameTest::typedLettersLeaveThePage;
+        QTest::newRow("a keypad click") << &FrameTest::clickEight << "+1=" << false << 9.0 << nothing;
+        QTest::newRow("a wheel turn on the page list")
+            << &FrameTest::turnTheWheelOnThePageList << "2*3=" << false << 6.0 << nothing;
+        QTest::newRow("the switch to the Basic view")
+            << &FrameTest::switchToTheBasicView << "9-3=" << false << 6.0 << nothing;
+        QTest::newRow("a menu command") << &FrameTest::chooseViewsFromTheMenu << "5*5=" << false << 25.0 << nothing;
+        QTest::newRow("the program's message box")
+            << &FrameTest::undoWithNothingToUndo << "1+1=" << false << 2.0 << nothing;
+        QTest::newRow("the desktop's message box")
+            << &FrameTest::redoWithTheDesktopsMessageBox << "2+5=" << false << 7.0 << nothing;
+        QTest::newRow("a dialog") << &FrameTest::openAndCancelPreferences << "3*3=" << false << 9.0 << nothing;
+        QTest::newRow("the guide") << &FrameTest::openAndCloseTheGuide << "8/2=" << false << 4.0 << nothing;
+    }
+
+    void typingGoesOnAfter() {
+        QFETCH(FrameStep, whatWasDone);
+        QFETCH(QString, typed);
+        QFETCH(bool, thenReturn);
+        QFETCH(double, result);
+        QFETCH(FrameStep, afterwards);
+        (this->*whatWasDone)();
+        if (QTest::currentTestFailed()) return;
+        type(typed);
+        if (thenReturn) press(Qt::Key_Return);
+        QCOMPARE(X(), result);
+        if (afterwards) (this->*afterwards)();
     }
 
     // No child of the window takes the keyboard: the frame holds it. The one
@@ -444,110 +578,6 @@ private slots:
         type("7*6");
         press(Qt::Key_Return);
         QCOMPARE(X(), 42.0);
-    }
-
-    void typingGoesOnAfterAPageIsChosenWithTheMouse() {
-        type("3+4=");
-        choosePageWithTheMouse(2);
-        QCOMPARE(KeyboardPage(), 2);
-        type("2+2");
-        press(Qt::Key_Return);
-        QCOMPARE(X(), 4.0);
-        QCOMPARE(KeyboardPage(), 2);  // typed letters do not search the list
-        type("USP");
-        QCOMPARE(KeyboardPage(), 2);
-    }
-
-    void typingGoesOnAfterAKeypadClickAndAWheelTurn() {
-        clickKey(code::kDigit8);
-        type("+1=");
-        QCOMPARE(X(), 9.0);
-        QWheelEvent wheel(QPointF(5, 5), pageList()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pageList(), &wheel);
-        QCOMPARE(KeyboardPage(), 1);
-        type("2*3=");
-        QCOMPARE(X(), 6.0);
-    }
-
-    void typingWorksInTheBasicView() {
-        press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
-        type("PU");
-        QCOMPARE(KeyboardPage(), 0);
-        type("9-3=");
-        QCOMPARE(X(), 6.0);
-    }
-
-    // The menus open from the keyboard; the arrows and Return work inside them.
-    void typingGoesOnAfterAMenuCommand() {
-        press(Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QWidget* menu = QApplication::activePopupWidget();
-        QTest::keyClick(menu->windowHandle(), Qt::Key_B);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 1);
-        press(Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        menu = QApplication::activePopupWidget();
-        auto* view = qobject_cast<QMenu*>(menu);
-        QVERIFY(view);
-        while (view->activeAction() == nullptr || QString(view->activeAction()->text()).remove('&') != "Advanced") {
-            QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
-        }
-        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
-        type("5*5=");
-        QCOMPARE(X(), 25.0);
-    }
-
-    void typingGoesOnAfterAMessageBox() {
-        press(Qt::Key_Z, Qt::ControlModifier);  // nothing to undo: the keys keep their message
-        QCOMPARE(boxes_.titles.size(), 1);
-        type("1+1=");
-        QCOMPARE(X(), 2.0);
-
-        frame()->setMessageBoxes(nullptr);  // the desktop's own message box
-        QString shown;
-        answerNextModalWith(Qt::Key_Return, &shown);
-        press(Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
-        QCOMPARE(shown, QStringLiteral("QMessageBox"));
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        type("2+5=");
-        QCOMPARE(X(), 7.0);
-    }
-
-    void typingGoesOnAfterADialog() {
-        QString answered;
-        answerNextModalWith(Qt::Key_Escape, &answered);
-        press(Qt::Key_O, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_P);  // Preferences...
-        QTRY_VERIFY(!answered.isEmpty());
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        type("3*3=");
-        QCOMPARE(X(), 9.0);
-    }
-
-    // Without a browser (the offscreen desktop has none) the guide opens in
-    // the program's own viewer at the anchor, and typing goes on after it.
-    void helpOpensTheGuideAndTypingGoesOn() {
-        press(Qt::Key_F1);
-        auto* viewer = frame()->findChild<CHelpViewer*>();
-        QVERIFY(viewer);
-        QVERIFY(viewer->isVisible());
-        QVERIFY(viewer->isWindow());
-        QCOMPARE(viewer->browser()->source().fragment(), QStringLiteral("Main_Contents"));
-        QVERIFY(viewer->browser()->toPlainText().contains("Tallix"));
-        viewer->close();
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-        type("8/2=");
-        QCOMPARE(X(), 4.0);
     }
 
     // ---- menus -----------------------------------------------------------------

@@ -75,7 +75,7 @@ class HelpTest : public QObject, public CalculatorUnderTest {
     }
 
 private slots:
-    void initTestCase() { useTemporaryHome(); }
+    void initTestCase() { setUpRun({.scriptedBoxes = false}); }
 
     void f1OpensTheBuiltGuideAtItsContents() {
         UrlCatcher browser;

@@ -76,10 +76,7 @@ class KeyboardOnlyTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
     HelpRecorder help_;
-    ModalAnswer modal_;
-    ModalWatchdog watchdog_{5000};
 
     template <typename T>
     void answer(std::function<void(T*)> respond) {
@@ -94,8 +91,7 @@ private:
 
 private slots:
     void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
+        setUpRun({.dialogWatchMs = 5000});
         QDesktopServices::setUrlHandler("file", &help_, "open");
     }
 
@@ -103,18 +99,11 @@ private slots:
 
     void init() {
         CCustomizeKeyboardDialog::remembered() = {};
-        boxes_ = ScriptedBoxes();
         help_.anchors.clear();
-        startAfresh();
-        watchdog_.start();
+        setUpTest();
     }
 
-    void cleanup() {
-        const bool dialogLeftOpen = watchdog_.stop();
-        modal_.stop();
-        end();
-        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
-    }
+    void cleanup() { tearDownTest(); }
 
     // ---- every form ------------------------------------------------------------
 

@@ -117,9 +117,6 @@ class PreferencesTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    // A modal dialog left open by a failing test would hang the run.
-    ModalWatchdog watchdog_{kWatchdogMs};
-
     // Runs `answer` inside the sheet once `open` has shown it; `answer` ends
     // with the key or click that closes it.
     void withSheet(const std::function<void(CPreferencesSheet&)>& answer, const std::function<void()>& open) {
@@ -166,19 +163,16 @@ private:
     }
 
 private slots:
-    void initTestCase() { useTemporaryHome(); }
+    // The desktop's own message boxes; a modal dialog left open by a failing
+    // test would hang the run.
+    void initTestCase() { setUpRun({.scriptedBoxes = false, .dialogWatchMs = kWatchdogMs}); }
 
     void init() {
-        startAfresh();
+        setUpTest();
         g_config.config0 = 1;
-        watchdog_.start();
     }
 
-    void cleanup() {
-        const bool dialogLeftOpen = watchdog_.stop();
-        end();
-        QVERIFY2(!dialogLeftOpen, "a dialog was left open");
-    }
+    void cleanup() { tearDownTest(); }
 
     // The stored bits as the calculator defines them, control by control,
     // written by OK and shown again when the sheet reopens.

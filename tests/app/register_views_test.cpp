@@ -18,6 +18,7 @@
 #include "app/calc_frame.h"
 #include "core/records.h"
 #include "calculator_under_test.h"
+#include "functions/unit_tags.h"
 #include "scripted_boxes.h"
 #include "panes/display_pane.h"
 #include "panes/keypads.h"
@@ -60,8 +61,6 @@ class RegisterViewsTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     void clickCell(CKeyboardWnd* keypad, Cell cell) {
         const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
         QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
@@ -136,14 +135,10 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun(); }
 
     void init() {
-        boxes_.titles.clear();
-        startAfresh();
+        setUpTest();
         // The page list takes the first focus and would keep the digits for
         // its own search; the calculator's keys are the frame's.
         frame()->setFocus();
@@ -153,7 +148,7 @@ private slots:
         boxes_.titles.clear();
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void scrollArithmetic_data() {
         QTest::addColumn<int>("content");
@@ -383,7 +378,7 @@ private slots:
             QVERIFY(!view.isVisible());
         });
         QCOMPARE(X(), 299792458.0);
-        QCOMPARE(XTag(), ValueTag{1910});
+        QCOMPARE(XTag(), unit_tag::kMPerS);
         QCOMPARE(Y(), 5.0);
         QVERIFY(!Entering());
         const int top = g_calc.lastConstant;

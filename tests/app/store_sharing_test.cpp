@@ -19,7 +19,7 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
-#include "../file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 #include "core/records.h"
 #include "calculator_under_test.h"
 #include "panes/keyboard_wnd.h"
@@ -109,8 +109,6 @@ class StoreSharingTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     // The keys go to the window; the calculator itself holds the focus, as
     // after a click on its face.
     void type(const QString& text) {
@@ -138,19 +136,13 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun(); }
 
     void init() {
-        boxes_.titles.clear();
-        boxes_.texts.clear();
-        boxes_.answer = true;
-        startAfresh();
+        setUpTest();
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void aKeyInTheWindowIsInTheStoreAtOnce() {
         type("42S07");

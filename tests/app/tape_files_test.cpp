@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "app/calc_frame.h"
 #include "app/tape_panel.h"
 #include "app/tape_printing.h"
@@ -35,9 +35,6 @@ class TapeFilesTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-    ModalAnswer modal_;
-    ModalWatchdog watchdog_{10000};
 
     CTapePanel* panel() const { return frame()->tapePanel(); }
     QAbstractItemModel* lines() const { return panel()->list()->model(); }
@@ -89,17 +86,12 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun({.dialogWatchMs = 10000}); }
 
     void init() {
         QSettings().clear();
-        boxes_.titles.clear();
-        boxes_.texts.clear();
         platform::FixLocalTime({2027, 1, 3, 9, 41, 7});
-        startAfresh();
+        setUpTest();
         press(Qt::Key_T, Qt::ControlModifier);
         QVERIFY(panel()->isVisible());
         type("2+3=");
@@ -108,8 +100,7 @@ private slots:
     }
 
     void cleanup() {
-        modal_.stop();
-        end();
+        tearDownTest();
         platform::UseSystemClock();
     }
 

@@ -27,8 +27,6 @@ class TapePanelTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    ScriptedBoxes boxes_;
-
     CTapePanel* panel() const { return frame()->tapePanel(); }
     // The panel is made when it is first shown.
     bool tapeShown() const { return panel() && panel()->isVisible(); }
@@ -70,18 +68,15 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        useTemporaryHome();
-        answerMessageBoxesWith(&boxes_);
-    }
+    void initTestCase() { setUpRun(); }
 
     void init() {
         QSettings().clear();
-        startAfresh();
+        setUpTest();
         QVERIFY(frameHasTheKeys());
     }
 
-    void cleanup() { end(); }
+    void cleanup() { tearDownTest(); }
 
     void panelFollowsACalculation() {
         QVERIFY(!tapeShown());

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "cli_folder_test.h"
 #include "cli_run.h"
 #include "engine/tape/tape.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/records.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "format/display_text.h"
 #include "numeric/rounded_arithmetic.h"
 

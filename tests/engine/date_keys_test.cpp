@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "functions/dates.h"
 #include "platform/clock.h"
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "format/format.h"
 #include "functions/dates.h"
 #include "platform/clock.h"

@@ -3,7 +3,8 @@
 
 #include "engine/stages.h"
 #include "engine/undo.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -131,10 +132,10 @@ TEST_F(Dispatcher, UnknownCodesAreRefused) {
 
 TEST_F(Dispatcher, ChangeSignKeepsUnitTagsOnly) {
     SetX(2);
-    SetXTag(1903);
+    SetXTag(unit_tag::kMeters);
     ASSERT_TRUE(Keys({code::kChangeSign}));
     EXPECT_EQ(X(), -2);
-    EXPECT_EQ(XTag(), 1903);
+    EXPECT_EQ(XTag(), unit_tag::kMeters);
     SetXTag(tag::kS16);
     ASSERT_TRUE(Keys({code::kChangeSign}));
     EXPECT_EQ(X(), 2);

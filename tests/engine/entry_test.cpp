@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "format/display_text.h"
+#include "functions/unit_tags.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -160,6 +162,17 @@ TEST_F(Entry, ADamagedTextFieldIsNeverOverrun) {
     g_calc.mantissaDigits = 0;
     Keys({c::kDigit1, c::kChangeSign, c::kEEX});
     EXPECT_EQ(g_calc.entryText.back(), '\0');
+}
+
+// The entry line shows the typed text with tag 0, whatever X's tag says.
+TEST_F(Entry, TheEntryLineShowsTheTypedText) {
+    ProcessKey(code::kDigit1);
+    ProcessKey(code::kDigit2);
+    g_calc.stackTag[0] = unit_tag::kMeters;
+    const DisplayLine line = StackLine(0, "", false);
+    EXPECT_FALSE(line.error);
+    EXPECT_EQ(line.label, "");
+    EXPECT_EQ(line.number, "12");
 }
 
 }  // namespace

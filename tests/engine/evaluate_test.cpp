@@ -5,7 +5,7 @@
 
 #include "engine/evaluate.h"
 #include "numeric/rounded_arithmetic.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/macro.h"
 #include "core/messages.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/clipboard.h"
 #include "core/records.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "format/format.h"
 #include "functions/word_type.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "engine/tape/tape_export.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "platform/clock.h"
 
 namespace tallix {

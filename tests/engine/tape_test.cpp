@@ -10,7 +10,7 @@
 #include "engine/tape/singular_units.h"
 #include "engine/tape/tape.h"
 #include "core/value_tags.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/undo.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "functions/unit_tags.h"
 
 namespace tallix {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(UndoRedo, AMixedWalkBringsBackEachStepsOwnState) {
 
 TEST_F(UndoRedo, UndoAfterClearAllBringsBackRegistersStackAndMacro) {
     g_regs.reg[7] = 42.5;
-    g_regs.regTag[7] = 1903;
+    g_regs.regTag[7] = unit_tag::kMeters;
     g_regs.reg[reg::kPYR] = 4;
     g_calc.stackValue = {1, 2, 3, 4};
     g_macro.macroLength = 3;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "functions/unit_tags.h"
 #include "panes/main_display.h"
 #include "format/status_indicators.h"
 #include "panes/qt_colors.h"
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QString, number);
         g_config.config2 = static_cast<uint16_t>(lines << 8);
         g_calc.stackValue[0] = 2;
-        g_calc.stackTag[0] = lines == 1 ? 1900 : tag::kCFj;
+        g_calc.stackTag[0] = lines == 1 ? unit_tag::kInches : tag::kCFj;
         g_calc.stackIndex[0] = 3;
         g_regs.cfLast = 3;
         g_regs.cfCount[3] = 5;
@@ -115,7 +116,7 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::newRow("plain") << 1 << 8.0 << 0 << 8;
         QTest::newRow("negative") << 1 << -8.0 << 0 << 10;
-        QTest::newRow("word type, whatever the sign") << 1 << -8.0 << 1929 << 9;
+        QTest::newRow("word type, whatever the sign") << 1 << -8.0 << int{tag::kS32} << 9;
         QTest::newRow("negative, Dark Background") << 8 << -8.0 << 0 << 10;
         QTest::newRow("Original Color keeps numbers black") << 4 << -8.0 << 0 << 8;
     }
@@ -234,7 +235,7 @@ private slots:
         QFETCH(int, width);
         g_config.config2 = static_cast<uint16_t>(1 << 8);
         g_calc.stackValue[0] = -1.2345678901234e-300;
-        g_calc.stackTag[0] = 1900;
+        g_calc.stackTag[0] = unit_tag::kInches;
         CMainDisplay d(nullptr);
         d.resize(width, 10);
         d.ApplySettings(CurrentTheme());

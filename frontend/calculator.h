@@ -2,8 +2,8 @@
 #pragma once
 // The one door into the calculator for every front end: the window,
 // tallix-cli and the tests. Behind it are the engine's records, the frame's
-// key logic (FrameCommands) and the record store; a front end brings only
-// what it shows and how it asks the user (a FrameHost).
+// key logic (calculator_commands.cpp) and the record store; a front end
+// brings only what it shows and how it asks the user (a FrameHost).
 //
 // The store is the truth. A front end that keeps the store per command (the
 // window) makes every call below that changes the state one transaction: it
@@ -26,7 +26,7 @@
 
 #include "core/function_codes.h"
 #include "format/display_text.h"
-#include "frontend/frame_commands.h"
+#include "frontend/forms.h"
 #include "frontend/frame_host.h"
 #include "frontend/hardware_keys.h"
 
@@ -127,8 +127,9 @@ public:
     // Edit's Undo and Redo; "Nothing to Undo" / "Nothing to Redo" when empty.
     void UndoCommand();
     void RedoCommand();
-    // The tape panel's commands (see FrameCommands).
+    // A tape line's result into X, as a recall does, as one undo step.
     void RecallFromTape(int line);
+    // Empties the tape; not an undo step.
     void ClearTapeCommand();
 
     void SelectPage(int page);
@@ -178,11 +179,22 @@ public:
     static std::vector<DisplayLine> DisplayLines(int count);
 
 private:
+    // Every public command runs its body through InCommand: one transaction
+    // on the store, or, inside another command, part of that one.
     template <typename Command>
     auto InCommand(Command command);
-    // Runs a command on the store taken by the caller (or inside a command).
-    template <typename Command>
-    auto RunTaken(Command& command);
+    // While it lives, a command runs on the store taken by the caller (or
+    // inside a command); the outermost one commits at its end.
+    class CommandScope {
+    public:
+        explicit CommandScope(Calculator& calculator);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        Calculator& calculator_;
+    };
     // False when another program holds the store (past `wait`): the command
     // must not run. Otherwise true, also when the store cannot be used at
     // all: the command runs on the records and its commit says why.
@@ -195,6 +207,19 @@ private:
     void SayStoreNotice();
     void StateRead();
     void Report(const StoreOutcome& outcome);
+
+    // The frame's key logic, inside a command.
+    bool ExecuteAndRefresh(FunctionCode code);
+    void ClearAllCommand();
+    bool EnterFromDialog(FunctionCode code);
+    void ActionKey();
+    // Undo or Redo: the step when `possible`, else the message that there is nothing to step to.
+    void StepThroughUndo(bool possible, bool (*step)(), MessageId nothing);
+    void ShowView(int viewMode);
+    void RefreshKeypad();
+    // Shows the view, page, keypad and display of records that were replaced
+    // as a whole (another front end's state read from the store).
+    void RefreshPanes();
 
     // Passes the frame's requests on to the front end's host; a message box,
     // a confirmation, a date or time to pick and a form let go of the store
@@ -227,8 +252,7 @@ private:
     };
 
     FrameHost& host_;
-    HostRelay relay_{*this};
-    FrameCommands commands_{relay_};
+    HostRelay relay_{*this};  // the host as the commands reach it
     int statesRead_ = 0;
     int depth_ = 0;  // commands running inside one another, none while the user is asked
     std::deque<std::function<void()>> pending_;  // waiting for the store, oldest first

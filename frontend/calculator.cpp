@@ -32,6 +32,8 @@ std::string NotSavedText(const StoreOutcome& outcome) {
 
 }  // namespace
 
+int StoreBusyTimeoutSeconds() { return kStoreBusyTimeoutMs / 1000; }
+
 Calculator::Calculator(FrameHost& host) : host_(host) {}
 
 // Commands run inside commands (the input-method key inside the
@@ -139,7 +141,7 @@ void Calculator::RunCommand(const std::function<void()>& change) {
     if (FinishPendingKeys() > 0 || !TakeStore(StoreWait::Usual)) {
         host_.ShowMessage({kStoreBusyTitle,
                            "Another program has kept the store busy for more than " +
-                               std::to_string(kStoreBusyTimeoutMs / 1000) +
+                               std::to_string(StoreBusyTimeoutSeconds()) +
                                " seconds, so this change was not made. Make it again once the store is free.",
                            MessageIcon::Error});
         return;

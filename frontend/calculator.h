@@ -29,6 +29,8 @@
 #include "frontend/forms.h"
 #include "frontend/frame_host.h"
 #include "frontend/hardware_keys.h"
+#include "frontend/run_options.h"
+#include "frontend/state_view.h"
 
 namespace tallix {
 
@@ -87,6 +89,9 @@ void CloseCalculator();
 // Calculator::CatchUp when one changes, instead of looking at intervals.
 std::vector<std::filesystem::path> StoreFilesToWatch();
 
+// How long a command waits, at most, for another program that holds the store.
+int StoreBusyTimeoutSeconds();
+
 class Calculator {
 public:
     explicit Calculator(FrameHost& host);
@@ -138,9 +143,22 @@ public:
     void OpenForm(int form);
     // Brings the keypad up to date when the last key asked for it.
     void RefreshKeypadIfNeeded();
+    // Brings the keypad up to date after the settings changed.
+    void RefreshKeypadForSettings();
     // Shows the view, page, keypad and display of the records as loaded (a
     // front end's first picture of the state).
     void ShowLoadedState();
+    // A run's start after OpenCalculator, for a front end whose options set
+    // it up (tallix-cli): the locale, the clock and the tape's recording as
+    // `setup` says, the loaded state shown, then the configuration words. A
+    // word given here can hold what no Preferences page offers (an RPN depth
+    // of 31, a 15th digit setting): the fields are brought into range
+    // exactly as when the word is loaded from a store. A word that sets the
+    // input method selects it, as its key does.
+    void StartRun(const RunSetup& setup);
+
+    // The state as it is now, for a front end to show.
+    StateView State() const { return {}; }
 
     // The idle check: when another process has committed to the store since
     // this one last read it, reads its state and shows it; when the store's

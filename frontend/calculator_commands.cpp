@@ -120,6 +120,10 @@ void Calculator::RefreshKeypadIfNeeded() {
     });
 }
 
+void Calculator::RefreshKeypadForSettings() {
+    InCommand([this] { RefreshKeypad(); });
+}
+
 // The plane count comes from the layout tables the keypad draws, so every
 // host, with or without a keypad on screen, stores the same count.
 void Calculator::RefreshKeypad() {

@@ -105,6 +105,7 @@ bool StateView::QuickSwitch() const { return HasBit(g_config.config3, config3_fi
 bool StateView::Rpn() const { return ModeFlag(mode_flag::kRpn); }
 bool StateView::Precedence() const { return ModeFlag(mode_flag::kPrecedence); }
 bool StateView::ShowMode() const { return EntryFlag(entry_flag::kShowMode); }
+bool StateView::DecimalBase() const { return CurrentBase() == NumberBase::Decimal; }
 bool StateView::AdvancedView() const { return ViewMode() == 0; }
 int StateView::KeyboardPage() const { return tallix::KeyboardPage(); }
 int StateView::PageCount() { return kPageCount; }

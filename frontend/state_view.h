@@ -110,6 +110,7 @@ public:
     bool Rpn() const;
     bool Precedence() const;
     bool ShowMode() const;
+    bool DecimalBase() const;  // false in binary, octal and hexadecimal
     bool AdvancedView() const;
     int KeyboardPage() const;  // 0 .. PageCount() - 1
     static int PageCount();

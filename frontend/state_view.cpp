@@ -35,8 +35,10 @@ ShownValue StateView::LastX() const { return {g_calc.lastX, g_calc.lastXTag, g_c
 
 DisplayLine StateView::LevelLine(int level) const { return StackLine(level, "", tallix::CommaRadix()); }
 
-DisplayLine StateView::LastXLine() const {
-    return ValueLine(g_calc.lastX, g_calc.lastXTag, g_calc.lastXIndex, false, "", tallix::CommaRadix());
+DisplayLine StateView::LastXLine() const { return LineOf(LastX(), tallix::CommaRadix()); }
+
+DisplayLine StateView::LineOf(const ShownValue& value, bool commaRadix) {
+    return ValueLine(value.value, value.tag, value.index, false, "", commaRadix);
 }
 
 std::optional<std::string> StateView::ValueText(const ShownValue& value) {
@@ -69,6 +71,8 @@ KeyState StateView::Keys() const {
     };
 }
 
+bool StateView::PrefixPending() const { return g_calc.pendingPrefix != kNone; }
+
 RegisterState StateView::Registers() const {
     return {
         .values = g_regs.reg,
@@ -96,6 +100,11 @@ std::array<uint16_t, 6> StateView::ConfigWords() const {
             g_config.config3, g_config.config4, g_config.config5};
 }
 
+int StateView::RpnStackSize() const { return tallix::RpnStackSize(); }
+bool StateView::HundredRegisters() const { return tallix::HundredRegisters(); }
+int StateView::UserRegisterPage() const { return static_cast<int>(mode_flag::kUserRegPage.Get(g_calc.modeFlags)); }
+int StateView::LastConstant() const { return g_calc.lastConstant; }
+
 std::vector<uint16_t> StateView::Indicators() const { return StatusIndicators(); }
 
 uint16_t StateView::Theme() const { return g_config.config0; }
@@ -105,6 +114,7 @@ bool StateView::QuickSwitch() const { return HasBit(g_config.config3, config3_fi
 bool StateView::Rpn() const { return ModeFlag(mode_flag::kRpn); }
 bool StateView::Precedence() const { return ModeFlag(mode_flag::kPrecedence); }
 bool StateView::ShowMode() const { return EntryFlag(entry_flag::kShowMode); }
+int StateView::ShiftLevel() const { return tallix::ShiftLevel(); }
 bool StateView::DecimalBase() const { return CurrentBase() == NumberBase::Decimal; }
 bool StateView::AdvancedView() const { return ViewMode() == 0; }
 int StateView::KeyboardPage() const { return tallix::KeyboardPage(); }

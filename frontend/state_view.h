@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/register_numbers.h"
 #include "core/value_tags.h"
 #include "engine/tape/tape_export.h"
 #include "format/display_text.h"
@@ -86,18 +87,27 @@ public:
     // As one display line shows them, without a fixed label.
     DisplayLine LevelLine(int level) const;
     DisplayLine LastXLine() const;
+    // Any value as a display line without a fixed label.
+    static DisplayLine LineOf(const ShownValue& value, bool commaRadix);
     // The value's text in the display format, without a label; nothing when
     // it cannot be shown.
     static std::optional<std::string> ValueText(const ShownValue& value);
     static std::optional<std::string_view> TagName(ValueTag tag);
 
     KeyState Keys() const;
+    // A register prefix (STO, RCL, x<>) waits for its register.
+    bool PrefixPending() const;
     RegisterState Registers() const;
     AmortizationState Amortization() const;
     MacroState Macro() const;
     uint32_t RandomSeed() const;
     std::span<const int32_t> UserKeys() const;  // the keys the user assigned
     std::array<uint16_t, 6> ConfigWords() const;
+    int RpnStackSize() const;  // as configured, whatever the input method in use
+    bool HundredRegisters() const;
+    // Where the User Registers and Constants views open.
+    int UserRegisterPage() const;
+    int LastConstant() const;
     // The display's status indicators, in the order shown.
     std::vector<uint16_t> Indicators() const;
 
@@ -111,6 +121,8 @@ public:
     bool Precedence() const;
     bool ShowMode() const;
     bool DecimalBase() const;  // false in binary, octal and hexadecimal
+    // The shift plane a keypad shows: 0 none, 1 the shift, 2 the right shift.
+    int ShiftLevel() const;
     bool AdvancedView() const;
     int KeyboardPage() const;  // 0 .. PageCount() - 1
     static int PageCount();

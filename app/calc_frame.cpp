@@ -28,10 +28,7 @@
 #include "app/tape_panel.h"
 #include "app/tape_printing.h"
 #include "app/tape_saving.h"
-#include "core/records.h"
 #include "frontend/help_anchors.h"
-#include "store/record_store.h"
-#include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
 #include "panes/theme.h"
@@ -62,8 +59,6 @@ constexpr const char* kWaitingTitle = "Tallix (waiting for the store)";
 constexpr double kTapeWidthShare = 0.75;
 
 bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() && window.height() <= area.height(); }
-
-bool QuickSwitch() { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
 
 // Keys pressed in a view run as keypad keys do, but a second prefix key
 // goes to the engine: the User Registers view is already open. A constant
@@ -115,7 +110,7 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     setCentralWidget(client_);
 
     createMenus();
-    SelectTheme(g_config.config0);
+    SelectTheme(commands_.State().Theme());
     ApplyTheme(*CurrentTheme());
 
     display_ = new CMainDisplay(client_);
@@ -238,8 +233,8 @@ void CCalcFrame::createMenus() {
 }
 
 void CCalcFrame::updateEditActions() {
-    undoAction_->setEnabled(CanUndo());
-    redoAction_->setEnabled(CanRedo());
+    undoAction_->setEnabled(commands_.State().CanUndo());
+    redoAction_->setEnabled(commands_.State().CanRedo());
 }
 
 void CCalcFrame::createPageSelector() {
@@ -255,13 +250,14 @@ void CCalcFrame::createPageToolbar() {
 }
 
 void CCalcFrame::updatePageSelector() {
-    const bool advanced = ViewMode() == 0;
-    if (QuickSwitch() && !pageToolbar_) createPageToolbar();
-    pageList_->setVisible(advanced && !QuickSwitch());
-    const int page = KeyboardPage() < kPageCount ? KeyboardPage() : 0;
+    const StateView state = commands_.State();
+    const bool advanced = state.AdvancedView();
+    if (state.QuickSwitch() && !pageToolbar_) createPageToolbar();
+    pageList_->setVisible(advanced && !state.QuickSwitch());
+    const int page = state.KeyboardPage() < StateView::PageCount() ? state.KeyboardPage() : 0;
     pageList_->setCurrentIndex(page);
     if (pageToolbar_) {
-        pageToolbar_->setVisible(advanced && QuickSwitch());
+        pageToolbar_->setVisible(advanced && state.QuickSwitch());
         pageToolbar_->ShowPage(page);
     }
 }
@@ -413,30 +409,30 @@ void CCalcFrame::SetClipboardText(const std::string& text) {
 // ---- panes ------------------------------------------------------------------------
 
 void CCalcFrame::applyThemeToPanes() {
-    const bool comma = CommaRadix();
+    const StateView state = commands_.State();
+    const bool comma = state.CommaRadix();
     display_->ApplySettings(CurrentTheme());
     display_->SetCommaRadix(comma);
-    display_->SetClearType(HasBit(g_config.config5, config5_field::kClearType));
+    display_->SetClearType(state.ClearType());
     for (CKeyboardWnd* keypad : keypads()) {
         keypad->ApplyTheme(CurrentTheme());
         keypad->SetCommaRadix(comma);
-        keypad->SetInputMethod(ModeFlag(mode_flag::kRpn), ModeFlag(mode_flag::kPrecedence));
+        keypad->SetInputMethod(state.Rpn(), state.Precedence());
     }
-    if (advanced_) advanced_->SetPage(KeyboardPage());
+    if (advanced_) advanced_->SetPage(state.KeyboardPage());
 }
 
 void CCalcFrame::refreshAfterSettings() {
     const bool hadShiftedLabels = advanced_ && advanced_->isVisible() && advanced_->LabelBand() > 0;
-    SelectTheme(g_config.config0);
+    SelectTheme(commands_.State().Theme());
     ApplyTheme(*CurrentTheme());
     applyThemeToPanes();
     updatePageSelector();
     updateMinimumSize();
     layoutPanes();
     if (hadShiftedLabels) keepShiftedLabels();
-    SetModeFlag(mode_flag::kRefreshKeypad, true);
-    commands_.RefreshKeypadIfNeeded();
-    RepaintDisplay(EntryFlag(entry_flag::kShowMode));
+    commands_.RefreshKeypadForSettings();
+    RepaintDisplay(commands_.State().ShowMode());
 }
 
 // More display lines, a larger display font or a theme's larger keys take
@@ -499,7 +495,7 @@ void CCalcFrame::scaleMenus() {
 QSize CCalcFrame::minimumLogicalClientSize() const {
     const QSize keypads = (advanced_ ? advanced_->MinimumLogicalSize() : CAdvancedKeypad::MinimumLogicalSizeInTheme())
                               .expandedTo(basic_ ? basic_->MinimumLogicalSize() : CBasicKeypad::MinimumLogicalSizeInTheme());
-    const int toolbar = QuickSwitch() ? CPageToolbar::kBarHeight : 0;
+    const int toolbar = commands_.State().QuickSwitch() ? CPageToolbar::kBarHeight : 0;
     return QSize(keypads.width(), display_->LogicalHeight() + keypads.height() + toolbar);
 }
 
@@ -633,7 +629,7 @@ void CCalcFrame::placeTape() {
 // ---- keys, saving, help ------------------------------------------------------------
 
 void CCalcFrame::keyPressEvent(QKeyEvent* event) {
-    const HardwareKey key = KeyPressKey(*event, CurrentBase() == NumberBase::Decimal);
+    const HardwareKey key = KeyPressKey(*event, commands_.State().DecimalBase());
     if (!commands_.HardwareKeyPressed(key)) QMainWindow::keyPressEvent(event);
 }
 
@@ -676,7 +672,7 @@ void CCalcFrame::quitUnlessKeysWait() {
                     "then waits up to %3 seconds for the store; keys that cannot run by then are lost.")
                 .arg(waiting == 1 ? QString("1 key") : QString("%1 keys").arg(waiting))
                 .arg(waiting == 1 ? "waits" : "wait")
-                .arg(kStoreBusyTimeoutMs / 1000);
+                .arg(StoreBusyTimeoutSeconds());
         if (!boxes_->confirm(this, "Keys Waiting for the Store", text)) return;
     }
     QCoreApplication::quit();

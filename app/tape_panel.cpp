@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/tape/tape.h"
+#include "frontend/state_view.h"
 
 namespace tallix {
 
 namespace {
 
 QString LineText(int row) {
-    const std::string& text = TapeLineAt(static_cast<size_t>(row)).text;
+    const std::string_view text = StateView().TapeEntryAt(static_cast<size_t>(row)).text;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -27,7 +27,7 @@ QString LineText(int row) {
 // ---- model -------------------------------------------------------------------
 
 int CTapeModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(TapeSize());
+    return parent.isValid() ? 0 : static_cast<int>(StateView().TapeSize());
 }
 
 QVariant CTapeModel::data(const QModelIndex& index, int role) const {
@@ -41,8 +41,9 @@ QVariant CTapeModel::data(const QModelIndex& index, int role) const {
 }
 
 bool CTapeModel::Follow() {
-    if (revision_ == TapeRevision()) return false;
-    revision_ = TapeRevision();
+    const uint64_t revision = StateView().TapeRevision();
+    if (revision_ == revision) return false;
+    revision_ = revision;
     beginResetModel();
     endResetModel();
     return true;

@@ -5,11 +5,6 @@
 #include <cmath>
 #include <span>
 
-#include "core/records.h"
-#include "engine/tape/tape.h"
-#include "format/display_text.h"
-#include "format/format.h"
-#include "format/status_indicators.h"
 
 namespace tallix::cli {
 
@@ -114,108 +109,91 @@ private:
     bool fresh_ = true;
 };
 
-void Level(JsonWriter& json, double value, ValueTag tag, uint16_t index, const DisplayLine& display) {
+void Level(JsonWriter& json, const ShownValue& value, const DisplayLine& display) {
     json.Open('{');
-    json.Key("value").Number(value);
-    json.Key("tag").Integer(tag);
-    json.Key("index").Integer(index);
-    json.Key("tagName").OptionalString(TagName(tag));
-    const FormattedText text = FormatValue(value, tag, false);
-    json.Key("text");
-    if (text.ok) {
-        json.String(text.text);
-    } else {
-        json.Null();
-    }
+    json.Key("value").Number(value.value);
+    json.Key("tag").Integer(value.tag);
+    json.Key("index").Integer(value.index);
+    json.Key("tagName").OptionalString(StateView::TagName(value.tag));
+    json.Key("text").OptionalString(StateView::ValueText(value));
     json.Key("display").String(LineText(display));
     json.Close('}');
 }
 
-void StackLevel(JsonWriter& json, int level) {
-    const auto i = static_cast<size_t>(level);
-    Level(json, g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], StackLine(level, "", CommaRadix()));
+void StackLevel(JsonWriter& json, const StateView& state, int level) {
+    Level(json, state.Level(level), state.LevelLine(level));
 }
 
-std::string_view EntryText() {
-    const std::string_view text(g_calc.entryText.data(), g_calc.entryText.size());
-    return text.substr(0, text.find('\0'));
-}
-
-// A count read from the records, kept within the array it counts.
-size_t Bounded(long long count, size_t size) {
-    return count < 0 ? 0 : std::min(static_cast<size_t>(count), size);
-}
-
-void Stack(JsonWriter& json) {
+void Stack(JsonWriter& json, const StateView& state) {
     static constexpr std::string_view kNames[] = {"x", "y", "z", "t"};
     for (int level = 0; level < 4; ++level) {
         json.Key(kNames[level]);
-        StackLevel(json, level);
+        StackLevel(json, state, level);
     }
     json.Key("stack").Open('[');
-    for (int level = 0; level < kStackLevels; ++level) StackLevel(json, level);
+    for (int level = 0; level < StateView::StackLevels(); ++level) StackLevel(json, state, level);
     json.Close(']');
     json.Key("lastX");
-    Level(json, g_calc.lastX, g_calc.lastXTag, g_calc.lastXIndex,
-          ValueLine(g_calc.lastX, g_calc.lastXTag, g_calc.lastXIndex, false, "", CommaRadix()));
+    Level(json, state.LastX(), state.LastXLine());
 }
 
-void EngineFields(JsonWriter& json) {
-    json.Key("entering").Bool(Entering());
-    json.Key("entryText").String(EntryText());
-    json.Key("entryFlags").Integer(g_calc.entryFlags);
-    json.Key("viewFlags").Integer(g_calc.viewFlags);
-    json.Key("modeFlags").Integer(g_calc.modeFlags);
-    json.Key("pendingPrefix").Integer(g_calc.pendingPrefix);
-    json.Key("pendingRegOp").Integer(g_calc.pendingRegOp);
-    json.Key("pendingRegDigit").Integer(g_calc.pendingRegDigit);
-    json.Key("pendingFormat").Integer(g_calc.pendingFormat);
-    json.Key("opStack").IntegerArray(
-        std::span<const int32_t>(g_calc.opStack.data(), Bounded(g_calc.opCount, g_calc.opStack.size())));
-    json.Key("parenDepth").Integer(g_calc.parenDepth);
-    json.Key("lastOp").Integer(g_calc.lastOp);
-    json.Key("lastKey").Integer(g_calc.lastKey);
-    json.Key("lastRepeatKey").Integer(g_calc.lastRepeatKey);
-    json.Key("mantissaDigits").Integer(g_calc.mantissaDigits);
-    json.Key("exponentDigits").Integer(g_calc.exponentDigits);
+void EngineFields(JsonWriter& json, const StateView& state) {
+    const KeyState keys = state.Keys();
+    json.Key("entering").Bool(keys.entering);
+    json.Key("entryText").String(keys.entryText);
+    json.Key("entryFlags").Integer(keys.entryFlags);
+    json.Key("viewFlags").Integer(keys.viewFlags);
+    json.Key("modeFlags").Integer(keys.modeFlags);
+    json.Key("pendingPrefix").Integer(keys.pendingPrefix);
+    json.Key("pendingRegOp").Integer(keys.pendingRegOp);
+    json.Key("pendingRegDigit").Integer(keys.pendingRegDigit);
+    json.Key("pendingFormat").Integer(keys.pendingFormat);
+    json.Key("opStack").IntegerArray(keys.opStack);
+    json.Key("parenDepth").Integer(keys.parenDepth);
+    json.Key("lastOp").Integer(keys.lastOp);
+    json.Key("lastKey").Integer(keys.lastKey);
+    json.Key("lastRepeatKey").Integer(keys.lastRepeatKey);
+    json.Key("mantissaDigits").Integer(keys.mantissaDigits);
+    json.Key("exponentDigits").Integer(keys.exponentDigits);
 }
 
-void Registers(JsonWriter& json) {
-    const uint16_t config[] = {g_config.config0, g_config.config1, g_config.config2,
-                               g_config.config3, g_config.config4, g_config.config5};
+void Registers(JsonWriter& json, const StateView& state) {
+    const std::array<uint16_t, 6> config = state.ConfigWords();
     json.Key("config").IntegerArray(std::span<const uint16_t>(config));
+    const RegisterState registers = state.Registers();
     json.Key("reg").Open('[');
-    for (double value : g_regs.reg) json.Number(value);
+    for (double value : registers.values) json.Number(value);
     json.Close(']');
-    json.Key("regTag").IntegerArray(std::span<const uint16_t>(g_regs.regTag));
-    json.Key("cfCount").IntegerArray(std::span<const int32_t>(g_regs.cfCount));
-    json.Key("cfLast").Integer(g_regs.cfLast);
+    json.Key("regTag").IntegerArray(registers.tags);
+    json.Key("cfCount").IntegerArray(registers.cashFlowCounts);
+    json.Key("cfLast").Integer(registers.cashFlowLast);
     json.Key("memory").Open('{');
-    json.Key("value").Number(g_regs.memoryValue);
-    json.Key("tag").Integer(g_regs.memoryTag);
+    json.Key("value").Number(registers.memory.value);
+    json.Key("tag").Integer(registers.memory.tag);
     json.Close('}');
+    const AmortizationState amort = state.Amortization();
     json.Key("amort").Open('{');
-    json.Key("start").Integer(g_calc.amortStart);
-    json.Key("end").Integer(g_calc.amortEnd);
-    json.Key("step").Integer(g_calc.amortStep);
-    json.Key("interest").Number(g_calc.amortInterest);
-    json.Key("principal").Number(g_calc.amortPrincipal);
-    json.Key("balance").Number(g_calc.amortBalance);
+    json.Key("start").Integer(amort.start);
+    json.Key("end").Integer(amort.end);
+    json.Key("step").Integer(amort.step);
+    json.Key("interest").Number(amort.interest);
+    json.Key("principal").Number(amort.principal);
+    json.Key("balance").Number(amort.balance);
     json.Close('}');
 }
 
-void MacroAndKeys(JsonWriter& json) {
-    json.Key("macro").IntegerArray(std::span<const int32_t>(
-        g_macro.macroKeys.data(), Bounded(g_macro.macroLength, g_macro.macroKeys.size())));
-    json.Key("macroPos").Integer(g_calc.macroPos);
-    json.Key("macroResumeKey").Integer(g_calc.macroResumeKey);
-    json.Key("randomSeed").Integer(g_calc.randomSeed);
-    json.Key("userKeys").IntegerArray(std::span<const int32_t>(g_userKeys.keys));
-    const std::vector<uint16_t> indicators = StatusIndicators();
+void MacroAndKeys(JsonWriter& json, const StateView& state) {
+    const MacroState macro = state.Macro();
+    json.Key("macro").IntegerArray(macro.keys);
+    json.Key("macroPos").Integer(macro.position);
+    json.Key("macroResumeKey").Integer(macro.resumeKey);
+    json.Key("randomSeed").Integer(state.RandomSeed());
+    json.Key("userKeys").IntegerArray(state.UserKeys());
+    const std::vector<uint16_t> indicators = state.Indicators();
     json.Key("indicators").IntegerArray(std::span<const uint16_t>(indicators));
 }
 
-void Reported(JsonWriter& json, const RunReport& report) {
+void Reported(JsonWriter& json, const RunReport& report, const StateView& state) {
     json.Key("messages").Open('[');
     for (const ReportedMessage& message : report.messages) {
         json.Open('{');
@@ -226,25 +204,26 @@ void Reported(JsonWriter& json, const RunReport& report) {
     json.Close(']');
     json.Key("clipboard").OptionalString(report.clipboard);
     json.Key("tape").Open('[');
-    for (size_t i = 0; i < TapeSize(); ++i) {
-        if (TapeLineAt(i).serial >= report.firstTapeSerial) json.String(TapeLineAt(i).text);
+    for (size_t i = 0; i < state.TapeSize(); ++i) {
+        const TapeEntry entry = state.TapeEntryAt(i);
+        if (entry.serial >= report.firstTapeSerial) json.String(entry.text);
     }
     json.Close(']');
 }
 
 }  // namespace
 
-std::string JsonDocument(const RunReport& report) {
+std::string JsonDocument(const RunReport& report, const StateView& state) {
     JsonWriter json;
     json.Open('{');
     json.Key("accepted").Open('[');
     for (bool accepted : report.accepted) json.Bool(accepted);
     json.Close(']');
-    Stack(json);
-    EngineFields(json);
-    Registers(json);
-    MacroAndKeys(json);
-    Reported(json, report);
+    Stack(json, state);
+    EngineFields(json, state);
+    Registers(json, state);
+    MacroAndKeys(json, state);
+    Reported(json, report, state);
     json.Close('}');
     std::string text = json.Take();
     text += '\n';

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "cli/run.h"
+#include "frontend/state_view.h"
 
 namespace tallix::cli {
 
-std::string JsonDocument(const RunReport& report);
+std::string JsonDocument(const RunReport& report, const StateView& state);
 
 }  // namespace tallix::cli

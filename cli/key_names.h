@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/function_codes.h"
+#include "frontend/key_codes.h"
 
 namespace tallix::cli {
 

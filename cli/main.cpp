@@ -13,8 +13,6 @@
 #include "cli/text_output.h"
 #include "cli/tokens.h"
 #include "frontend/program_notice.h"
-#include "engine/tape/tape_export.h"
-#include "platform/file_replace.h"
 
 namespace {
 
@@ -98,18 +96,18 @@ int main(int argc, char** argv) {
     if (!saved.ok) return Fail(kStoreError, "cannot save the store: " + saved.reason);
 
     if (options.tapeFile) {
-        if (std::optional<std::string> error =
-                tallix::platform::ReplaceFile(*options.tapeFile, tallix::TapeDocument(options.tapeFormat))) {
+        if (std::optional<std::string> error = tallix::WriteTapeFile(*options.tapeFile, options.tapeFormat)) {
             return Fail(kStoreError, "cannot write the tape to " + *options.tapeFile + ": " + *error);
         }
     }
 
     const RunReport& report = runner.Report();
+    const tallix::StateView state = runner.calculator().State();
     if (options.json) {
-        Print(JsonDocument(report));
+        Print(JsonDocument(report, state));
     } else {
         Print(DisplayText(options.lines));
-        if (options.tape && !options.tapeFile) Print(tallix::TapeDocument(options.tapeFormat));
+        if (options.tape && !options.tapeFile) Print(state.TapeDocument(options.tapeFormat));
         for (const ReportedMessage& message : report.messages) {
             std::fprintf(stderr, "tallix-cli: %s: %s\n", message.title.c_str(), message.text.c_str());
         }

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "frontend/program_notice.h"
-#include "platform/locale_text.h"
 
 namespace tallix::cli {
 
@@ -46,7 +45,7 @@ bool IsLocaleName(std::string_view text) {
                         c == '-' || c == '.' || c == '@';
         if (!ok) return false;
     }
-    return platform::IsUsableLocaleName(text);
+    return IsUsableLocaleName(text);
 }
 
 std::string BadValue(std::string_view option, std::string_view value, std::string_view expected) {
@@ -81,7 +80,7 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
         options.tapeFile = std::string(value);
         options.tape = true;
     } else if (name == "--now") {
-        options.now = platform::ParseIsoTime(value);
+        options.now = ParseIsoTime(value);
         if (!options.now) return BadValue(name, value, "expected a date and time YYYY-MM-DDTHH:MM:SS");
     }
     return std::nullopt;

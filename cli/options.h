@@ -8,17 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tape/tape_export.h"
-#include "platform/civil_time.h"
+#include "frontend/run_options.h"
 
 namespace tallix::cli {
 
 using tallix::TapeFormat;
-
-struct ConfigSetting {
-    int word;        // 0..5
-    uint16_t value;
-};
 
 struct Options {
     std::optional<std::string> store;
@@ -30,7 +24,7 @@ struct Options {
     std::optional<std::string> tapeFile;
     int lines = 1;
     std::optional<std::string> locale;
-    std::optional<platform::CivilTime> now;  // the local date and time of --now
+    std::optional<CivilTime> now;  // the local date and time of --now
     bool help = false;
     bool version = false;
     bool keys = false;

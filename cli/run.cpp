@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
-#include "core/code_rewrite.h"
-#include "engine/tape/tape.h"
 
 namespace tallix::cli {
 
-void Runner::BeginKeys() { report_.firstTapeSerial = TapeNextSerial(); }
+void Runner::BeginKeys() { report_.firstTapeSerial = calculator_.State().TapeNextSerial(); }
 
 void Runner::Run(const Script& script) {
     for (const Step& step : script.steps) RunStep(step, script);
@@ -18,7 +16,7 @@ void Runner::RunStep(const Step& step, const Script& script) {
         // A key is run as a tap on the keypad runs it: one without a function
         // only raises its message and has no entry in `accepted`.
         if (const std::optional<bool> accepted =
-                calculator_.KeypadKey(step.translate ? TranslateKeypadCode(step.value) : step.value)) {
+                calculator_.KeypadKey(step.translate ? KeypadTapCode(step.value) : step.value)) {
             if (listAccepted_) report_.accepted.push_back(*accepted);
         }
         return;

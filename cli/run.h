@@ -12,6 +12,7 @@
 
 #include "cli/tokens.h"
 #include "frontend/calculator.h"
+#include "frontend/key_codes.h"
 
 namespace tallix::cli {
 

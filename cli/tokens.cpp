@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "cli/key_names.h"
-#include "store/printable_text.h"
+#include "frontend/run_options.h"
 
 namespace tallix::cli {
 

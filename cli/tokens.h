@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/function_codes.h"
+#include "frontend/key_codes.h"
 
 namespace tallix::cli {
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/calculator.h"
 
-#include <type_traits>
-
 #include "core/records.h"
 #include "frontend/store_session.h"
 #include "store/record_store.h"
@@ -34,36 +32,16 @@ std::string NotSavedText(const StoreOutcome& outcome) {
 
 }  // namespace
 
+int StoreBusyTimeoutSeconds() { return kStoreBusyTimeoutMs / 1000; }
+
 Calculator::Calculator(FrameHost& host) : host_(host) {}
 
-template <typename Command>
-auto Calculator::RunTaken(Command& command) {
-    // Commands run inside commands (the input-method key inside the
-    // Preferences' confirmation): only the outermost one commits the store.
-    struct Scope {
-        Calculator& calculator;
-        explicit Scope(Calculator& c) : calculator(c) { ++calculator.depth_; }
-        ~Scope() {
-            if (--calculator.depth_ == 0) calculator.EndCommand();
-        }
-    } scope(*this);
-    return command();
-}
+// Commands run inside commands (the input-method key inside the
+// Preferences' confirmation): only the outermost one commits the store.
+Calculator::CommandScope::CommandScope(Calculator& calculator) : calculator_(calculator) { ++calculator_.depth_; }
 
-// A command that cannot have the store at once, or that comes after one
-// that waits, waits too: nothing typed is run out of order or on a state
-// that is about to be replaced. The caller is told it was taken.
-template <typename Command>
-auto Calculator::InCommand(Command command) {
-    using Result = decltype(command());
-    if (depth_ > 0) return command();
-    if (pending_.empty() && TakeStore(StoreWait::Briefly)) return RunTaken(command);
-    Queue(command);
-    if constexpr (std::is_void_v<Result>) {
-        return;
-    } else {
-        return Result{true};
-    }
+Calculator::CommandScope::~CommandScope() {
+    if (--calculator_.depth_ == 0) calculator_.EndCommand();
 }
 
 bool Calculator::TakeStore(StoreWait wait) {
@@ -98,7 +76,8 @@ int Calculator::RunPending(StoreWait wait) {
     while (!pending_.empty() && TakeStore(wait)) {
         std::function<void()> command = std::move(pending_.front());
         pending_.pop_front();
-        RunTaken(command);
+        CommandScope scope(*this);
+        command();
         ++ran;
     }
     replaying_ = false;
@@ -115,7 +94,7 @@ size_t Calculator::FinishPendingKeys() {
 
 void Calculator::StateRead() {
     ++statesRead_;
-    commands_.RefreshPanes();
+    RefreshPanes();
 }
 
 // The screen first: the commit waits for the disk, and the next key is
@@ -154,12 +133,6 @@ void Calculator::Report(const StoreOutcome& outcome) {
     host_.ShowMessage({kNotSavedTitle, failureText_, MessageIcon::Error});
 }
 
-bool Calculator::ExecuteKey(FunctionCode code) {
-    return InCommand([this, code] { return commands_.ExecuteKey(code); });
-}
-bool Calculator::FormKey(FunctionCode code) {
-    return InCommand([this, code] { return commands_.ExecuteAndRefresh(code); });
-}
 void Calculator::RunCommand(const std::function<void()>& change) {
     if (depth_ > 0) {
         change();
@@ -168,70 +141,22 @@ void Calculator::RunCommand(const std::function<void()>& change) {
     if (FinishPendingKeys() > 0 || !TakeStore(StoreWait::Usual)) {
         host_.ShowMessage({kStoreBusyTitle,
                            "Another program has kept the store busy for more than " +
-                               std::to_string(kStoreBusyTimeoutMs / 1000) +
+                               std::to_string(StoreBusyTimeoutSeconds()) +
                                " seconds, so this change was not made. Make it again once the store is free.",
                            MessageIcon::Error});
         return;
     }
-    RunTaken(change);
+    CommandScope scope(*this);
+    change();
 }
-std::optional<bool> Calculator::KeypadKey(FunctionCode code) {
-    return InCommand([this, code] { return commands_.KeypadKey(code); });
-}
-void Calculator::DisplayTap(int x, int width) {
-    InCommand([this, x, width] { commands_.DisplayTap(x, width); });
-}
-bool Calculator::HardwareKeyPressed(const HardwareKey& key) {
-    if (key.action == HardwareAction::None) return false;
-    return InCommand([this, key] { return commands_.HardwareKeyPressed(key); });
-}
-void Calculator::Copy() {
-    InCommand([this] { commands_.Copy(); });
-}
-void Calculator::Cut() {
-    InCommand([this] { commands_.Cut(); });
-}
-void Calculator::Paste() {
-    InCommand([this] { commands_.Paste(); });
-}
-void Calculator::UndoCommand() {
-    InCommand([this] { commands_.UndoCommand(); });
-}
-void Calculator::RedoCommand() {
-    InCommand([this] { commands_.RedoCommand(); });
-}
-void Calculator::RecallFromTape(int line) {
-    InCommand([this, line] { commands_.RecallFromTape(line); });
-}
-void Calculator::ClearTapeCommand() {
-    InCommand([this] { commands_.ClearTapeCommand(); });
-}
-void Calculator::SelectPage(int page) {
-    InCommand([this, page] { commands_.SelectPage(page); });
-}
-void Calculator::ShowBasicView() {
-    InCommand([this] { commands_.ShowBasicView(); });
-}
-void Calculator::ShowAdvancedView() {
-    InCommand([this] { commands_.ShowAdvancedView(); });
-}
-void Calculator::OpenForm(int form) {
-    InCommand([this, form] { commands_.OpenForm(form); });
-}
-void Calculator::RefreshKeypadIfNeeded() {
-    InCommand([this] { commands_.RefreshKeypadIfNeeded(); });
-}
-// Only the panes: nothing the user did is in it to commit, and a store that
-// cannot be written is said by SayStartProblems.
-void Calculator::ShowLoadedState() { commands_.RefreshPanes(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || replaying_ || !pending_.empty()) return false;
     if (StoreWantsCommand()) {
-        // At once: a state written before anyone makes another store there,
-        // a store's state shown as soon as it can be opened.
-        auto nothing = [] {};
-        if (TakeStore(StoreWait::Briefly)) RunTaken(nothing);
+        // At once, as an empty command whose commit is all there is to do: a
+        // state written before anyone makes another store there, a store's
+        // state shown as soon as it can be opened.
+        if (TakeStore(StoreWait::Briefly)) CommandScope scope(*this);
         return false;
     }
     if (!CatchUpWithStore()) return false;

@@ -2,8 +2,8 @@
 #pragma once
 // The one door into the calculator for every front end: the window,
 // tallix-cli and the tests. Behind it are the engine's records, the frame's
-// key logic (FrameCommands) and the record store; a front end brings only
-// what it shows and how it asks the user (a FrameHost).
+// key logic (calculator_commands.cpp) and the record store; a front end
+// brings only what it shows and how it asks the user (a FrameHost).
 //
 // The store is the truth. A front end that keeps the store per command (the
 // window) makes every call below that changes the state one transaction: it
@@ -26,9 +26,11 @@
 
 #include "core/function_codes.h"
 #include "format/display_text.h"
-#include "frontend/frame_commands.h"
+#include "frontend/forms.h"
 #include "frontend/frame_host.h"
 #include "frontend/hardware_keys.h"
+#include "frontend/run_options.h"
+#include "frontend/state_view.h"
 
 namespace tallix {
 
@@ -87,6 +89,9 @@ void CloseCalculator();
 // Calculator::CatchUp when one changes, instead of looking at intervals.
 std::vector<std::filesystem::path> StoreFilesToWatch();
 
+// How long a command waits, at most, for another program that holds the store.
+int StoreBusyTimeoutSeconds();
+
 class Calculator {
 public:
     explicit Calculator(FrameHost& host);
@@ -127,8 +132,9 @@ public:
     // Edit's Undo and Redo; "Nothing to Undo" / "Nothing to Redo" when empty.
     void UndoCommand();
     void RedoCommand();
-    // The tape panel's commands (see FrameCommands).
+    // A tape line's result into X, as a recall does, as one undo step.
     void RecallFromTape(int line);
+    // Empties the tape; not an undo step.
     void ClearTapeCommand();
 
     void SelectPage(int page);
@@ -137,9 +143,22 @@ public:
     void OpenForm(int form);
     // Brings the keypad up to date when the last key asked for it.
     void RefreshKeypadIfNeeded();
+    // Brings the keypad up to date after the settings changed.
+    void RefreshKeypadForSettings();
     // Shows the view, page, keypad and display of the records as loaded (a
     // front end's first picture of the state).
     void ShowLoadedState();
+    // A run's start after OpenCalculator, for a front end whose options set
+    // it up (tallix-cli): the locale, the clock and the tape's recording as
+    // `setup` says, the loaded state shown, then the configuration words. A
+    // word given here can hold what no Preferences page offers (an RPN depth
+    // of 31, a 15th digit setting): the fields are brought into range
+    // exactly as when the word is loaded from a store. A word that sets the
+    // input method selects it, as its key does.
+    void StartRun(const RunSetup& setup);
+
+    // The state as it is now, for a front end to show.
+    StateView State() const { return {}; }
 
     // The idle check: when another process has committed to the store since
     // this one last read it, reads its state and shows it; when the store's
@@ -178,11 +197,22 @@ public:
     static std::vector<DisplayLine> DisplayLines(int count);
 
 private:
+    // Every public command runs its body through InCommand: one transaction
+    // on the store, or, inside another command, part of that one.
     template <typename Command>
     auto InCommand(Command command);
-    // Runs a command on the store taken by the caller (or inside a command).
-    template <typename Command>
-    auto RunTaken(Command& command);
+    // While it lives, a command runs on the store taken by the caller (or
+    // inside a command); the outermost one commits at its end.
+    class CommandScope {
+    public:
+        explicit CommandScope(Calculator& calculator);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        Calculator& calculator_;
+    };
     // False when another program holds the store (past `wait`): the command
     // must not run. Otherwise true, also when the store cannot be used at
     // all: the command runs on the records and its commit says why.
@@ -195,6 +225,19 @@ private:
     void SayStoreNotice();
     void StateRead();
     void Report(const StoreOutcome& outcome);
+
+    // The frame's key logic, inside a command.
+    bool ExecuteAndRefresh(FunctionCode code);
+    void ClearAllCommand();
+    bool EnterFromDialog(FunctionCode code);
+    void ActionKey();
+    // Undo or Redo: the step when `possible`, else the message that there is nothing to step to.
+    void StepThroughUndo(bool possible, bool (*step)(), MessageId nothing);
+    void ShowView(int viewMode);
+    void RefreshKeypad();
+    // Shows the view, page, keypad and display of records that were replaced
+    // as a whole (another front end's state read from the store).
+    void RefreshPanes();
 
     // Passes the frame's requests on to the front end's host; a message box,
     // a confirmation, a date or time to pick and a form let go of the store
@@ -227,8 +270,7 @@ private:
     };
 
     FrameHost& host_;
-    HostRelay relay_{*this};
-    FrameCommands commands_{relay_};
+    HostRelay relay_{*this};  // the host as the commands reach it
     int statesRead_ = 0;
     int depth_ = 0;  // commands running inside one another, none while the user is asked
     std::deque<std::function<void()>> pending_;  // waiting for the store, oldest first

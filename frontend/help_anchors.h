@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/frame_commands.h"
+#include "frontend/forms.h"
 
 namespace tallix::help_anchor {
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/amortization_view.h"
 
-#include "core/records.h"
-#include "format/display_text.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "panes/display_pane.h"
 
 namespace tallix {
@@ -18,12 +17,13 @@ constexpr int kSideMargin = 2;
 // A period bound of the last amortization, read from the state when it paints.
 class CPeriodLine : public CDisplayPane {
 public:
-    CPeriodLine(QWidget* owner, ValueTag tag, const int16_t& period)
-        : CDisplayPane(owner), m_tag(tag), m_period(period) {
+    using Bound = int16_t AmortizationState::*;
+
+    CPeriodLine(QWidget* owner, ValueTag tag, Bound period) : CDisplayPane(owner), m_tag(tag), m_period(period) {
         m_alternateFont = true;
     }
     std::optional<DisplayLine> Line() const override {
-        return ValueLine(m_period, m_tag, kNoIndex, false, {}, m_commaRadix);
+        return StateView::LineOf({static_cast<double>(StateView().Amortization().*m_period), m_tag, kNoIndex}, m_commaRadix);
     }
 
 protected:
@@ -31,13 +31,14 @@ protected:
 
 private:
     ValueTag m_tag;
-    const int16_t& m_period;
+    Bound m_period;
 };
 
 }  // namespace
 
 bool StackHoldsAmortization() {
-    return g_calc.stackTag[0] == tag::kInt && g_calc.stackTag[1] == tag::kPrin && g_calc.stackTag[2] == tag::kBal;
+    const StateView state;
+    return state.Level(0).tag == tag::kInt && state.Level(1).tag == tag::kPrin && state.Level(2).tag == tag::kBal;
 }
 
 CAmortizationView::CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath keys)
@@ -49,8 +50,8 @@ CAmortizationView::CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath ke
                                   {reg::kPMT, tag::kPMT}};
     for (const NamedRegister& r : loan)
         AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, true));
-    m_results = {new CPeriodLine(this, tag::kStart, g_calc.amortStart),
-                 new CPeriodLine(this, tag::kEnd, g_calc.amortEnd)};
+    m_results = {new CPeriodLine(this, tag::kStart, &AmortizationState::start),
+                 new CPeriodLine(this, tag::kEnd, &AmortizationState::end)};
     for (uint32_t level = 0; level < 3; ++level) m_results.push_back(new CStackLine(this, level, true, false));
     for (CDisplayPane* row : m_results) AddRow(row);
     m_rowHeight = Rows().front()->RowHeight();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/cash_flow_view.h"
 
-#include "core/records.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "panes/display_pane.h"
 #include "views/scroll_view.h"
 
@@ -17,8 +17,9 @@ constexpr int kSmallFontFrom = 11;
 }  // namespace
 
 int CashFlowEntryCount() {
+    const std::span<const int32_t> counts = StateView().Registers().cashFlowCounts;
     int n = 0;
-    while (n < kUserRegisters && g_regs.cfCount[static_cast<size_t>(n)] >= 1) ++n;
+    while (n < static_cast<int>(counts.size()) && counts[static_cast<size_t>(n)] >= 1) ++n;
     return n;
 }
 

@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <cmath>
 
-#include "core/records.h"
+#include "frontend/form_changes.h"
 #include "frontend/help_anchors.h"
-#include "functions/physical_constants.h"
+#include "frontend/state_view.h"
 
 namespace tallix {
 
@@ -25,7 +25,7 @@ CConstantsView::CConstantsView(QWidget* parent, qreal zoom, ViewKeyPath keys)
     font.setPixelSize(static_cast<int>(std::lround(kListTextHeight * zoom)));
     m_list->setFont(font);
     for (const PhysicalConstant& constant : kPhysicalConstants) {
-        const std::string_view name = TagName(constant.name).value_or(std::string_view{});
+        const std::string_view name = StateView::TagName(constant.name).value_or(std::string_view{});
         m_list->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     }
     connect(m_list, &QListWidget::itemClicked, this, &CConstantsView::Choose);
@@ -40,7 +40,7 @@ void CConstantsView::LayoutContent(QSize logical) {
 // The list opens where it was left by the last choice.
 void CConstantsView::showEvent(QShowEvent* event) {
     CRegisterView::showEvent(event);
-    const int top = std::clamp(static_cast<int>(g_calc.lastConstant), 0, kConstantCount - 1);
+    const int top = std::clamp(StateView().LastConstant(), 0, kConstantCount - 1);
     m_list->scrollToItem(m_list->item(top), QAbstractItemView::PositionAtTop);
     m_list->setCurrentRow(top, QItemSelectionModel::NoUpdate);
 }

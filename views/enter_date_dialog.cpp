@@ -5,8 +5,8 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include "frontend/date_picking.h"
 #include "frontend/help_anchors.h"
-#include "functions/dates.h"
 #include "views/calendar_accessible.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"
@@ -15,11 +15,7 @@ namespace tallix {
 
 namespace {
 
-// The dates a serial can name.
-QDate SerialDate(double serial) {
-    const DateTimeFields f = SplitDateTime(serial);
-    return QDate(f.year, f.month, f.day);
-}
+QDate DateOf(const DateTimeFields& f) { return QDate(f.year, f.month, f.day); }
 
 }  // namespace
 
@@ -31,7 +27,7 @@ CEnterDateDialog::CEnterDateDialog(QWidget* parent) : CTitledDialog(parent) {
     calendar_ = new QCalendarWidget(this);
     calendar_->setAccessibleName("Calendar");
     NameCalendarParts(*calendar_);
-    calendar_->setDateRange(SerialDate(0), SerialDate(kLastSerial));
+    calendar_->setDateRange(DateOf(FirstPickableDay()), DateOf(LastPickableDay()));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(calendar_);
     // Return (or a double click) on a day confirms it, as OK does.

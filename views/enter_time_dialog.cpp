@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frontend/date_picking.h"
 #include "frontend/help_anchors.h"
-#include "functions/date_time_entry.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"
 #include "widgets/named_combo_box.h"
@@ -65,14 +65,14 @@ CEnterTimeDialog::CEnterTimeDialog(QWidget* parent) : CTitledDialog(parent) {
 }
 
 void CEnterTimeDialog::SetInitialTime(int hour, int minute) {
-    hours_->setCurrentIndex(TwelveHourEntry(hour));
+    hours_->setCurrentIndex(TwelveHourEntryOf(hour));
     tens_->setCurrentIndex(minute / 10);
     units_->setCurrentIndex(minute % 10);
     (hour < 12 ? am_ : pm_)->setChecked(true);
 }
 
 void CEnterTimeDialog::accept() {
-    hour_ = HourOfDay(hours_->currentIndex(), pm_->isChecked());
+    hour_ = HourOfTwelveHourEntry(hours_->currentIndex(), pm_->isChecked());
     minute_ = tens_->currentIndex() * 10 + units_->currentIndex();
     QDialog::accept();
 }

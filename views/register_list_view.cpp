@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/register_list_view.h"
 
-#include "core/records.h"
 #include "frontend/help_anchors.h"
 #include "panes/display_pane.h"
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/records.h"
 #include "panes/display_pane.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
@@ -77,7 +76,7 @@ void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
 
 void CRegisterView::RunKey(FunctionCode code) {
     m_keys.key(code);
-    if (IsShiftKey(code)) m_keypad->SetShiftLevelShown(ShiftLevel());
+    if (IsShiftKey(code)) m_keypad->SetShiftLevelShown(StateView().ShiftLevel());
     AfterKey(code);
 }
 

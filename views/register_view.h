@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/function_codes.h"
-#include "core/value_tags.h"
+#include "frontend/key_codes.h"
+#include "frontend/state_view.h"
 #include "widgets/dialog_title.h"
 
 class QDialogButtonBox;

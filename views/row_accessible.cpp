@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "format/display_text.h"
+#include "frontend/state_view.h"
 #include "panes/display_pane.h"
 #include "panes/main_display.h"
 

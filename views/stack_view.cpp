@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/stack_view.h"
 
-#include "core/records.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "panes/display_pane.h"
 #include "views/scroll_view.h"
 
@@ -20,7 +20,7 @@ constexpr int kBottomMargin = 42;
 CStackView::CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys)
     : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_scroll(new CScrollViewWnd(this)) {
     // The configured depth, whatever the input method in use.
-    const int levels = std::clamp(RpnStackSize(), 4, kStackLevels);
+    const int levels = std::clamp(StateView().RpnStackSize(), 4, StateView::StackLevels());
     const bool alternateFont = levels >= 9;
     m_scroll->SetZoom(zoom);
     for (int level = levels - 1; level >= 0; --level) {

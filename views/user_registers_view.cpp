@@ -5,8 +5,9 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "core/records.h"
+#include "frontend/form_changes.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "panes/display_pane.h"
 
 namespace tallix {
@@ -19,7 +20,7 @@ constexpr int kPagesWithHundred = 10;
 constexpr int kPagesWithout = 2;
 constexpr int kSideMargin = 2;
 
-bool PrefixPending() { return g_calc.pendingPrefix != kNone; }
+bool PrefixPending() { return StateView().PrefixPending(); }
 
 }  // namespace
 
@@ -47,10 +48,10 @@ CUserRegistersView::CUserRegistersView(QWidget* parent, qreal zoom, ViewKeyPath 
     m_rowHeight = m_lines.front()->RowHeight();
     CreatePageToolbar();
     CreateKeypad({code::kStore, code::kRecall, code::kExchange, code::kSwapXY});
-    SelectPage(static_cast<int>(mode_flag::kUserRegPage.Get(g_calc.modeFlags)));
+    SelectPage(StateView().UserRegisterPage());
 }
 
-int CUserRegistersView::PageCount() const { return HundredRegisters() ? kPagesWithHundred : kPagesWithout; }
+int CUserRegistersView::PageCount() const { return StateView().HundredRegisters() ? kPagesWithHundred : kPagesWithout; }
 
 void CUserRegistersView::CreatePageToolbar() {
     auto* group = new QButtonGroup(this);
@@ -75,7 +76,7 @@ void CUserRegistersView::SelectPage(int page) {
     if (page < 0) return;
     // Without the hundred registers only pages 0 and 1 exist.
     m_page = std::min(page, PageCount() - 1);
-    RunAsCommand([this] { mode_flag::kUserRegPage.Set(g_calc.modeFlags, static_cast<unsigned>(m_page)); });
+    RunAsCommand([this] { SetUserRegisterPage(m_page); });
     m_pageButtons[m_page]->setChecked(true);
     for (int row = 0; row < kRowsPerPage; ++row) {
         m_lines[static_cast<size_t>(row)]->Address(static_cast<uint32_t>(m_page * kRowsPerPage + row));
@@ -90,7 +91,7 @@ void CUserRegistersView::CompletePrefix(uint32_t reg) {
     RunAsCommand([&] {
         if (!PrefixPending()) return;
         const auto digit = [](uint32_t d) { return static_cast<FunctionCode>(d); };
-        if (HundredRegisters()) {
+        if (StateView().HundredRegisters()) {
             ExecuteViewKey(digit(reg / 10));
         } else if (reg >= 10) {
             ExecuteViewKey(code::kPoint);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "frontend/calculator.h"
-#include "frontend/frame_commands.h"
 #include "frontend/hardware_keys.h"
 #include "functions/date_time_entry.h"
 #include "tests/support/engine_fixture.h"
@@ -73,7 +72,7 @@ public:
 class FrameCommandsTest : public testing::EngineTest {
 protected:
     FakeHost host;
-    FrameCommands frame{host};
+    Calculator frame{host};
 };
 
 TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {

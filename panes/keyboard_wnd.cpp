@@ -144,7 +144,7 @@ QSize CKeyboardWnd::MinimumLogicalSize() const {
 QSize CKeyboardWnd::MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics) {
     const KeypadGrid g = LayoutGrid(0, 0, rows, columns, calculatorBody, metrics);
     const GlyphCell label = SheetCell(GlyphSheet::Small);
-    const int frame = metrics[17] + metrics[18] + 1;
+    const int frame = metrics.KeyFrame();
     return QSize(2 * g.insetX + g.columns * (label.width + 2 * frame) + (g.columns - 1) * g.gapX,
                  g.insetY + g.rows * (label.height + 2 * frame) + (g.rows - 1) * g.gapY);
 }
@@ -214,16 +214,16 @@ void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool press
     FunctionCode plain = CodeAt(cell.row, cell.column, 0);
     FunctionCode first = CodeAt(cell.row, cell.column, 1);
     FunctionCode second = CodeAt(cell.row, cell.column, 2);
-    const int frame = m[17] + m[18] + 1;
-    const int corner = std::min(m[19], m[17] + m[18]);
+    const int frame = m.KeyFrame();
+    const int corner = std::min(m.keyCornerCut, m.KeyRings());
     auto setOf = [&](FunctionCode c) -> const KeyColorSet& {
         return m_colorSets[static_cast<size_t>(CategoryOf(c))];
     };
 
     // Press offset and the flat press of bevel-less themes.
-    const bool flat = pressed && m[18] == 0;
+    const bool flat = pressed && m.keyBevelRings == 0;
     int o = 0;
-    if (pressed && m[18] > 0) o = (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
+    if (pressed && m.keyBevelRings > 0) o = (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
 
     const KeyColorSet& set = setOf(FaceCode(cell));
 
@@ -249,10 +249,10 @@ void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool press
     // Face, then outline and bevel rings with cut corners.
     p.fillRect(QRect(QPoint(x + corner, y + corner), QPoint(x + w - corner - 1, y + h - corner - 1)),
                ToQColor(flat ? set.label : set.face));
-    const int rings = m[17] + m[18];
+    const int rings = m.KeyRings();
     for (int i = 0; i < rings; ++i) {
         const int d = std::max(i, corner - i);
-        const bool bevel = i >= m[17];
+        const bool bevel = i >= m.keyOutlineRings;
         Rgb lowRight = bevel ? (pressed ? set.light : set.dark) : set.outline;
         Rgb topLeft = bevel ? (pressed ? set.dark : set.light) : set.outline;
         Segment(p, x + w - 1 - i, y + d, 1, h - 2 * d, lowRight);
@@ -356,8 +356,8 @@ QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
         const Rgb dark = Darkened((*m_colors)[slot::kBody]);
         const int width = LogicalSize().width();
         const int bottom = LogicalSize().height();
-        for (int i = 0; i < m[4] + m[5]; ++i) {
-            const bool bevel = i >= m[4];
+        for (int i = 0; i < m.bodyEdgeRings + m.bodyBevelRings; ++i) {
+            const bool bevel = i >= m.bodyEdgeRings;
             Segment(p, i, area.top(), 1, area.height(), bevel ? light : edge);
             Segment(p, width - 1 - i, area.top(), 1, area.height(), bevel ? dark : edge);
             if (closeBody) Segment(p, i, bottom - 1 - i, width - 2 * i, 1, bevel ? dark : edge);
@@ -393,8 +393,7 @@ void CKeyboardWnd::paintEvent(QPaintEvent*) {
 }
 
 void CKeyboardWnd::DrawFocusCell(QPainter& p) const {
-    const FrameMetrics& m = *m_metrics;
-    const int frame = m[17] + m[18] + 1;
+    const int frame = m_metrics->KeyFrame();
     const QRectF ring = QRectF(KeyRect(m_focusCell)).adjusted(frame + 0.5, frame + 0.5, -frame - 0.5, -frame - 0.5);
     const KeyColorSet& set = m_colorSets[static_cast<size_t>(CategoryOf(FaceCode(m_focusCell)))];
     p.setPen(QPen(ToQColor(set.label), 1, Qt::DashLine));

@@ -785,7 +785,7 @@ private slots:
         const CKeyboardWnd* keypad = frame()->currentKeypad();
         QVERIFY(keypad->width() >= 1);
         const QSize label(21, 11);  // the small sheet's cell
-        const int frame = g_frameMetrics[17] + g_frameMetrics[18] + 1;
+        const int frame = g_frameMetrics.KeyFrame();
         QVERIFY(keypad->Grid().cellWidth - 2 * frame >= label.width());
         QVERIFY(keypad->Grid().cellHeight - 2 * frame >= label.height());
     }

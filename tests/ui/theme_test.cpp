@@ -98,7 +98,7 @@ private slots:
     void appliedOptionsAndMeasures_data() {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QList<int>>("options");  // border, Show, Color, Active, Keys, Size, Shadow
-        QTest::addColumn<QList<int>>("keyMeasures");  // elements 15 to 19
+        QTest::addColumn<QList<int>>("keyMeasures");  // gaps x and y, outline, bevel, corner cut
         QTest::newRow("Default Color") << 1 << QList<int>{0, 3, 1, 1, 2, 2, 2} << QList<int>{2, 1, 1, 1, 1};
         QTest::newRow("Default Grayscale") << 2 << QList<int>{0, 3, 1, 3, 2, 2, 1} << QList<int>{2, 1, 1, 1, 1};
         QTest::newRow("Original Color") << 4 << QList<int>{1, 1, 1, 2, 3, 2, 1} << QList<int>{2, 2, 0, 1, 1};
@@ -117,11 +117,10 @@ private slots:
         QCOMPARE((QList<int>{t.border, t.show, t.color, t.active, t.keys, t.size, t.shadow}), options);
         QCOMPARE(t.lines, 0);
         QCOMPARE(t.font, 0);
-        QList<int> measures;
-        for (size_t i = 15; i < 20; ++i) measures << g_frameMetrics[i];
-        QCOMPARE(measures, keyMeasures);
-        QCOMPARE((QList<int>{g_frameMetrics[0], g_frameMetrics[3], g_frameMetrics[4], g_frameMetrics[5],
-                             g_frameMetrics[12]}),
+        const FrameMetrics& m = g_frameMetrics;
+        QCOMPARE((QList<int>{m.keyGapX, m.keyGapY, m.keyOutlineRings, m.keyBevelRings, m.keyCornerCut}), keyMeasures);
+        QCOMPARE((QList<int>{m.displaySideInset, m.displayBottomInset, m.bodyEdgeRings, m.bodyBevelRings,
+                             m.displayCornerCut}),
                  (QList<int>{1, 2, 0, 1, 1}));
     }
 

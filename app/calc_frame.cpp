@@ -255,7 +255,7 @@ void CCalcFrame::createPageToolbar() {
 }
 
 void CCalcFrame::updatePageSelector() {
-    const bool advanced = ViewMode() == 0;
+    const bool advanced = ViewMode() == View::Advanced;
     if (QuickSwitch() && !pageToolbar_) createPageToolbar();
     pageList_->setVisible(advanced && !QuickSwitch());
     const int page = KeyboardPage() < kPageCount ? KeyboardPage() : 0;
@@ -308,13 +308,13 @@ void CCalcFrame::ShowPage(int page) {
     display_->AnnounceResult();
 }
 
-void CCalcFrame::ShowView(int viewMode) {
+void CCalcFrame::ShowView(View view) {
     if (currentKeypad_) currentKeypad_->hide();
-    currentKeypad_ = viewMode == 1 ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
-                                   : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
+    currentKeypad_ = view == View::Basic ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
+                                         : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
     currentKeypad_->show();
-    basicAction_->setChecked(viewMode == 1);
-    advancedAction_->setChecked(viewMode != 1);
+    basicAction_->setChecked(view == View::Basic);
+    advancedAction_->setChecked(view != View::Basic);
     applyThemeToPanes();
     updatePageSelector();
     updateMinimumSize();

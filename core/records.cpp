@@ -53,7 +53,7 @@ void SetWideSumsDefaults() {
 void SetStateDefaults() {
     Zero(g_calc);
     g_calc.version = kRecordVersion;
-    view_flag::kViewMode.Set(g_calc.viewFlags, 0);
+    SetViewMode(View::Advanced);
     ResetStack();
 }
 

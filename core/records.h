@@ -319,6 +319,7 @@ enum class NumberBase : uint8_t { Decimal = 0, Binary = 1, Octal = 2, Hexadecima
 enum class DisplayFormat : uint8_t { Standard = 0, Scientific = 1, Engineering = 2, Fixed = 3 };
 enum class AngleMode : uint8_t { Degrees = 0, Radians = 1, Grads = 2 };
 enum class InputMethod : uint8_t { Simple, Precedence, Rpn };
+enum class View : uint8_t { Advanced = 0, Basic = 1 };
 inline constexpr int kProgrammerPage = 4;
 inline constexpr int kUserPage = 8;
 inline constexpr int kPageCount = 9;
@@ -404,7 +405,8 @@ inline int KeyboardPage() { return static_cast<int>(entry_flag::kKeyboardPage.Ge
 inline void SetKeyboardPage(int page) { entry_flag::kKeyboardPage.Set(g_calc.entryFlags, static_cast<unsigned>(page)); }
 inline NumberBase CurrentBase() { return static_cast<NumberBase>(entry_flag::kNumberBase.Get(g_calc.entryFlags)); }
 inline void SetNumberBase(NumberBase base) { entry_flag::kNumberBase.Set(g_calc.entryFlags, static_cast<unsigned>(base)); }
-inline int ViewMode() { return static_cast<int>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
+inline View ViewMode() { return static_cast<View>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
+inline void SetViewMode(View view) { view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(view)); }
 inline int ShiftPlaneCount() { return static_cast<int>(view_flag::kShiftPlaneCount.Get(g_calc.viewFlags)); }
 // The shift plane a keypad shows: 1 while the shift is active, 2 while only
 // the right shift is, else 0.

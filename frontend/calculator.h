@@ -210,7 +210,7 @@ private:
         void RepaintDisplay(bool showMode) override;
         void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
         void ShowPage(int page) override;
-        void ShowView(int viewMode) override;
+        void ShowView(View view) override;
         bool OpenForm(int form) override;
         bool PickDate(DateTimeFields& date) override;
         bool PickTime(DateTimeFields& time) override;

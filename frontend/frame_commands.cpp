@@ -94,7 +94,7 @@ void FrameCommands::RefreshKeypad() {
 }
 
 void FrameCommands::RefreshPanes() {
-    host_.ShowView(ViewMode() == 1 ? 1 : 0);
+    host_.ShowView(ViewMode());
     host_.ShowPage(ShownPage(KeyboardPage()));
     RefreshKeypad();
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
@@ -130,13 +130,13 @@ bool FrameCommands::HardwareKeyPressed(const HardwareKey& key) {
     case HardwareAction::Action: ActionKey(); return true;
     case HardwareAction::PreviousPage:
     case HardwareAction::NextPage:
-        if (ViewMode() == 0) {
+        if (ViewMode() == View::Advanced) {
             const int step = key.action == HardwareAction::NextPage ? 1 : kPageCount - 1;
             SelectPage((KeyboardPage() + step) % kPageCount);
         }
         return true;
     case HardwareAction::ToggleView:
-        if (ViewMode() == 0) {
+        if (ViewMode() == View::Advanced) {
             ShowBasicView();
         } else {
             ShowAdvancedView();
@@ -231,12 +231,12 @@ void FrameCommands::SelectPage(int page) {
     RefreshKeypad();
 }
 
-void FrameCommands::ShowBasicView() { ShowView(1); }
-void FrameCommands::ShowAdvancedView() { ShowView(0); }
+void FrameCommands::ShowBasicView() { ShowView(View::Basic); }
+void FrameCommands::ShowAdvancedView() { ShowView(View::Advanced); }
 
-void FrameCommands::ShowView(int viewMode) {
-    view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(viewMode));
-    host_.ShowView(viewMode);
+void FrameCommands::ShowView(View view) {
+    SetViewMode(view);
+    host_.ShowView(view);
     RefreshKeypad();
     host_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }

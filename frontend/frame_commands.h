@@ -73,7 +73,7 @@ private:
     void ClearAllCommand();
     bool EnterFromDialog(FunctionCode code);
     void ActionKey();
-    void ShowView(int viewMode);
+    void ShowView(View view);
     void RefreshKeypad();
 
     FrameHost& host_;

@@ -168,7 +168,7 @@ constexpr std::array<OptionSource, 9> kOptionSources = {{
 }  // namespace
 
 int ResolvedOption(ThemeOption kind) {
-    const bool basicRules = ViewMode() == 1 && !ConfigBit2(config2_field::kBasicAlso);
+    const bool basicRules = ViewMode() == View::Basic && !ConfigBit2(config2_field::kBasicAlso);
     if (basicRules && kind == ThemeOption::Lines) return 1;
     if (basicRules && kind == ThemeOption::Font) return option::kFontLarge;
     const OptionSource& source = kOptionSources[static_cast<size_t>(kind)];

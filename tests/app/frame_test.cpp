@@ -236,14 +236,14 @@ private slots:
     // A start makes only the keypad it shows; the other view's is made when
     // that view is first shown, and the window kept room for it all along.
     void eachViewsKeypadIsMadeWhenFirstShown() {
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QVERIFY(!frame()->basicKeypad());
         QVERIFY(AccessibleNames().contains("Advanced keypad"));
         QVERIFY(!AccessibleNames().contains("Basic keypad"));
         const QSize minimum = frame()->minimumSize();
         const QSize size = frame()->size();
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QVERIFY(frame()->basicKeypad());
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
         QVERIFY(AccessibleNames().contains("Basic keypad"));
@@ -257,12 +257,12 @@ private slots:
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->advancedKeypad()));
         press(Qt::Key_Left);
         restart();
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QVERIFY(!frame()->advancedKeypad());
         QVERIFY(!AccessibleNames().contains("Advanced keypad"));
         QCOMPARE(frame()->size(), size);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QVERIFY(frame()->advancedKeypad()->isVisible());
         QCOMPARE(frame()->advancedKeypad()->Page(), KeyboardPage());
         QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
@@ -283,9 +283,9 @@ private slots:
         // The end of a run keeps the label masks it drew for the next start.
         QVERIFY(QFileInfo(dir().filePath("cache/tallix/label-masks")).size() > 0);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         restart();
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
     }
 
@@ -472,7 +472,7 @@ private slots:
 
     void typingWorksInTheBasicView() {
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         type("PU");
         QCOMPARE(KeyboardPage(), 0);
         type("9-3=");
@@ -486,7 +486,7 @@ private slots:
         QWidget* menu = QApplication::activePopupWidget();
         QTest::keyClick(menu->windowHandle(), Qt::Key_B);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_V, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         menu = QApplication::activePopupWidget();
@@ -497,7 +497,7 @@ private slots:
         }
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         type("5*5=");
         QCOMPARE(X(), 25.0);
@@ -690,15 +690,15 @@ private slots:
 
     // Left and Right each switch between the Advanced and the Basic view.
     void leftAndRightSwitchTheView() {
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
     }
 
     void returnIsEnterInRpn() {
@@ -926,7 +926,7 @@ private slots:
         QCOMPARE(keys("Basic keypad"), -1);
         QVERIFY(NothingHiddenBelow(QAccessible::queryAccessibleInterface(qApp)));
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QCOMPARE(keys("Advanced keypad"), -1);
         QCOMPARE(keys("Basic keypad"), 25);
         QVERIFY(!FindInTree(QAccessible::ComboBox, "Keyboard page"));

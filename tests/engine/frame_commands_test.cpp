@@ -30,7 +30,7 @@ public:
     void RepaintDisplay(bool) override { ++displayPaints; }
     void RefreshKeypad(bool, bool, int) override { ++keypadRefreshes; }
     void ShowPage(int page) override { shownPage = page; }
-    void ShowView(int viewMode) override { shownView = viewMode; }
+    void ShowView(View view) override { shownView = view; }
     bool OpenForm(int form) override {
         openedForms.push_back(form);
         return formsExist;
@@ -65,7 +65,7 @@ public:
     int displayPaints = 0;
     int keypadRefreshes = 0;
     int shownPage = -1;
-    int shownView = -1;
+    std::optional<View> shownView;
     std::string clipboard;
     bool hasText = false;
 };
@@ -192,9 +192,9 @@ TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {
     frame.ShowBasicView();
     frame.HardwareKeyPressed({HardwareAction::NextPage});
     EXPECT_EQ(KeyboardPage(), 0);
-    EXPECT_EQ(host.shownView, 1);
+    EXPECT_EQ(host.shownView, View::Basic);
     frame.HardwareKeyPressed({HardwareAction::ToggleView});
-    EXPECT_EQ(ViewMode(), 0);
+    EXPECT_EQ(ViewMode(), View::Advanced);
 }
 
 TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {

@@ -29,7 +29,7 @@ TEST_F(Records, FirstStartDefaults) {
     EXPECT_EQ(g_regs.cfLast, -1);
 
     EXPECT_EQ(g_calc.version, 7);
-    EXPECT_EQ(ViewMode(), 0);
+    EXPECT_EQ(ViewMode(), View::Advanced);
     for (int i = 0; i < kStackLevels; ++i) {
         EXPECT_EQ(g_calc.stackValue[i], 0.0);
         EXPECT_EQ(g_calc.stackTag[i], 0);

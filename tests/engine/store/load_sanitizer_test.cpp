@@ -172,7 +172,7 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
          },
          [] {
              EXPECT_EQ(CurrentAngleMode(), AngleMode::Degrees);
-             EXPECT_EQ(ViewMode(), 0);
+             EXPECT_EQ(ViewMode(), View::Advanced);
          }},
     };
     for (const RepairCase& c : cases) {

@@ -66,7 +66,7 @@ public:
     void RepaintDisplay(bool) override { ++repaints; }
     void RefreshKeypad(bool, bool, int) override {}
     void ShowPage(int) override {}
-    void ShowView(int) override {}
+    void ShowView(View) override {}
     bool OpenForm(int) override {
         if (form) form();
         return static_cast<bool>(form);

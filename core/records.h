@@ -25,7 +25,8 @@ inline constexpr int kUserRegisters = 100;
 inline constexpr int kRegisterCount = 124;
 inline constexpr int kMacroSlots = 63;
 inline constexpr int kUserKeyCount = 24;
-inline constexpr int32_t kNone = 255;  // no function, nothing pending
+// pendingRegDigit while no tens digit of a register number has been typed.
+inline constexpr int32_t kNoTensDigit = 255;
 
 struct CalcState {
     uint16_t version;

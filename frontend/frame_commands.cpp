@@ -35,7 +35,7 @@ bool FrameCommands::ExecuteKey(FunctionCode code) {
         }
         // The same prefix again: a hardware key (S, R) arrives unrewritten, so
         // the two are compared by the operation they stand for.
-        if (g_calc.pendingPrefix != kNone && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
+        if (g_calc.pendingPrefix != kNoFunction && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
             OpenForm(form::kUserRegisters);
             return true;
         }
@@ -155,7 +155,7 @@ void FrameCommands::ActionKey() {
         if (ShiftPlaneCount() > 0) ExecuteKey(code::kShift);
         break;
     case 3:
-        if (g_calc.lastRepeatKey != kNone) ExecuteKey(g_calc.lastRepeatKey);
+        if (g_calc.lastRepeatKey != kNoFunction) ExecuteKey(g_calc.lastRepeatKey);
         break;
     case 4: OpenForm(g_calc.lastForm); break;
     case 5: ExecuteKey(code::kPlay); break;
@@ -165,7 +165,7 @@ void FrameCommands::ActionKey() {
 
 void FrameCommands::ClearAllCommand() {
     const bool ok = host_.Confirm(kClearAllTitle, kClearAllText);
-    ExecuteAndRefresh(ok ? code::kClearAllCA : kNone);
+    ExecuteAndRefresh(ok ? code::kClearAllCA : kNoFunction);
 }
 
 void FrameCommands::Copy() {

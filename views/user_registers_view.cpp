@@ -19,7 +19,7 @@ constexpr int kPagesWithHundred = 10;
 constexpr int kPagesWithout = 2;
 constexpr int kSideMargin = 2;
 
-bool PrefixPending() { return g_calc.pendingPrefix != kNone; }
+bool PrefixPending() { return g_calc.pendingPrefix != kNoFunction; }
 
 }  // namespace
 

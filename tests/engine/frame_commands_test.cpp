@@ -83,7 +83,7 @@ TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
 }
 
 TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSoAndOffersTheKeyboardDialog) {
-    frame.KeypadKey(kNone);
+    frame.KeypadKey(kNoFunction);
     EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
     EXPECT_EQ(host.offeredForms, std::vector<int>{form::kCustomizeKeyboard});
     EXPECT_TRUE(host.openedForms.empty());  // the user chose OK
@@ -253,10 +253,10 @@ TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
         SetBit(g_config.config2, config2_field::kHundredRegisters, true);
         frame.ExecuteKey(code::kStore);
         frame.ExecuteKey(second);
-        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
         frame.ExecuteKey(1);
         frame.ExecuteKey(2);
-        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
     }
     frame.ExecuteKey(code::kRecall);
     frame.ExecuteKey(code::kStore);
@@ -274,7 +274,7 @@ TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
     EXPECT_EQ(g_calc.pendingPrefix, 245);
     calculator.FormKey(1);
     calculator.FormKey(5);
-    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
 }
 
 TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {

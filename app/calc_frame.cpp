@@ -115,7 +115,7 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     setCentralWidget(client_);
 
     createMenus();
-    SelectTheme(g_config.config0);
+    SelectTheme(ConfiguredThemeId());
     ApplyTheme(*CurrentTheme());
 
     display_ = new CMainDisplay(client_);
@@ -427,7 +427,7 @@ void CCalcFrame::applyThemeToPanes() {
 
 void CCalcFrame::refreshAfterSettings() {
     const bool hadShiftedLabels = advanced_ && advanced_->isVisible() && advanced_->LabelBand() > 0;
-    SelectTheme(g_config.config0);
+    SelectTheme(ConfiguredThemeId());
     ApplyTheme(*CurrentTheme());
     applyThemeToPanes();
     updatePageSelector();

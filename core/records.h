@@ -271,6 +271,10 @@ inline constexpr uint16_t kBeginMode = 0x2000;
 inline constexpr BitField kAngleMode{0xC000, 14};
 }  // namespace mode_flag
 
+namespace config0_field {
+inline constexpr BitField kThemeId{0xFFFF, 0};  // the whole word
+}  // namespace config0_field
+
 namespace config1_field {
 inline constexpr uint16_t kRpn = 0x0001;
 inline constexpr uint16_t kPrecedence = 0x0002;
@@ -423,6 +427,7 @@ FunctionCode InputMethodKey();
 // The input-method key that config1 names.
 FunctionCode ConfiguredInputMethodKey();
 
+inline uint16_t ConfiguredThemeId() { return static_cast<uint16_t>(config0_field::kThemeId.Get(g_config.config0)); }
 inline int RpnStackSize() { return static_cast<int>(config1_field::kRpnStackSize.Get(g_config.config1)); }
 inline int DefaultWordTypeIndex() { return static_cast<int>(config1_field::kWordType.Get(g_config.config1)); }
 inline DisplayFormat ConfiguredDisplayFormat() { return static_cast<DisplayFormat>(config1_field::kDisplayFormat.Get(g_config.config1)); }

@@ -154,19 +154,30 @@ private slots:
 
     void cleanup() { end(); }
 
+    void firstStartAsksForTheInputMethodAndKeepsTheChoice_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<InputMethod>("method");
+        QTest::newRow("Simple") << "Simple" << InputMethod::Simple;
+        QTest::newRow("Precedence") << "Precedence" << InputMethod::Precedence;
+        QTest::newRow("RPN") << "RPN" << InputMethod::Rpn;
+    }
     void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
+        QFETCH(QString, choice);
+        QFETCH(InputMethod, method);
         QVERIFY(firstStart());
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [choice] {
             auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->inputCombo()->setCurrentIndex(2);
+            dialog->inputCombo()->setCurrentIndex(dialog->inputCombo()->findText(choice));
             dialog->accept();
         });
         RunFirstStartDialog(*frame());
-        QCOMPARE(CurrentInputMethod(), InputMethod::Rpn);
+        QCOMPARE(CurrentInputMethod(), method);
         restart();
         QVERIFY(!firstStart());
-        QVERIFY(HasBit(g_config.config1, config1_field::kRpn));
+        QCOMPARE(HasBit(g_config.config1, config1_field::kRpn), method == InputMethod::Rpn);
+        QCOMPARE(HasBit(g_config.config1, config1_field::kPrecedence), method == InputMethod::Precedence);
+        QCOMPARE(CurrentInputMethod(), method);
     }
 
     void hardwareKeysCompute() {

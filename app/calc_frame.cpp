@@ -304,13 +304,13 @@ void CCalcFrame::ShowPage(int page) {
     display_->AnnounceResult();
 }
 
-void CCalcFrame::ShowView(int viewMode) {
+void CCalcFrame::ShowView(View view) {
     if (currentKeypad_) currentKeypad_->hide();
-    currentKeypad_ = viewMode == 1 ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
-                                   : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
+    currentKeypad_ = view == View::Basic ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
+                                         : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
     currentKeypad_->show();
-    basicAction_->setChecked(viewMode == 1);
-    advancedAction_->setChecked(viewMode != 1);
+    basicAction_->setChecked(view == View::Basic);
+    advancedAction_->setChecked(view != View::Basic);
     applyThemeToPanes();
     updatePageSelector();
     updateMinimumSize();

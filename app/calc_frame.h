@@ -82,7 +82,7 @@ private:
     void PaintNow() override;
     void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
     void ShowPage(int page) override;
-    void ShowView(int viewMode) override;
+    void ShowView(View view) override;
     bool OpenForm(int form) override;
     bool PickDate(DateTimeFields& date) override;
     bool PickTime(DateTimeFields& time) override;

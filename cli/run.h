@@ -54,7 +54,7 @@ private:
     void RepaintDisplay(bool) override {}
     void RefreshKeypad(bool, bool, int) override {}
     void ShowPage(int) override {}
-    void ShowView(int) override {}
+    void ShowView(View) override {}
     bool OpenForm(int) override { return false; }
     std::string ClipboardText() override;
     bool ClipboardHasText() override { return !ClipboardText().empty(); }

@@ -49,7 +49,7 @@ FunctionCode TranslateKeypadCode(FunctionCode code) {
 }
 
 bool IsIntegerMode() {
-    if (ViewMode() != 0) return false;
+    if (ViewMode() != View::Advanced) return false;
     const int page = KeyboardPage();
     return page == kProgrammerPage ||
            (page == kUserPage && HasBit(g_config.config4, config4_field::kIntegerUserKeys));

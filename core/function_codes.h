@@ -11,6 +11,8 @@ namespace tallix {
 
 using FunctionCode = int32_t;
 
+// No function: a key without one, and a code field of the records with none
+// pending or remembered.
 inline constexpr FunctionCode kNoFunction = 255;
 inline constexpr int kFunctionCodeCount = 252;
 

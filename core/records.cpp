@@ -53,13 +53,13 @@ void SetWideSumsDefaults() {
 void SetStateDefaults() {
     Zero(g_calc);
     g_calc.version = kRecordVersion;
-    view_flag::kViewMode.Set(g_calc.viewFlags, 0);
+    SetViewMode(View::Advanced);
     ResetStack();
 }
 
 void SetMacroDefaults() { Zero(g_macro); }
 
-void SetUserKeyDefaults() { g_userKeys.keys.fill(kNone); }
+void SetUserKeyDefaults() { g_userKeys.keys.fill(kNoFunction); }
 
 void ResetAllRecords() {
     SetConfigDefaults();
@@ -138,13 +138,13 @@ void ResetStack() {
     g_calc.stackTag.fill(kPlainNumber);
     g_calc.stackIndex.fill(kNoIndex);
     g_calc.opCount = 0;
-    g_calc.pendingPrefix = kNone;
-    g_calc.pendingFormat = kNone;
+    g_calc.pendingPrefix = kNoFunction;
+    g_calc.pendingFormat = kNoFunction;
     SetEntryFlag(entry_flag::kNoLift | entry_flag::kKeepLift | entry_flag::kHypPending, false);
     g_calc.lastX = 0.0;
     g_calc.lastXTag = kPlainNumber;
     g_calc.lastXIndex = kNoIndex;
-    g_calc.lastOp = kNone;
+    g_calc.lastOp = kNoFunction;
     g_calc.parenDepth = 0;
     SetModeFlag(mode_flag::kOperatorPending, false);
     SetModeFlag(mode_flag::kRpn, HasBit(g_config.config1, config1_field::kRpn));
@@ -212,7 +212,7 @@ void ClearMacro() {
                     mode_flag::kMacroRunning,
                 false);
     g_calc.macroPos = 0;
-    g_calc.macroResumeKey = kNone;
+    g_calc.macroResumeKey = kNoFunction;
     g_macro.macroLength = 0;
     g_macroDirty = true;
 }

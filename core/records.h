@@ -26,7 +26,8 @@ inline constexpr int kUserRegisters = 100;
 inline constexpr int kRegisterCount = 124;
 inline constexpr int kMacroSlots = 63;
 inline constexpr int kUserKeyCount = 24;
-inline constexpr int32_t kNone = 255;  // no function, nothing pending
+// pendingRegDigit while no tens digit of a register number has been typed.
+inline constexpr int32_t kNoTensDigit = 255;
 
 struct CalcState {
     uint16_t version;
@@ -271,6 +272,10 @@ inline constexpr uint16_t kBeginMode = 0x2000;
 inline constexpr BitField kAngleMode{0xC000, 14};
 }  // namespace mode_flag
 
+namespace config0_field {
+inline constexpr BitField kThemeId{0xFFFF, 0};  // the whole word
+}  // namespace config0_field
+
 namespace config1_field {
 inline constexpr uint16_t kRpn = 0x0001;
 inline constexpr uint16_t kPrecedence = 0x0002;
@@ -320,6 +325,7 @@ enum class NumberBase : uint8_t { Decimal = 0, Binary = 1, Octal = 2, Hexadecima
 enum class DisplayFormat : uint8_t { Standard = 0, Scientific = 1, Engineering = 2, Fixed = 3 };
 enum class AngleMode : uint8_t { Degrees = 0, Radians = 1, Grads = 2 };
 enum class InputMethod : uint8_t { Simple, Precedence, Rpn };
+enum class View : uint8_t { Advanced = 0, Basic = 1 };
 inline constexpr int kProgrammerPage = 4;
 inline constexpr int kUserPage = 8;
 inline constexpr int kPageCount = 9;
@@ -377,7 +383,8 @@ inline int KeyboardPage() { return static_cast<int>(entry_flag::kKeyboardPage.Ge
 inline void SetKeyboardPage(int page) { entry_flag::kKeyboardPage.Set(g_calc.entryFlags, static_cast<unsigned>(page)); }
 inline NumberBase CurrentBase() { return static_cast<NumberBase>(entry_flag::kNumberBase.Get(g_calc.entryFlags)); }
 inline void SetNumberBase(NumberBase base) { entry_flag::kNumberBase.Set(g_calc.entryFlags, static_cast<unsigned>(base)); }
-inline int ViewMode() { return static_cast<int>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
+inline View ViewMode() { return static_cast<View>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
+inline void SetViewMode(View view) { view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(view)); }
 inline int ShiftPlaneCount() { return static_cast<int>(view_flag::kShiftPlaneCount.Get(g_calc.viewFlags)); }
 // The shift plane a keypad shows: 1 while the shift is active, 2 while only
 // the right shift is, else 0.
@@ -393,6 +400,7 @@ FunctionCode InputMethodKey();
 // The input-method key that config1 names.
 FunctionCode ConfiguredInputMethodKey();
 
+inline uint16_t ConfiguredThemeId() { return static_cast<uint16_t>(config0_field::kThemeId.Get(g_config.config0)); }
 inline int RpnStackSize() { return static_cast<int>(config1_field::kRpnStackSize.Get(g_config.config1)); }
 inline int DefaultWordTypeIndex() { return static_cast<int>(config1_field::kWordType.Get(g_config.config1)); }
 inline DisplayFormat ConfiguredDisplayFormat() { return static_cast<DisplayFormat>(config1_field::kDisplayFormat.Get(g_config.config1)); }

@@ -24,8 +24,8 @@ bool StackMoveKey(FunctionCode code);  // 38, 39, 40, 41, 42, 44, 207, 208
 
 // Pushes a pending entry; false (nothing changed) when the 40 places are full.
 bool PushOp(FunctionCode code);
-FunctionCode PopOp();  // 255 when empty
-FunctionCode TopOp();  // 255 when empty
+FunctionCode PopOp();  // kNoFunction when empty
+FunctionCode TopOp();  // kNoFunction when empty
 // Whether another entry fits on the pending-operator stack.
 bool OpStackHasRoom();
 bool OpStackIsEmpty();

@@ -52,7 +52,7 @@ void NegateX() {
 }
 
 void RecallWithTag(int n, ValueTag tag) {
-    RecallRegister(kNone, n);
+    RecallRegister(kNoFunction, n);
     SetXTag(tag);
     SetEntryFlag(entry_flag::kNoLift, true);
 }
@@ -173,7 +173,7 @@ bool OwnSwitch(FunctionCode& code) {
 
 // End of entry and the stack-lift rule.
 void EndOfEntry(FunctionCode code, bool& accepted) {
-    const bool prefixPending = g_calc.pendingPrefix != kNone;
+    const bool prefixPending = g_calc.pendingPrefix != kNoFunction;
     const bool endsEntry =
         (!prefixPending && (code > code::kBackspace || EntryFlag(entry_flag::kPrefixConsumed)) && !IsMacroKey(code)) ||
         (!Entering() && code == code::kChangeSign);
@@ -230,7 +230,7 @@ void ReleaseShift() {
 }  // namespace
 
 bool AnyPrefixPending() {
-    return g_calc.pendingPrefix != kNone || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNone;
+    return g_calc.pendingPrefix != kNoFunction || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNoFunction;
 }
 
 bool ProcessKey(FunctionCode code) {

@@ -26,9 +26,9 @@ DisplayFormat FormatOfKey(FunctionCode code) {
 }  // namespace
 
 bool FormatStage(FunctionCode code) {
-    if (g_calc.pendingFormat != kNone && !IsShiftKey(code)) {
+    if (g_calc.pendingFormat != kNoFunction && !IsShiftKey(code)) {
         const FunctionCode pending = g_calc.pendingFormat;
-        g_calc.pendingFormat = kNone;
+        g_calc.pendingFormat = kNoFunction;
         const bool digit = code >= code::kDigit0 && code <= code::kDigit9;
         if (digit || code == code::kPoint || code == code::kComma) {
             config1_field::kDisplayFormat.Set(g_config.config1, static_cast<unsigned>(FormatOfKey(pending)));

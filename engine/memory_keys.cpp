@@ -26,7 +26,7 @@ FunctionCode MemoryOperator(FunctionCode code) {
     case code::kMemorySubtract: return code::kSubtract;
     case code::kIntMemoryAdd: return code::kIntAdd;
     case code::kIntMemorySubtract: return code::kIntSubtract;
-    default: return kNone;
+    default: return kNoFunction;
     }
 }
 

@@ -19,12 +19,12 @@ bool TwoDigitForm() {
     return p == code::kStoreTwo || p == code::kRecallTwo || p == code::kExchangeTwo;
 }
 
-bool TensDigitCollected() { return g_calc.pendingRegDigit != kNone; }
+bool TensDigitCollected() { return g_calc.pendingRegDigit != kNoTensDigit; }
 
 void ClearPrefix() {
-    g_calc.pendingPrefix = kNone;
-    g_calc.pendingRegOp = kNone;
-    g_calc.pendingRegDigit = kNone;
+    g_calc.pendingPrefix = kNoFunction;
+    g_calc.pendingRegOp = kNoFunction;
+    g_calc.pendingRegDigit = kNoTensDigit;
 }
 
 void FinishNumbered(int n) {
@@ -117,13 +117,13 @@ void RunPendingOperation(int n, ValueTag storeTag) {
 namespace {
 
 bool ClaimRegisterKey(FunctionCode code) {
-    if (g_calc.pendingPrefix != kNone && PendingPrefixKey(code)) return true;
+    if (g_calc.pendingPrefix != kNoFunction && PendingPrefixKey(code)) return true;
     if (IsPrefixKey(code)) {
         // Hardware keys arrive as plain STO, RCL and x<>; the keypad has
         // already chosen the form.
         g_calc.pendingPrefix = RegisterPrefixForm(code, HundredRegisters());
-        g_calc.pendingRegDigit = kNone;
-        g_calc.pendingRegOp = kNone;
+        g_calc.pendingRegDigit = kNoTensDigit;
+        g_calc.pendingRegOp = kNoFunction;
         return true;
     }
     return MemoryKey(code);
@@ -135,7 +135,7 @@ bool RegisterStage(FunctionCode code) {
     if (!ClaimRegisterKey(code)) return false;
     // A display-format key waiting for its digit is forgotten by any other
     // key; the format stage never sees the keys taken here.
-    g_calc.pendingFormat = kNone;
+    g_calc.pendingFormat = kNoFunction;
     return true;
 }
 

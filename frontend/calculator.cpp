@@ -239,7 +239,7 @@ void Calculator::HostRelay::RefreshKeypad(bool rpn, bool precedence, int shiftLe
     calculator_.host_.RefreshKeypad(rpn, precedence, shiftLevel);
 }
 void Calculator::HostRelay::ShowPage(int page) { calculator_.host_.ShowPage(page); }
-void Calculator::HostRelay::ShowView(int viewMode) { calculator_.host_.ShowView(viewMode); }
+void Calculator::HostRelay::ShowView(View view) { calculator_.host_.ShowView(view); }
 bool Calculator::HostRelay::OpenForm(int form) {
     return Waiting([&] { return calculator_.host_.OpenForm(form); });
 }

@@ -233,7 +233,7 @@ private:
     void ActionKey();
     // Undo or Redo: the step when `possible`, else the message that there is nothing to step to.
     void StepThroughUndo(bool possible, bool (*step)(), MessageId nothing);
-    void ShowView(int viewMode);
+    void ShowView(View view);
     void RefreshKeypad();
     // Shows the view, page, keypad and display of records that were replaced
     // as a whole (another front end's state read from the store).
@@ -253,7 +253,7 @@ private:
         void RepaintDisplay(bool showMode) override;
         void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) override;
         void ShowPage(int page) override;
-        void ShowView(int viewMode) override;
+        void ShowView(View view) override;
         bool OpenForm(int form) override;
         bool PickDate(DateTimeFields& date) override;
         bool PickTime(DateTimeFields& time) override;

@@ -73,7 +73,7 @@ bool Calculator::ExecuteKey(FunctionCode code) {
             }
             // The same prefix again: a hardware key (S, R) arrives unrewritten, so
             // the two are compared by the operation they stand for.
-            if (g_calc.pendingPrefix != kNone && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
+            if (g_calc.pendingPrefix != kNoFunction && PrefixOperation(code) == PrefixOperation(g_calc.pendingPrefix)) {
                 OpenForm(form::kUserRegisters);
                 return true;
             }
@@ -133,7 +133,7 @@ void Calculator::RefreshKeypad() {
 }
 
 void Calculator::RefreshPanes() {
-    relay_.ShowView(ViewMode() == 1 ? 1 : 0);
+    relay_.ShowView(ViewMode());
     relay_.ShowPage(ShownPage(KeyboardPage()));
     RefreshKeypad();
     relay_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
@@ -180,13 +180,13 @@ bool Calculator::HardwareKeyPressed(const HardwareKey& key) {
         case HardwareAction::Action: ActionKey(); return true;
         case HardwareAction::PreviousPage:
         case HardwareAction::NextPage:
-            if (ViewMode() == 0) {
+            if (ViewMode() == View::Advanced) {
                 const int step = key.action == HardwareAction::NextPage ? 1 : kPageCount - 1;
                 SelectPage((KeyboardPage() + step) % kPageCount);
             }
             return true;
         case HardwareAction::ToggleView:
-            if (ViewMode() == 0) {
+            if (ViewMode() == View::Advanced) {
                 ShowBasicView();
             } else {
                 ShowAdvancedView();
@@ -206,7 +206,7 @@ void Calculator::ActionKey() {
         if (ShiftPlaneCount() > 0) ExecuteKey(code::kShift);
         break;
     case 3:
-        if (g_calc.lastRepeatKey != kNone) ExecuteKey(g_calc.lastRepeatKey);
+        if (g_calc.lastRepeatKey != kNoFunction) ExecuteKey(g_calc.lastRepeatKey);
         break;
     case 4: OpenForm(g_calc.lastForm); break;
     case 5: ExecuteKey(code::kPlay); break;
@@ -216,7 +216,7 @@ void Calculator::ActionKey() {
 
 void Calculator::ClearAllCommand() {
     const bool ok = relay_.Confirm(kClearAllTitle, kClearAllText);
-    ExecuteAndRefresh(ok ? code::kClearAllCA : kNone);
+    ExecuteAndRefresh(ok ? code::kClearAllCA : kNoFunction);
 }
 
 void Calculator::Copy() {
@@ -292,15 +292,15 @@ void Calculator::SelectPage(int page) {
 }
 
 void Calculator::ShowBasicView() {
-    InCommand([this] { ShowView(1); });
+    InCommand([this] { ShowView(View::Basic); });
 }
 void Calculator::ShowAdvancedView() {
-    InCommand([this] { ShowView(0); });
+    InCommand([this] { ShowView(View::Advanced); });
 }
 
-void Calculator::ShowView(int viewMode) {
-    view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(viewMode));
-    relay_.ShowView(viewMode);
+void Calculator::ShowView(View view) {
+    SetViewMode(view);
+    relay_.ShowView(view);
     RefreshKeypad();
     relay_.RepaintDisplay(EntryFlag(entry_flag::kShowMode));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/messages.h"
+#include "core/records.h"
 #include "functions/dates.h"
 
 namespace tallix {
@@ -41,7 +42,7 @@ public:
     // Gives the visible keypad the input method and the shift level to show.
     virtual void RefreshKeypad(bool rpn, bool precedence, int shiftLevel) = 0;
     virtual void ShowPage(int page) = 0;
-    virtual void ShowView(int viewMode) = 0;
+    virtual void ShowView(View view) = 0;
     // Opens a form; false when the form does not exist in this build.
     virtual bool OpenForm(int form) = 0;
     // The Enter Date and Enter Time dialogs, opened on the fields given; on

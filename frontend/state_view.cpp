@@ -71,7 +71,7 @@ KeyState StateView::Keys() const {
     };
 }
 
-bool StateView::PrefixPending() const { return g_calc.pendingPrefix != kNone; }
+bool StateView::PrefixPending() const { return g_calc.pendingPrefix != kNoFunction; }
 
 RegisterState StateView::Registers() const {
     return {
@@ -107,7 +107,7 @@ int StateView::LastConstant() const { return g_calc.lastConstant; }
 
 std::vector<uint16_t> StateView::Indicators() const { return StatusIndicators(); }
 
-uint16_t StateView::Theme() const { return g_config.config0; }
+uint16_t StateView::Theme() const { return ConfiguredThemeId(); }
 bool StateView::CommaRadix() const { return tallix::CommaRadix(); }
 bool StateView::ClearType() const { return HasBit(g_config.config5, config5_field::kClearType); }
 bool StateView::QuickSwitch() const { return HasBit(g_config.config3, config3_field::kQuickSwitch); }
@@ -116,7 +116,7 @@ bool StateView::Precedence() const { return ModeFlag(mode_flag::kPrecedence); }
 bool StateView::ShowMode() const { return EntryFlag(entry_flag::kShowMode); }
 int StateView::ShiftLevel() const { return tallix::ShiftLevel(); }
 bool StateView::DecimalBase() const { return CurrentBase() == NumberBase::Decimal; }
-bool StateView::AdvancedView() const { return ViewMode() == 0; }
+bool StateView::AdvancedView() const { return ViewMode() == View::Advanced; }
 int StateView::KeyboardPage() const { return tallix::KeyboardPage(); }
 int StateView::PageCount() { return kPageCount; }
 bool StateView::CanUndo() const { return tallix::CanUndo(); }

@@ -30,7 +30,7 @@ void PlaceInX(double value, ValueTag t) {
 }  // namespace
 
 bool OpensEntryDialog(FunctionCode code) {
-    return (code == code::kDate || code == code::kTime) && !Entering() && g_calc.pendingPrefix == kNone;
+    return (code == code::kDate || code == code::kTime) && !Entering() && g_calc.pendingPrefix == kNoFunction;
 }
 
 const DateTimeFields& DateToPick() { return Offer(g_rememberedDate, tag::kDate); }

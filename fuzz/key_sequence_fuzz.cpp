@@ -20,7 +20,7 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-bool IsPrefixOrNone(int32_t code) { return code == kNone || (code >= code::kStoreOne && code <= code::kExchangeTwo); }
+bool IsPrefixOrNone(int32_t code) { return code == kNoFunction || (code >= code::kStoreOne && code <= code::kExchangeTwo); }
 
 void CheckInvariants() {
     Check(g_calc.opCount <= kOpStackSize);
@@ -28,7 +28,7 @@ void CheckInvariants() {
     Check(g_macro.macroLength <= kMacroSlots);
     Check(g_regs.cfLast >= -1 && g_regs.cfLast < kUserRegisters);
     Check(IsPrefixOrNone(g_calc.pendingPrefix));
-    Check(g_calc.pendingFormat == kNone || g_calc.pendingFormat == code::kStd || g_calc.pendingFormat == code::kSci ||
+    Check(g_calc.pendingFormat == kNoFunction || g_calc.pendingFormat == code::kStd || g_calc.pendingFormat == code::kSci ||
           g_calc.pendingFormat == code::kEng || g_calc.pendingFormat == code::kFix);
     for (int i = 0; i < g_calc.opCount; ++i) Check(g_calc.opStack[i] >= 0 && g_calc.opStack[i] < kFunctionCodeCount);
     Check(KeyboardPage() < kPageCount);

@@ -176,7 +176,7 @@ int BasicShiftLevels(bool rpn) { return ShiftLevelsOf(BasicKeys(rpn)); }
 
 int VisibleKeypadShiftLevels() {
     const bool rpn = ModeFlag(mode_flag::kRpn);
-    if (ViewMode() != 0) return BasicShiftLevels(rpn);
+    if (ViewMode() != View::Advanced) return BasicShiftLevels(rpn);
     return AdvancedShiftLevels(KeyboardPage(), rpn);
 }
 

@@ -100,7 +100,7 @@ void InstallDisplayAccessibility() {
 
 QString DisplayStatusText() {
     QStringList parts;
-    if (ViewMode() == 0) {
+    if (ViewMode() == View::Advanced) {
         const std::string_view page = kPageNames[static_cast<size_t>(ShownPage(KeyboardPage()))];
         parts << QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())) + QStringLiteral(" page");
     }

@@ -144,7 +144,7 @@ QSize CKeyboardWnd::MinimumLogicalSize() const {
 QSize CKeyboardWnd::MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics) {
     const KeypadGrid g = LayoutGrid(0, 0, rows, columns, calculatorBody, metrics);
     const GlyphCell label = SheetCell(GlyphSheet::Small);
-    const int frame = metrics[17] + metrics[18] + 1;
+    const int frame = metrics.KeyFrame();
     return QSize(2 * g.insetX + g.columns * (label.width + 2 * frame) + (g.columns - 1) * g.gapX,
                  g.insetY + g.rows * (label.height + 2 * frame) + (g.rows - 1) * g.gapY);
 }
@@ -182,7 +182,7 @@ FunctionCode CKeyboardWnd::RawCodeAt(int, int, int) const { return kNoFunction; 
 
 Cell CKeyboardWnd::HitTest(int x, int y) const {
     const QSize size = LogicalSize();
-    return HitTestGrid(m_grid, size.width(), size.height(), x, y, m_band > 0 && m_show == option::kShowAbove, m_band);
+    return HitTestGrid(m_grid, size.width(), size.height(), x, y, LabelsAboveKeys(), m_band);
 }
 
 QRect CKeyboardWnd::KeyRect(Cell cell) const {
@@ -208,51 +208,92 @@ void CKeyboardWnd::DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code,
     DrawMask(p, at, GlyphMask(sheet, code, DeviceScale()), color);
 }
 
+// The three functions of a key: unshifted and in the two shift levels.
+struct CKeyboardWnd::KeyCodes {
+    FunctionCode plain;
+    FunctionCode first;
+    FunctionCode second;
+
+    FunctionCode InLevel(int level) const { return level == 1 ? first : level == 2 ? second : plain; }
+};
+
+// Where a key's face is and how it is pressed.
+struct CKeyboardWnd::KeyFace {
+    QRect area;  // below the band when the labels are above the keys
+    int band;    // the label band inside the face; 0 for none
+    int offset;  // how far a press moves the labels
+    bool flat;   // pressed without a bevel: drawn inverted
+};
+
+// What a key's labels show, in which colours. Once a shift puts its function
+// on the main label, the band holds the unshifted one in its place.
+struct CKeyboardWnd::KeyLabels {
+    FunctionCode main;
+    Rgb mainColor;
+    FunctionCode first;
+    Rgb firstColor;
+    FunctionCode second;
+    Rgb secondColor;
+};
+
 void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool pressed) const {
+    const KeyCodes codes = CodesOf(cell);
+    const KeyColorSet& set = ColorSetOf(FaceCode(cell));
+    const KeyFace face = FaceOf(rect, codes, pressed);
+    DrawFaceAndRings(p, face, set, pressed);
+    const KeyLabels labels = LabelsOf(codes, set, face.flat);
+    DrawMainLabel(p, face, labels, set);
+    DrawShiftedLabels(p, rect, face, labels);
+}
+
+CKeyboardWnd::KeyCodes CKeyboardWnd::CodesOf(Cell cell) const {
+    return {CodeAt(cell.row, cell.column, 0), CodeAt(cell.row, cell.column, 1), CodeAt(cell.row, cell.column, 2)};
+}
+
+const KeyColorSet& CKeyboardWnd::ColorSetOf(FunctionCode code) const {
+    return m_colorSets[static_cast<size_t>(CategoryOf(code))];
+}
+
+bool CKeyboardWnd::LabelsAboveKeys() const { return m_band > 0 && m_show == option::kShowAbove; }
+
+bool CKeyboardWnd::ZoomedShift() const { return DrawingShiftLevel() > 0 && m_keys == option::kKeysZoomed; }
+
+CKeyboardWnd::KeyFace CKeyboardWnd::FaceOf(const QRect& rect, const KeyCodes& codes, bool pressed) const {
+    if (LabelsAboveKeys()) return {rect.adjusted(0, m_band + 1, 0, 0), 0, PressOffset(pressed), FlatPress(pressed)};
+    return {rect, BandInKey(codes), PressOffset(pressed), FlatPress(pressed)};
+}
+
+// A key without shifted labels to show gives its band to the main label.
+int CKeyboardWnd::BandInKey(const KeyCodes& codes) const {
+    const bool firstShows = codes.first != codes.plain && (codes.first != kNoFunction || m_shiftLevels > 0);
+    const bool secondShows = codes.second != codes.plain && codes.second != kNoFunction && m_shiftLevels == 2;
+    const bool oneFunction = codes.plain == codes.first && codes.first == codes.second;
+    if (ZoomedShift() || oneFunction || (DrawingShiftLevel() == 0 && !firstShows && !secondShows)) return 0;
+    return m_band;
+}
+
+// A pressed key with a bevel moves its labels a pixel: down and right in
+// the sinking theme, up and left in all others.
+int CKeyboardWnd::PressOffset(bool pressed) const {
+    if (pressed && m_metrics->keyBevelRings > 0) return (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
+    return 0;
+}
+
+bool CKeyboardWnd::FlatPress(bool pressed) const { return pressed && m_metrics->keyBevelRings == 0; }
+
+// Face, then outline and bevel rings with cut corners.
+void CKeyboardWnd::DrawFaceAndRings(QPainter& p, const KeyFace& face, const KeyColorSet& set, bool pressed) const {
     const FrameMetrics& m = *m_metrics;
-    const int s = DrawingShiftLevel();
-    FunctionCode plain = CodeAt(cell.row, cell.column, 0);
-    FunctionCode first = CodeAt(cell.row, cell.column, 1);
-    FunctionCode second = CodeAt(cell.row, cell.column, 2);
-    const int frame = m[17] + m[18] + 1;
-    const int corner = std::min(m[19], m[17] + m[18]);
-    auto setOf = [&](FunctionCode c) -> const KeyColorSet& {
-        return m_colorSets[static_cast<size_t>(CategoryOf(c))];
-    };
-
-    // Press offset and the flat press of bevel-less themes.
-    const bool flat = pressed && m[18] == 0;
-    int o = 0;
-    if (pressed && m[18] > 0) o = (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
-
-    const KeyColorSet& set = setOf(FaceCode(cell));
-
-    const bool firstShows = first != plain && (first != kNoFunction || m_shiftLevels > 0);
-    const bool secondShows = second != plain && second != kNoFunction && m_shiftLevels == 2;
-    int band = m_band;
-    if ((s > 0 && m_keys == option::kKeysZoomed) || (plain == first && first == second) ||
-        (s == 0 && !firstShows && !secondShows)) {
-        band = 0;
-    }
-
-    int x = rect.x();
-    int y = rect.y();
-    const int w = rect.width();
-    int h = rect.height();
-    const bool above = m_band > 0 && m_show == option::kShowAbove;
-    if (above) {
-        y += m_band + 1;
-        h -= m_band + 1;
-        band = 0;
-    }
-
-    // Face, then outline and bevel rings with cut corners.
+    const int x = face.area.x();
+    const int y = face.area.y();
+    const int w = face.area.width();
+    const int h = face.area.height();
+    const int corner = std::min(m.keyCornerCut, m.KeyRings());
     p.fillRect(QRect(QPoint(x + corner, y + corner), QPoint(x + w - corner - 1, y + h - corner - 1)),
-               ToQColor(flat ? set.label : set.face));
-    const int rings = m[17] + m[18];
-    for (int i = 0; i < rings; ++i) {
+               ToQColor(face.flat ? set.label : set.face));
+    for (int i = 0; i < m.KeyRings(); ++i) {
         const int d = std::max(i, corner - i);
-        const bool bevel = i >= m[17];
+        const bool bevel = i >= m.keyOutlineRings;
         Rgb lowRight = bevel ? (pressed ? set.light : set.dark) : set.outline;
         Rgb topLeft = bevel ? (pressed ? set.dark : set.light) : set.outline;
         Segment(p, x + w - 1 - i, y + d, 1, h - 2 * d, lowRight);
@@ -260,84 +301,97 @@ void CKeyboardWnd::DrawKey(QPainter& p, const QRect& rect, Cell cell, bool press
         Segment(p, x + d, y + i, w - 2 * d, 1, topLeft);
         Segment(p, x + i, y + d, 1, h - 2 * d, topLeft);
     }
+}
 
-    const GlyphSheet mainSheet = MainLabelSheet(w, h, band, m);
+// A shifted label's colour as the Color option has it.
+Rgb CKeyboardWnd::ShiftLabelColor(FunctionCode code, Rgb shiftColor) const {
+    if (m_color == option::kColorForeground) return ColorSetOf(code).label;
+    if (m_color == option::kColorBackground && m_show != option::kShowWithin) return ColorSetOf(code).face;
+    return shiftColor;
+}
 
-    // Label colours.
-    Rgb mainColor = set.label;
-    Rgb firstColor = set.firstShiftLabel;
-    Rgb secondColor = set.secondShiftLabel;
-    auto colorFromOption = [&](FunctionCode c, Rgb current) {
-        if (m_color == option::kColorForeground) return setOf(c).label;
-        if (m_color == option::kColorBackground && m_show != option::kShowWithin) return setOf(c).face;
-        return current;
-    };
-    firstColor = colorFromOption(first, firstColor);
-    secondColor = colorFromOption(second, secondColor);
+CKeyboardWnd::KeyLabels CKeyboardWnd::LabelsOf(const KeyCodes& codes, const KeyColorSet& set, bool flat) const {
+    KeyLabels labels{codes.plain,
+                     set.label,
+                     codes.first,
+                     ShiftLabelColor(codes.first, set.firstShiftLabel),
+                     codes.second,
+                     ShiftLabelColor(codes.second, set.secondShiftLabel)};
+    const int level = DrawingShiftLevel();
+    const FunctionCode shifted = codes.InLevel(level);
+    if (shifted != codes.plain && shifted != kNoFunction) ShowShiftedFunction(labels, level, set);
+    if (flat) labels.mainColor = set.face;
+    return labels;
+}
 
-    FunctionCode mainCode = plain;
-    const bool shiftedKey = (s == 1 && first != plain && first != kNoFunction) ||
-                            (s == 2 && second != plain && second != kNoFunction);
-    if (shiftedKey) {
-        FunctionCode& shifted = s == 1 ? first : second;
-        FunctionCode& other = s == 1 ? second : first;
-        Rgb& itsColor = s == 1 ? firstColor : secondColor;
-        const Rgb levelColor = s == 1 ? set.firstShiftLabel : set.secondShiftLabel;
-        const FunctionCode shiftedCode = shifted;
-        if (m_keys == option::kKeysSwapped) {
-            mainCode = shiftedCode;
-            if (other == plain) other = shiftedCode;
-            shifted = plain;
-            if (m_active != option::kActiveSwapped) {
-                mainColor = itsColor;
-                itsColor = set.label;
-            }
-        } else {
-            if (m_color == option::kColorBackground) itsColor = setOf(shiftedCode).label;
-            mainCode = shiftedCode;
-            mainColor = itsColor;
+// The key in a shift level where it has a function of its own: that
+// function is the main label; Keys Swapped puts the unshifted one in its place.
+void CKeyboardWnd::ShowShiftedFunction(KeyLabels& labels, int level, const KeyColorSet& set) const {
+    FunctionCode& shifted = level == 1 ? labels.first : labels.second;
+    FunctionCode& other = level == 1 ? labels.second : labels.first;
+    Rgb& itsColor = level == 1 ? labels.firstColor : labels.secondColor;
+    const FunctionCode plain = labels.main;
+    labels.main = shifted;
+    if (m_keys == option::kKeysSwapped) {
+        if (other == plain) other = shifted;
+        shifted = plain;
+        if (m_active != option::kActiveSwapped) {
+            labels.mainColor = itsColor;
+            itsColor = set.label;
         }
-        if (flat) {
-            mainColor = set.face;
-        } else if (m_active == option::kActiveShift) {
-            mainColor = levelColor;
-        } else if (m_active == option::kActiveForeground) {
-            mainColor = setOf(mainCode).label;
-        }
-        itsColor = colorFromOption(shifted, itsColor);
-    } else if (flat) {
-        mainColor = set.face;
+    } else {
+        if (m_color == option::kColorBackground) itsColor = ColorSetOf(shifted).label;
+        labels.mainColor = itsColor;
     }
+    labels.mainColor = ActiveLabelColor(labels.main, level, set, labels.mainColor);
+    itsColor = ShiftLabelColor(shifted, itsColor);
+}
 
-    // Main label, with its shadow.
-    if (mainCode != kNoFunction) {
-        const GlyphCell g = SheetCell(mainSheet);
-        const int gx = x + o + (w - g.width) / 2;
-        const int gy = y + (band > 0 ? band + (h - g.height - band - 2 * frame - 1) / 2 + frame + o + 1
-                                     : o + (h - g.height) / 2);
-        if (set.shadowDepth > 0 && !flat) {
-            for (int k = 1; k <= set.shadowDepth; ++k) {
-                DrawGlyphAt(p, mainSheet, mainCode, QPoint(gx + k, gy + k), ToQColor(set.shadow));
-            }
+// The main label's colour in a shift level as the Active option has it.
+Rgb CKeyboardWnd::ActiveLabelColor(FunctionCode code, int level, const KeyColorSet& set, Rgb shownColor) const {
+    if (m_active == option::kActiveShift) return level == 1 ? set.firstShiftLabel : set.secondShiftLabel;
+    if (m_active == option::kActiveForeground) return ColorSetOf(code).label;
+    return shownColor;
+}
+
+// Main label, with its shadow.
+void CKeyboardWnd::DrawMainLabel(QPainter& p, const KeyFace& face, const KeyLabels& labels,
+                                 const KeyColorSet& set) const {
+    if (labels.main == kNoFunction) return;
+    const int frame = m_metrics->KeyFrame();
+    const int o = face.offset;
+    const int band = face.band;
+    const int h = face.area.height();
+    const GlyphSheet sheet = MainLabelSheet(face.area.width(), h, band, *m_metrics);
+    const GlyphCell g = SheetCell(sheet);
+    const int gx = face.area.x() + o + (face.area.width() - g.width) / 2;
+    const int gy = face.area.y() + (band > 0 ? band + (h - g.height - band - 2 * frame - 1) / 2 + frame + o + 1
+                                             : o + (h - g.height) / 2);
+    if (!face.flat) {
+        for (int k = 1; k <= set.shadowDepth; ++k) {
+            DrawGlyphAt(p, sheet, labels.main, QPoint(gx + k, gy + k), ToQColor(set.shadow));
         }
-        DrawGlyphAt(p, mainSheet, mainCode, QPoint(gx, gy), ToQColor(mainColor));
     }
+    DrawGlyphAt(p, sheet, labels.main, QPoint(gx, gy), ToQColor(labels.mainColor));
+}
 
-    // Shifted labels in the band, or above the face; after a swap the plain
-    // function is the one that differs from the main label.
-    if (m_band > 0 && !(s > 0 && m_keys == option::kKeysZoomed)) {
-        const GlyphSheet bandSheet = SheetForBand(m_band);
-        const GlyphCell g = SheetCell(bandSheet);
-        const int bo = band == 0 ? 0 : o;
-        const int top = above ? rect.y() : y + frame + bo;
-        if (first != mainCode && first != kNoFunction) {
-            const int left = m_shiftLevels == 1 ? rect.x() + (w - g.width) / 2 : rect.x() + frame;
-            DrawGlyphAt(p, bandSheet, first, QPoint(left + bo, top), ToQColor(firstColor));
-        }
-        if (second != mainCode && second != kNoFunction && m_shiftLevels == 2) {
-            DrawGlyphAt(p, bandSheet, second, QPoint(rect.x() + w - frame - g.width + bo, top),
-                        ToQColor(secondColor));
-        }
+// Shifted labels in the band, or above the face; after a swap the plain
+// function is the one that differs from the main label.
+void CKeyboardWnd::DrawShiftedLabels(QPainter& p, const QRect& rect, const KeyFace& face,
+                                     const KeyLabels& labels) const {
+    if (m_band == 0 || ZoomedShift()) return;
+    const int frame = m_metrics->KeyFrame();
+    const GlyphSheet sheet = SheetForBand(m_band);
+    const GlyphCell g = SheetCell(sheet);
+    const int bo = face.band == 0 ? 0 : face.offset;
+    const int top = LabelsAboveKeys() ? rect.y() : face.area.y() + frame + bo;
+    if (labels.first != labels.main && labels.first != kNoFunction) {
+        const int left = m_shiftLevels == 1 ? rect.x() + (rect.width() - g.width) / 2 : rect.x() + frame;
+        DrawGlyphAt(p, sheet, labels.first, QPoint(left + bo, top), ToQColor(labels.firstColor));
+    }
+    if (labels.second != labels.main && labels.second != kNoFunction && m_shiftLevels == 2) {
+        DrawGlyphAt(p, sheet, labels.second, QPoint(rect.x() + rect.width() - frame - g.width + bo, top),
+                    ToQColor(labels.secondColor));
     }
 }
 
@@ -356,8 +410,8 @@ QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
         const Rgb dark = Darkened((*m_colors)[slot::kBody]);
         const int width = LogicalSize().width();
         const int bottom = LogicalSize().height();
-        for (int i = 0; i < m[4] + m[5]; ++i) {
-            const bool bevel = i >= m[4];
+        for (int i = 0; i < m.bodyEdgeRings + m.bodyBevelRings; ++i) {
+            const bool bevel = i >= m.bodyEdgeRings;
             Segment(p, i, area.top(), 1, area.height(), bevel ? light : edge);
             Segment(p, width - 1 - i, area.top(), 1, area.height(), bevel ? dark : edge);
             if (closeBody) Segment(p, i, bottom - 1 - i, width - 2 * i, 1, bevel ? dark : edge);
@@ -393,10 +447,9 @@ void CKeyboardWnd::paintEvent(QPaintEvent*) {
 }
 
 void CKeyboardWnd::DrawFocusCell(QPainter& p) const {
-    const FrameMetrics& m = *m_metrics;
-    const int frame = m[17] + m[18] + 1;
+    const int frame = m_metrics->KeyFrame();
     const QRectF ring = QRectF(KeyRect(m_focusCell)).adjusted(frame + 0.5, frame + 0.5, -frame - 0.5, -frame - 0.5);
-    const KeyColorSet& set = m_colorSets[static_cast<size_t>(CategoryOf(FaceCode(m_focusCell)))];
+    const KeyColorSet& set = ColorSetOf(FaceCode(m_focusCell));
     p.setPen(QPen(ToQColor(set.label), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(ring);

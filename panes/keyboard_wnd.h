@@ -110,6 +110,8 @@ protected:
     QImage BuildArea(const QRect& area, bool closeBody, const std::function<void(QPainter&)>& drawKeys) const;
     QColor Background() const;
     bool CalculatorBody() const { return m_framed && m_border == option::kBorderCalculator; }
+    // Whether the shifted labels are drawn in a strip above each key's face.
+    bool LabelsAboveKeys() const;
     qreal DeviceScale() const;
     static QSize MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics);
 
@@ -160,6 +162,27 @@ private:
     // Lets go of a key held down by Space or Return; true when one was held.
     bool ReleaseHeldKey();
     void DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at, const QColor& color) const;
+
+    // The steps of DrawKey.
+    struct KeyCodes;
+    struct KeyFace;
+    struct KeyLabels;
+    KeyCodes CodesOf(Cell cell) const;
+    const KeyColorSet& ColorSetOf(FunctionCode code) const;
+    // With Keys Zoomed, a shift level shows only the shifted functions.
+    bool ZoomedShift() const;
+    KeyFace FaceOf(const QRect& rect, const KeyCodes& codes, bool pressed) const;
+    int BandInKey(const KeyCodes& codes) const;
+    int PressOffset(bool pressed) const;
+    // A pressed key without a bevel is drawn inverted instead of moved.
+    bool FlatPress(bool pressed) const;
+    void DrawFaceAndRings(QPainter& p, const KeyFace& face, const KeyColorSet& set, bool pressed) const;
+    Rgb ShiftLabelColor(FunctionCode code, Rgb shiftColor) const;
+    KeyLabels LabelsOf(const KeyCodes& codes, const KeyColorSet& set, bool flat) const;
+    void ShowShiftedFunction(KeyLabels& labels, int level, const KeyColorSet& set) const;
+    Rgb ActiveLabelColor(FunctionCode code, int level, const KeyColorSet& set, Rgb shownColor) const;
+    void DrawMainLabel(QPainter& p, const KeyFace& face, const KeyLabels& labels, const KeyColorSet& set) const;
+    void DrawShiftedLabels(QPainter& p, const QRect& rect, const KeyFace& face, const KeyLabels& labels) const;
     Cell CellAt(QPointF devicePoint) const;
 
     qreal m_zoom = 1.0;

@@ -26,11 +26,11 @@ KeypadGrid LayoutGrid(int clientWidth, int clientHeight, int rows, int columns, 
     g.rows = rows;
     g.columns = columns;
     if (calculatorBody) {
-        g.insetX = m[13] + m[5] + m[4] + m[0];
-        g.insetY = m[14] + m[5] + m[4] + m[1];
+        g.insetX = m.keypadSideInset + m.bodyBevelRings + m.bodyEdgeRings + m.displaySideInset;
+        g.insetY = m.keypadBottomInset + m.bodyBevelRings + m.bodyEdgeRings + m.displayTopInset;
     }
-    g.gapX = m[15];
-    g.gapY = m[16];
+    g.gapX = m.keyGapX;
+    g.gapY = m.keyGapY;
     const int spanX = clientWidth - 2 * g.insetX - (columns - 1) * g.gapX;
     const int spanY = clientHeight - g.insetY - (rows - 1) * g.gapY;
     g.cellWidth = std::max(0, spanX / columns);
@@ -42,7 +42,7 @@ KeypadGrid LayoutGrid(int clientWidth, int clientHeight, int rows, int columns, 
 
 int LabelBandHeight(const KeypadGrid& grid, int show, int size, int shiftLevels, const FrameMetrics& m) {
     if (show == option::kShowNone || shiftLevels == 0) return 0;
-    const int frame = m[17] + m[18] + 1;
+    const int frame = m.KeyFrame();
     const int innerWidth = grid.cellWidth - 2 * frame;
     const int innerHeight = grid.cellHeight - 2 * frame;
     if (innerWidth < 40 || innerHeight < 22) {
@@ -54,7 +54,7 @@ int LabelBandHeight(const KeypadGrid& grid, int show, int size, int shiftLevels,
     }
     const int n = shiftLevels;
     const int width = innerWidth - (n == 2 ? 1 : 0);
-    const int height = grid.cellHeight - 2 * (m[17] + m[18]) - 3;
+    const int height = grid.cellHeight - 2 * m.KeyRings() - 3;
     if (40 * n <= width && height >= 44) return 22;
     if (32 * n <= width && height >= 37) return 15;
     if (21 * n <= width && height >= 33) return 11;
@@ -67,7 +67,7 @@ int LabelBandHeight(const KeypadGrid& grid, int show, int size, int shiftLevels,
 }
 
 GlyphSheet MainLabelSheet(int keyWidth, int keyHeight, int band, const FrameMetrics& m) {
-    const int frame = m[17] + m[18] + 1;
+    const int frame = m.KeyFrame();
     const int width = keyWidth - 2 * frame;
     const int height = keyHeight - band - 2 * frame - (band > 0 ? 1 : 0);
     if (width >= 40 && height >= 22) return GlyphSheet::Large;

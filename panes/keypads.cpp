@@ -97,7 +97,7 @@ std::vector<Cell> CAdvancedKeypad::KeyCells() const {
 }
 
 Cell CAdvancedKeypad::HitTest(int x, int y) const {
-    const bool above = LabelBand() > 0 && m_show == option::kShowAbove;
+    const bool above = LabelsAboveKeys();
     for (const MergedKey& k : Merged()) {
         const QRect r = MergedRect(k);
         if (r.contains(x, y) && !(above && y < r.top() + LabelBand())) return {k.row, k.column};

@@ -98,11 +98,12 @@ int CMainDisplay::LogicalHeight() const {
     const FrameMetrics& m = *m_metrics;
     int border = 0;
     if (m_borderStyle == option::kBorderCalculator) {
-        border = m[11] + 2 * (m[10] + m[7]) + m[5] + m[4] + m[3] + m[1];
+        border = m.displayBevelRings + 2 * (m.displayFrameRings + m.textMarginY) + m.bodyBevelRings + m.bodyEdgeRings +
+                 m.displayBottomInset + m.displayTopInset;
     } else if (m_borderStyle == option::kBorderDisplay) {
-        border = 2 * (m[10] + m[7]);
+        border = 2 * (m.displayFrameRings + m.textMarginY);
     }
-    return (LineHeight() + LineLeading()) * m_lineCount + 2 * m[9] + kIndicatorHeight + border;
+    return (LineHeight() + LineLeading()) * m_lineCount + 2 * m.statusGap + kIndicatorHeight + border;
 }
 
 QSize CMainDisplay::sizeHint() const {
@@ -123,11 +124,13 @@ void CMainDisplay::LayoutLines() {
     int left = 0;
     int top = 0;
     if (m_borderStyle == option::kBorderCalculator) {
-        left = m[6] + m[4] + m[5] + m[11] + m[10] + m[0];
-        top = m[7] + m[1] + m[4] + m[5] + m[11] + m[10];
+        left = m.textMarginX + m.bodyEdgeRings + m.bodyBevelRings + m.displayBevelRings + m.displayFrameRings +
+               m.displaySideInset;
+        top = m.textMarginY + m.displayTopInset + m.bodyEdgeRings + m.bodyBevelRings + m.displayBevelRings +
+              m.displayFrameRings;
     } else if (m_borderStyle == option::kBorderDisplay) {
-        left = m[6] + m[10];
-        top = m[7] + m[10];
+        left = m.textMarginX + m.displayFrameRings;
+        top = m.textMarginY + m.displayFrameRings;
     }
     const int width = LogicalSize().width() - 2 * left;
     const int h = LineHeight();
@@ -136,7 +139,7 @@ void CMainDisplay::LayoutLines() {
     for (int k = 0; k < m_lineCount; ++k) {
         m_lineRects[static_cast<size_t>(m_lineCount - 1 - k)] = QRect(left, top + k * pitch, width, h);
     }
-    m_statusRect = QRect(left, top + m_lineCount * pitch + m[9], width, kIndicatorHeight);
+    m_statusRect = QRect(left, top + m_lineCount * pitch + m.statusGap, width, kIndicatorHeight);
     LayoutIndicators();
 }
 
@@ -157,7 +160,7 @@ void CMainDisplay::FillBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), size), Color(slot::kDisplayBackground));
     const FrameMetrics& m = *m_metrics;
     if (m_borderStyle == option::kBorderDisplay) {
-        for (int i = 0; i < m[10]; ++i) {
+        for (int i = 0; i < m.displayFrameRings; ++i) {
             const QRect ring(i, i, size.width() - 2 * i, size.height() - 2 * i);
             HLine(p, ring.left(), ring.right(), ring.top(), Color(slot::kDisplayFrame));
             HLine(p, ring.left(), ring.right(), ring.bottom(), Color(slot::kDisplayFrame));
@@ -189,18 +192,18 @@ void CMainDisplay::DrawCalculatorBorder(QPainter& p) {
         ++x0;
         --x1;
     };
-    for (int i = 0; i < m[4]; ++i) edgeRing(Color(slot::kBodyEdge), Color(slot::kBodyEdge));
-    for (int i = 0; i < m[5]; ++i) edgeRing(light, dark);
+    for (int i = 0; i < m.bodyEdgeRings; ++i) edgeRing(Color(slot::kBodyEdge), Color(slot::kBodyEdge));
+    for (int i = 0; i < m.bodyBevelRings; ++i) edgeRing(light, dark);
     p.fillRect(QRect(QPoint(x0, y0), QPoint(x1, bottom - 1)), body);
 
     // The display window, sunk into the body with cut corners.
-    const int left = x0 + m[0];
-    const int top = y0 + m[1];
-    const int right = x1 - m[0] + 1;   // exclusive
-    const int low = bottom + 1 - m[3];  // exclusive
-    const int a = m[11];
-    const int b = m[10];
-    const int c = std::min(m[12], a + b);
+    const int left = x0 + m.displaySideInset;
+    const int top = y0 + m.displayTopInset;
+    const int right = x1 - m.displaySideInset + 1;   // exclusive
+    const int low = bottom + 1 - m.displayBottomInset;  // exclusive
+    const int a = m.displayBevelRings;
+    const int b = m.displayFrameRings;
+    const int c = std::min(m.displayCornerCut, a + b);
     for (int i = 0; i < a + b; ++i) {
         const int d = std::max(i, c - i);
         const bool bevel = i < a;

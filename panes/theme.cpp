@@ -26,7 +26,6 @@ ThemeList& List() {
     return list;
 }
 
-constexpr FrameMetrics kResetMetrics = {1, 1, 0, 2, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 2, 1, 1, 1, 1};
 constexpr std::array<int, 11> kWhiteOnReset = {1, 3, 5, 7, 15, 17, 22, 24, 25, 27, 29};
 
 void ResetOptions(CTheme& t) {
@@ -44,7 +43,7 @@ void ResetOptions(CTheme& t) {
 void ResetTables(CTheme& t) {
     t.colors->fill(Rgb{});
     for (int s : kWhiteOnReset) (*t.colors)[static_cast<size_t>(s)] = Rgb{255, 255, 255};
-    *t.metrics = kResetMetrics;
+    *t.metrics = FrameMetrics{};
 }
 
 uint8_t Clamp(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
@@ -114,7 +113,7 @@ void ApplyTheme(CTheme& t) {
     t.shadow = d.shadow;
     for (int i = 0; i < d.metricChangeCount; ++i) {
         const MetricChange& m = d.metricChanges[static_cast<size_t>(i)];
-        (*t.metrics)[static_cast<size_t>(m.element)] = m.value;
+        t.metrics->*m.measure = m.value;
     }
 }
 
@@ -169,7 +168,7 @@ constexpr std::array<OptionSource, 9> kOptionSources = {{
 }  // namespace
 
 int ResolvedOption(ThemeOption kind) {
-    const bool basicRules = ViewMode() == 1 && !ConfigBit2(config2_field::kBasicAlso);
+    const bool basicRules = ViewMode() == View::Basic && !ConfigBit2(config2_field::kBasicAlso);
     if (basicRules && kind == ThemeOption::Lines) return 1;
     if (basicRules && kind == ThemeOption::Font) return option::kFontLarge;
     const OptionSource& source = kOptionSources[static_cast<size_t>(kind)];

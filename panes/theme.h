@@ -26,9 +26,36 @@ Rgb Darkened(Rgb c);
 constexpr uint32_t ColorValue(Rgb c) { return c.red | (uint32_t{c.green} << 8) | (uint32_t{c.blue} << 16); }
 
 inline constexpr int kColorSlots = 31;
-inline constexpr int kFrameMeasures = 20;
 using ColorTable = std::array<Rgb, kColorSlots>;
-using FrameMetrics = std::array<int32_t, kFrameMeasures>;
+
+// The frame and spacing measures, in pixels or counts of one-pixel rings,
+// each at its value before a theme changes it.
+struct FrameMetrics {
+    int32_t displaySideInset = 1;  // from the body's sides ("Calculator" border); part of the keypad's side inset
+    int32_t displayTopInset = 1;   // from the body's top; part of the keypad's bottom inset
+    int32_t reserved0 = 0;
+    int32_t displayBottomInset = 2;  // plus one
+    int32_t bodyEdgeRings = 0;
+    int32_t bodyBevelRings = 1;
+    int32_t textMarginX = 1;  // inside the display
+    int32_t textMarginY = 1;
+    int32_t reserved1 = 0;
+    int32_t statusGap = 1;  // above the status strip
+    int32_t displayFrameRings = 1;
+    int32_t displayBevelRings = 1;  // the display's sunken bevel
+    int32_t displayCornerCut = 1;   // at most
+    int32_t keypadSideInset = 0;    // besides the body's
+    int32_t keypadBottomInset = 0;
+    int32_t keyGapX = 2;
+    int32_t keyGapY = 1;
+    int32_t keyOutlineRings = 1;
+    int32_t keyBevelRings = 1;
+    int32_t keyCornerCut = 1;  // at most
+
+    int KeyRings() const { return keyOutlineRings + keyBevelRings; }
+    // From a key's edge to its face: the rings and a pixel's margin.
+    int KeyFrame() const { return KeyRings() + 1; }
+};
 
 // The colour slots the panes read, by role.
 namespace slot {

@@ -64,9 +64,18 @@ const std::array<Row, kColorSlots> kThemeColors = {{
 }};
 
 namespace {
-constexpr std::array<MetricChange, 5> kOriginal{{{15, 2}, {16, 2}, {17, 0}, {18, 1}, {19, 1}}};
-constexpr std::array<MetricChange, 5> kOriginalBW{{{15, 2}, {16, 2}, {17, 1}, {18, 0}, {19, 1}}};
-constexpr std::array<MetricChange, 5> kFlatBevel{{{18, 0}}};
+using M = FrameMetrics;
+constexpr std::array<MetricChange, 5> kOriginal{{{&M::keyGapX, 2},
+                                                 {&M::keyGapY, 2},
+                                                 {&M::keyOutlineRings, 0},
+                                                 {&M::keyBevelRings, 1},
+                                                 {&M::keyCornerCut, 1}}};
+constexpr std::array<MetricChange, 5> kOriginalBW{{{&M::keyGapX, 2},
+                                                   {&M::keyGapY, 2},
+                                                   {&M::keyOutlineRings, 1},
+                                                   {&M::keyBevelRings, 0},
+                                                   {&M::keyCornerCut, 1}}};
+constexpr std::array<MetricChange, 5> kFlatBevel{{{&M::keyBevelRings, 0}}};
 }  // namespace
 
 const std::array<ThemeDefinition, kBuiltInThemes> kThemeDefinitions = {{

@@ -12,7 +12,7 @@ namespace tallix {
 extern const std::array<std::array<Rgb, kBuiltInThemes>, kColorSlots> kThemeColors;
 
 struct MetricChange {
-    int element;
+    int32_t FrameMetrics::*measure;
     int32_t value;
 };
 

@@ -40,6 +40,7 @@ CInputMethodDialog::CInputMethodDialog(QWidget* parent) : CTitledDialog(parent) 
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("&Input:", this);
     input_ = NewNamedComboBox(this, "Input");
+    // In the order of InputMethod, which the index is read as.
     input_->addItems({"Simple", "Precedence", "RPN"});
     input_->setCurrentIndex(0);
     label->setBuddy(input_);
@@ -68,11 +69,11 @@ void CInputMethodDialog::choosePreferences() {
 }
 
 void CInputMethodDialog::Apply() const {
-    const int index = input_->currentIndex();
-    SetBit(g_config.config1, config1_field::kRpn, index == 2);
-    SetBit(g_config.config1, config1_field::kPrecedence, index == 1);
-    SetModeFlag(mode_flag::kRpn, index == 2);
-    SetModeFlag(mode_flag::kPrecedence, index == 1);
+    const auto method = static_cast<InputMethod>(input_->currentIndex());
+    SetBit(g_config.config1, config1_field::kRpn, method == InputMethod::Rpn);
+    SetBit(g_config.config1, config1_field::kPrecedence, method == InputMethod::Precedence);
+    SetModeFlag(mode_flag::kRpn, method == InputMethod::Rpn);
+    SetModeFlag(mode_flag::kPrecedence, method == InputMethod::Precedence);
     g_configDirty = true;
 }
 

@@ -15,7 +15,6 @@ constexpr BitField Bit(uint16_t bit) { return {bit, std::countr_zero(bit)}; }
 constexpr BitField Pair(uint16_t first, uint16_t second) {
     return {static_cast<uint16_t>(first | second), std::countr_zero(first)};
 }
-constexpr BitField kWholeWord{0xFFFF, 0};
 
 // The input method's two bits read as a number: RPN is bit 0, Precedence bit 1.
 constexpr BitField kInputMethod = Pair(config1_field::kRpn, config1_field::kPrecedence);
@@ -69,7 +68,7 @@ const PreferenceField kFields[] = {
     {Display, Tap, "L&eft", "Left", &CR::config3, config3_field::kTapLeft, kTapActions, 0},
     {Display, Tap, "Ce&nter", "Center", &CR::config3, config3_field::kTapCentre, kTapActions, 0},
     {Display, Tap, "&Right", "Right", &CR::config3, config3_field::kTapRight, kTapActions, 0},
-    {Display, Choice, "T&heme:", "Theme", &CR::config0, kWholeWord, {}, kDefaultThemeId},
+    {Display, Choice, "T&heme:", "Theme", &CR::config0, config0_field::kThemeId, {}, kDefaultThemeId},
     {Display, Choice, "&Lines:", "Lines", &CR::config2, config2_field::kDisplayLines, kLines, 0},
     {Display, Check, "&Basic also", "Basic also", &CR::config2, Bit(config2_field::kBasicAlso), {}, 0, true},
     {Display, Choice, "&Font:", "Font", &CR::config2, config2_field::kDisplayFont, kSizes, 0},

@@ -13,12 +13,12 @@ namespace tallix {
 namespace {
 
 bool IsDefinedCode(int32_t code) { return code >= 0 && code < kFunctionCodeCount; }
-bool IsCodeOrNone(int32_t code) { return IsDefinedCode(code) || code == kNone; }
+bool IsCodeOrNone(int32_t code) { return IsDefinedCode(code) || code == kNoFunction; }
 
 // true when the code had to be replaced by "no function".
 bool KeepCodeOrNone(int32_t& code) {
     if (IsCodeOrNone(code)) return false;
-    code = kNone;
+    code = kNoFunction;
     return true;
 }
 
@@ -83,20 +83,20 @@ void SanitizePendingOperations() {
 // playback returns to, are read only while the prefix or the playback is on.
 void SanitizePendingCodes() {
     const int32_t prefix = g_calc.pendingPrefix;
-    if (prefix != kNone && !(prefix >= code::kStoreOne && prefix <= code::kExchangeTwo)) g_calc.pendingPrefix = kNone;
-    if (g_calc.pendingPrefix != kNone) {
+    if (prefix != kNoFunction && !(prefix >= code::kStoreOne && prefix <= code::kExchangeTwo)) g_calc.pendingPrefix = kNoFunction;
+    if (g_calc.pendingPrefix != kNoFunction) {
         const int32_t op = g_calc.pendingRegOp;
-        if (!(op == kNone || (op >= code::kAdd && op <= code::kDivide) || (op >= code::kIntAdd && op <= code::kIntDivide))) {
-            g_calc.pendingRegOp = kNone;
+        if (!(op == kNoFunction || (op >= code::kAdd && op <= code::kDivide) || (op >= code::kIntAdd && op <= code::kIntDivide))) {
+            g_calc.pendingRegOp = kNoFunction;
         }
         const int32_t digit = g_calc.pendingRegDigit;
-        if (!(digit == kNone || (digit >= 0 && digit <= 9))) g_calc.pendingRegDigit = kNone;
+        if (!(digit == kNoTensDigit || (digit >= 0 && digit <= 9))) g_calc.pendingRegDigit = kNoTensDigit;
     }
-    if (!OneOf(g_calc.pendingFormat, {kNone, code::kStd, code::kSci, code::kEng, code::kFix})) {
-        g_calc.pendingFormat = kNone;
+    if (!OneOf(g_calc.pendingFormat, {kNoFunction, code::kStd, code::kSci, code::kEng, code::kFix})) {
+        g_calc.pendingFormat = kNoFunction;
     }
     if (ModeFlag(mode_flag::kMacroPlaying) && !OneOf(g_calc.macroResumeKey, {code::kSimp, code::kPrc, code::kRpn})) {
-        g_calc.macroResumeKey = kNone;
+        g_calc.macroResumeKey = kNoFunction;
     }
     for (int32_t* code : {&g_calc.lastOp, &g_calc.lastKey, &g_calc.lastRepeatKey}) KeepCodeOrNone(*code);
 }

@@ -141,8 +141,8 @@ bool RecallTapeLine(size_t i) {
 
     BeginKey();
     // A recall ends whatever was half-typed: an entry, a prefix, a format key.
-    g_calc.pendingPrefix = kNone;
-    g_calc.pendingFormat = kNone;
+    g_calc.pendingPrefix = kNoFunction;
+    g_calc.pendingFormat = kNoFunction;
     LiftForNewValue();
     SetX(value);
     SetXTag(tag);

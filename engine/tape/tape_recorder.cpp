@@ -122,7 +122,7 @@ void OperatorKey(const KeyBefore& before) {
 void EqualsKey(const KeyBefore& before) {
     if (before.opCount == 0) {
         // = with nothing pending repeats the last operation on the result.
-        if (before.lastOp == kNone || !IsBinaryOperator(before.lastOp)) return;
+        if (before.lastOp == kNoFunction || !IsBinaryOperator(before.lastOp)) return;
         PrintOperation(TapeValueText(before.x, before.xTag, before.xIndex), before.lastOp,
                        TapeValueText(before.lastX, kPlainNumber, kNoIndex));
         ResetExpression();
@@ -239,7 +239,7 @@ bool NamesNumberedRegister(FunctionCode code) {
 // Whether the key completed the prefix pending before it (rather than
 // cancelling it and running on its own).
 bool CompletesPrefix(const KeyBefore& before) {
-    if (before.prefix == kNone || g_calc.pendingPrefix != kNone) return false;
+    if (before.prefix == kNoFunction || g_calc.pendingPrefix != kNoFunction) return false;
     return NamesNumberedRegister(before.code) || RegisterNamedBy(before.code) >= 0 ||
            IsOneOperationKey(PrefixOperation(before.prefix), before.code);
 }
@@ -247,7 +247,7 @@ bool CompletesPrefix(const KeyBefore& before) {
 void RegisterKey(const KeyBefore& before) {
     const FunctionCode operation = PrefixOperation(before.prefix);
     std::string name(TapeName(operation));
-    if (before.regOp != kNone) name += TapeName(before.regOp);
+    if (before.regOp != kNoFunction) name += TapeName(before.regOp);
     name += ' ';
     const bool recall = operation == code::kRecall;
     double value = X();
@@ -265,7 +265,7 @@ void RegisterKey(const KeyBefore& before) {
     } else {
         name += TapeName(before.code);
         const int n = RegisterNamedBy(before.code);
-        if (!recall && n >= 0 && before.regOp != kNone) {
+        if (!recall && n >= 0 && before.regOp != kNoFunction) {
             value = RegisterValue(n);
             tag = kPlainNumber;
         }
@@ -295,7 +295,7 @@ void Record(const KeyBefore& before, bool accepted) {
         return;
     }
     // A key taken by a pending prefix (STO +, STO 4 of STO 47) prints nothing yet.
-    if (before.prefix != kNone && g_calc.pendingPrefix != kNone) return;
+    if (before.prefix != kNoFunction && g_calc.pendingPrefix != kNoFunction) return;
     if (!accepted) return;
     const TapeKind kind = TapeKindOf(before.code);
     switch (kind) {

@@ -179,7 +179,7 @@ private:
 
     void switchToTheBasicView() {
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         type("PU");
         QCOMPARE(KeyboardPage(), 0);
     }
@@ -191,7 +191,7 @@ private:
         QWidget* menu = QApplication::activePopupWidget();
         QTest::keyClick(menu->windowHandle(), Qt::Key_B);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_V, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         menu = QApplication::activePopupWidget();
@@ -202,7 +202,7 @@ private:
         }
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
     }
 
@@ -257,19 +257,30 @@ private slots:
 
     void cleanup() { tearDownTest(); }
 
+    void firstStartAsksForTheInputMethodAndKeepsTheChoice_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<InputMethod>("method");
+        QTest::newRow("Simple") << "Simple" << InputMethod::Simple;
+        QTest::newRow("Precedence") << "Precedence" << InputMethod::Precedence;
+        QTest::newRow("RPN") << "RPN" << InputMethod::Rpn;
+    }
     void firstStartAsksForTheInputMethodAndKeepsTheChoice() {
+        QFETCH(QString, choice);
+        QFETCH(InputMethod, method);
         QVERIFY(firstStart());
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [choice] {
             auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->inputCombo()->setCurrentIndex(2);
+            dialog->inputCombo()->setCurrentIndex(dialog->inputCombo()->findText(choice));
             dialog->accept();
         });
         RunFirstStartDialog(*frame());
-        QCOMPARE(CurrentInputMethod(), InputMethod::Rpn);
+        QCOMPARE(CurrentInputMethod(), method);
         restart();
         QVERIFY(!firstStart());
-        QVERIFY(HasBit(g_config.config1, config1_field::kRpn));
+        QCOMPARE(HasBit(g_config.config1, config1_field::kRpn), method == InputMethod::Rpn);
+        QCOMPARE(HasBit(g_config.config1, config1_field::kPrecedence), method == InputMethod::Precedence);
+        QCOMPARE(CurrentInputMethod(), method);
     }
 
     void hardwareKeysCompute() {
@@ -339,14 +350,14 @@ private slots:
     // A start makes only the keypad it shows; the other view's is made when
     // that view is first shown, and the window kept room for it all along.
     void eachViewsKeypadIsMadeWhenFirstShown() {
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QVERIFY(!frame()->basicKeypad());
         QVERIFY(AccessibleNames().contains("Advanced keypad"));
         QVERIFY(!AccessibleNames().contains("Basic keypad"));
         const QSize minimum = frame()->minimumSize();
         const QSize size = frame()->size();
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QVERIFY(frame()->basicKeypad());
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
         QVERIFY(AccessibleNames().contains("Basic keypad"));
@@ -360,12 +371,12 @@ private slots:
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->advancedKeypad()));
         press(Qt::Key_Left);
         restart();
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QVERIFY(!frame()->advancedKeypad());
         QVERIFY(!AccessibleNames().contains("Advanced keypad"));
         QCOMPARE(frame()->size(), size);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         QVERIFY(frame()->advancedKeypad()->isVisible());
         QCOMPARE(frame()->advancedKeypad()->Page(), KeyboardPage());
         QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
@@ -386,9 +397,9 @@ private slots:
         // The end of a run keeps the label masks it drew for the next start.
         QVERIFY(QFileInfo(dir().filePath("cache/tallix/label-masks")).size() > 0);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         restart();
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
     }
 
@@ -720,15 +731,15 @@ private slots:
 
     // Left and Right each switch between the Advanced and the Basic view.
     void leftAndRightSwitchTheView() {
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_Right);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 0);
+        QCOMPARE(ViewMode(), View::Advanced);
     }
 
     void returnIsEnterInRpn() {
@@ -815,7 +826,7 @@ private slots:
         const CKeyboardWnd* keypad = frame()->currentKeypad();
         QVERIFY(keypad->width() >= 1);
         const QSize label(21, 11);  // the small sheet's cell
-        const int frame = g_frameMetrics[17] + g_frameMetrics[18] + 1;
+        const int frame = g_frameMetrics.KeyFrame();
         QVERIFY(keypad->Grid().cellWidth - 2 * frame >= label.width());
         QVERIFY(keypad->Grid().cellHeight - 2 * frame >= label.height());
     }
@@ -956,7 +967,7 @@ private slots:
         QCOMPARE(keys("Basic keypad"), -1);
         QVERIFY(NothingHiddenBelow(QAccessible::queryAccessibleInterface(qApp)));
         press(Qt::Key_Left);
-        QCOMPARE(ViewMode(), 1);
+        QCOMPARE(ViewMode(), View::Basic);
         QCOMPARE(keys("Advanced keypad"), -1);
         QCOMPARE(keys("Basic keypad"), 25);
         QVERIFY(!FindInTree(QAccessible::ComboBox, "Keyboard page"));

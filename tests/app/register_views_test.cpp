@@ -303,7 +303,7 @@ private slots:
                                        QVERIFY(!view.isVisible());
                                    });
         QCOMPARE(g_regs.reg[15], 7.0);
-        QCOMPARE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        QCOMPARE(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
         QCOMPARE(g_regs.reg[5], 0.0);
         // The page is remembered.
         QCOMPARE(mode_flag::kUserRegPage.Get(g_calc.modeFlags), 1u);
@@ -316,7 +316,7 @@ private slots:
             CDisplayPane* row3 = view.Rows()[6];
             QVERIFY(!row3->IsPressable());
             QTest::mouseClick(row3, Qt::LeftButton, {}, row3->rect().center());  // nothing waits: nothing happens
-            QCOMPARE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+            QCOMPARE(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
             TypeToFocus(Qt::Key_1, Qt::AltModifier);  // STO
             QVERIFY(row3->IsPressable());
             QTest::mouseClick(row3, Qt::LeftButton, {}, row3->rect().center());

@@ -29,19 +29,19 @@ TEST_F(Records, FirstStartDefaults) {
     EXPECT_EQ(g_regs.cfLast, -1);
 
     EXPECT_EQ(g_calc.version, 7);
-    EXPECT_EQ(ViewMode(), 0);
+    EXPECT_EQ(ViewMode(), View::Advanced);
     for (int i = 0; i < kStackLevels; ++i) {
         EXPECT_EQ(g_calc.stackValue[i], 0.0);
         EXPECT_EQ(g_calc.stackTag[i], 0);
         EXPECT_EQ(g_calc.stackIndex[i], kNoIndex);
     }
-    EXPECT_EQ(g_calc.pendingPrefix, kNone);
-    EXPECT_EQ(g_calc.pendingFormat, kNone);
-    EXPECT_EQ(g_calc.lastOp, kNone);
+    EXPECT_EQ(g_calc.pendingPrefix, kNoFunction);
+    EXPECT_EQ(g_calc.pendingFormat, kNoFunction);
+    EXPECT_EQ(g_calc.lastOp, kNoFunction);
     EXPECT_TRUE(ModeFlag(mode_flag::kRefreshKeypad));
 
     EXPECT_EQ(g_macro.macroLength, 0);
-    for (int32_t k : g_userKeys.keys) EXPECT_EQ(k, kNone);
+    for (int32_t k : g_userKeys.keys) EXPECT_EQ(k, kNoFunction);
     EXPECT_FALSE(g_configDirty || g_regDirty || g_macroDirty || g_userKeysDirty);
 }
 

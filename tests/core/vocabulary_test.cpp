@@ -89,9 +89,9 @@ TEST(CodeRewrite, IntegerModeNeedsTheAdvancedViewAndAnIntegerPage) {
     ResetAllRecords();
     SetKeyboardPage(kProgrammerPage);
     EXPECT_TRUE(IsIntegerMode());
-    view_flag::kViewMode.Set(g_calc.viewFlags, 1);
+    SetViewMode(View::Basic);
     EXPECT_FALSE(IsIntegerMode());
-    view_flag::kViewMode.Set(g_calc.viewFlags, 0);
+    SetViewMode(View::Advanced);
     SetKeyboardPage(kUserPage);
     EXPECT_FALSE(IsIntegerMode());
     g_config.config4 |= config4_field::kIntegerUserKeys;

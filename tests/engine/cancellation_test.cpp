@@ -157,7 +157,7 @@ FunctionCode KeyOf(const std::string& key) {
     if (key == "M-") return code::kMemorySubtract;
     if (key == "RM") return code::kRecallMemory;
     if (key == "D%") return code::kDeltaPercent;
-    return kNone;
+    return kNoFunction;
 }
 
 TEST_F(Cancellation, WhatADeskCalculatorUserExpects) {
@@ -182,7 +182,7 @@ TEST_F(Cancellation, WhatADeskCalculatorUserExpects) {
     for (const KeyCase& c : cases) {
         ResetAllRecords();
         for (const std::string& key : c.keys) {
-            if (const FunctionCode k = KeyOf(key); k != kNone) {
+            if (const FunctionCode k = KeyOf(key); k != kNoFunction) {
                 ProcessKey(k);
             } else {
                 Type(key);

@@ -44,7 +44,7 @@ TEST_F(Dispatcher, FormatKeyTakesItsDigit) {
         ASSERT_TRUE(Keys({c.formatKey})) << c.name;
         EXPECT_EQ(g_calc.pendingFormat, c.formatKey) << c.name;
         ASSERT_TRUE(Keys({c.argument})) << c.name;
-        EXPECT_EQ(g_calc.pendingFormat, kNone) << c.name;
+        EXPECT_EQ(g_calc.pendingFormat, kNoFunction) << c.name;
         EXPECT_EQ(ConfiguredDisplayFormat(), c.format) << c.name;
         EXPECT_EQ(DisplayDigitsSetting(), c.digits) << c.name;
         EXPECT_TRUE(g_configDirty) << c.name;
@@ -57,7 +57,7 @@ TEST_F(Dispatcher, FormatKeyForgottenByAnyOtherKey) {
     for (FunctionCode other : {code::kAdd, code::kBackspace, code::kMemoryAdd, code::kStore}) {
         ASSERT_TRUE(Keys({code::kFix}));
         Keys({other});
-        EXPECT_EQ(g_calc.pendingFormat, kNone) << other;
+        EXPECT_EQ(g_calc.pendingFormat, kNoFunction) << other;
         Keys({code::kDigit3});
         EXPECT_EQ(g_config.config1, before) << other << ": the digit after it sets no format";
     }
@@ -293,7 +293,7 @@ TEST_F(KeyBookkeeping, APrefixKeepsTheEntryUntilItsRegisterIsComplete) {
     EXPECT_EQ(g_calc.pendingPrefix, code::kStoreTwo) << "the two-digit form waits for the units digit";
     EXPECT_TRUE(Entering());
     Keys({code::kDigit5});
-    EXPECT_EQ(g_calc.pendingPrefix, kNone);
+    EXPECT_EQ(g_calc.pendingPrefix, kNoFunction);
     EXPECT_EQ(g_regs.reg[5], 9);
     EXPECT_FALSE(Entering()) << "the consumed prefix ends the entry with the key that completes it";
     EXPECT_FALSE(EntryFlag(entry_flag::kPrefixConsumed));

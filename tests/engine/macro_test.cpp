@@ -175,7 +175,7 @@ TEST_F(Macro, ClearAllForgetsTheMacro) {
     g_macroDirty = false;
     ASSERT_TRUE(Keys({code::kClearAllCA}));
     EXPECT_EQ(g_macro.macroLength, 0);
-    EXPECT_EQ(g_calc.macroResumeKey, kNone);
+    EXPECT_EQ(g_calc.macroResumeKey, kNoFunction);
     EXPECT_TRUE(g_macroDirty);
     EXPECT_TRUE(Idle());
 }

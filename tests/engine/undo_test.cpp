@@ -163,7 +163,7 @@ TEST_F(UndoRedo, ShiftComesBackOnlyWithStickyShift) {
 TEST_F(UndoRedo, APendingFormatKeyAndItsDigitAreOneStep) {
     ASSERT_TRUE(Keys({code::kFix, code::kDigit4}));
     EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(g_calc.pendingFormat, kNone) << "undo goes back to before the format key";
+    EXPECT_EQ(g_calc.pendingFormat, kNoFunction) << "undo goes back to before the format key";
 }
 
 TEST_F(UndoRedo, NothingToUndoOrRedoOnAFreshStart) {

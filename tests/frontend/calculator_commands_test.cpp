@@ -29,7 +29,7 @@ public:
     void RepaintDisplay(bool) override { ++displayPaints; }
     void RefreshKeypad(bool, bool, int) override { ++keypadRefreshes; }
     void ShowPage(int page) override { shownPage = page; }
-    void ShowView(int viewMode) override { shownView = viewMode; }
+    void ShowView(View view) override { shownView = view; }
     bool OpenForm(int form) override {
         openedForms.push_back(form);
         return formsExist;
@@ -64,7 +64,7 @@ public:
     int displayPaints = 0;
     int keypadRefreshes = 0;
     int shownPage = -1;
-    int shownView = -1;
+    std::optional<View> shownView;
     std::string clipboard;
     bool hasText = false;
 };
@@ -82,7 +82,7 @@ TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
 }
 
 TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSoAndOffersTheKeyboardDialog) {
-    frame.KeypadKey(kNone);
+    frame.KeypadKey(kNoFunction);
     EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
     EXPECT_EQ(host.offeredForms, std::vector<int>{form::kCustomizeKeyboard});
     EXPECT_TRUE(host.openedForms.empty());  // the user chose OK
@@ -191,9 +191,9 @@ TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {
     frame.ShowBasicView();
     frame.HardwareKeyPressed({HardwareAction::NextPage});
     EXPECT_EQ(KeyboardPage(), 0);
-    EXPECT_EQ(host.shownView, 1);
+    EXPECT_EQ(host.shownView, View::Basic);
     frame.HardwareKeyPressed({HardwareAction::ToggleView});
-    EXPECT_EQ(ViewMode(), 0);
+    EXPECT_EQ(ViewMode(), View::Advanced);
 }
 
 TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {
@@ -252,10 +252,10 @@ TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
         SetBit(g_config.config2, config2_field::kHundredRegisters, true);
         frame.ExecuteKey(code::kStore);
         frame.ExecuteKey(second);
-        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
         frame.ExecuteKey(1);
         frame.ExecuteKey(2);
-        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+        EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
     }
     frame.ExecuteKey(code::kRecall);
     frame.ExecuteKey(code::kStore);
@@ -273,7 +273,7 @@ TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
     EXPECT_EQ(g_calc.pendingPrefix, 245);
     calculator.FormKey(1);
     calculator.FormKey(5);
-    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNone));
+    EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
 }
 
 TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {

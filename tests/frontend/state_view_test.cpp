@@ -85,7 +85,7 @@ public:
     void RepaintDisplay(bool) override {}
     void RefreshKeypad(bool, bool, int) override {}
     void ShowPage(int) override {}
-    void ShowView(int) override {}
+    void ShowView(View) override {}
     bool OpenForm(int) override { return false; }
     std::string ClipboardText() override { return {}; }
     bool ClipboardHasText() override { return false; }

@@ -66,7 +66,7 @@ public:
     void RepaintDisplay(bool) override { ++repaints; }
     void RefreshKeypad(bool, bool, int) override {}
     void ShowPage(int) override {}
-    void ShowView(int) override {}
+    void ShowView(View) override {}
     bool OpenForm(int) override {
         if (form) form();
         return static_cast<bool>(form);
@@ -219,7 +219,7 @@ TEST_F(StoreSession, AMessageBoxLetsGoOfTheStore) {
         theirs.reg[9] = 3;
         written = CommitRegistersElsewhere(StorePath(), theirs);
     };
-    calculator.KeypadKey(kNone);
+    calculator.KeypadKey(kNoFunction);
     EXPECT_TRUE(written) << "the store was held while the message was open";
     EXPECT_EQ(g_regs.reg[9], 3.0);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);

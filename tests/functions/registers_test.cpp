@@ -18,7 +18,7 @@ class Registers : public EngineTest {
 protected:
     static double& Reg(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
     static uint16_t& RegTag(int n) { return g_regs.regTag[static_cast<size_t>(n)]; }
-    static bool Pending() { return g_calc.pendingPrefix != kNone; }
+    static bool Pending() { return g_calc.pendingPrefix != kNoFunction; }
     static void HundredRegistersOn(bool on) {
         SetBit(g_config.config2, config2_field::kHundredRegisters, on);
     }
@@ -105,10 +105,10 @@ TEST_F(Registers, RegistersFromOneHundredCarryNoTag) {
 TEST_F(Registers, NumbersOutsideTheFileChangeNothing) {
     PlaceX(9);
     const RegisterFile before = g_regs;
-    StoreRegister(1, kPlainNumber, kNone, kRegisterCount);
-    StoreRegister(1, kPlainNumber, kNone, -1);
+    StoreRegister(1, kPlainNumber, kNoFunction, kRegisterCount);
+    StoreRegister(1, kPlainNumber, kNoFunction, -1);
     SwapRegister(kRegisterCount);
-    RecallRegister(kNone, -1);
+    RecallRegister(kNoFunction, -1);
     EXPECT_EQ(std::memcmp(&before, &g_regs, sizeof g_regs), 0);
     EXPECT_EQ(X(), 9);
 }
@@ -177,7 +177,7 @@ TEST_F(Registers, BackspaceOnlyCancels) {
     ASSERT_TRUE(Keys({code::kStore, code::kDigit4, code::kBackspace}));
     EXPECT_FALSE(Pending());
     EXPECT_EQ(X(), 7);
-    EXPECT_EQ(g_calc.pendingRegDigit, kNone);
+    EXPECT_EQ(g_calc.pendingRegDigit, kNoTensDigit);
 }
 
 TEST_F(Registers, ShiftKeysKeepThePrefixWaiting) {

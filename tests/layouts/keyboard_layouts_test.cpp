@@ -156,7 +156,7 @@ TEST_F(KeyboardLayouts, VisibleKeypadShiftLevelsFollowTheView) {
     SetKeyboardPage(kUserPage);
     g_userKeys.keys[0] = code::kRightShift;
     EXPECT_EQ(VisibleKeypadShiftLevels(), 2);
-    view_flag::kViewMode.Set(g_calc.viewFlags, 1);
+    SetViewMode(View::Basic);
     EXPECT_EQ(VisibleKeypadShiftLevels(), 0);
 }
 

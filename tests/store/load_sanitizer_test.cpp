@@ -62,7 +62,7 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
              g_macro.macroLength = 3;
              g_macro.macroKeys[1] = -4;
          },
-         [] { EXPECT_EQ(g_macro.macroKeys[1], kNone); }},
+         [] { EXPECT_EQ(g_macro.macroKeys[1], kNoFunction); }},
         {"a playback position past the macro",
          [] {
              g_macro.macroLength = 3;
@@ -85,10 +85,10 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
              SetModeFlag(mode_flag::kMacroPlaying | mode_flag::kMacroPaused, true);
              g_calc.macroResumeKey = code::kDigit5;
          },
-         [] { EXPECT_EQ(g_calc.macroResumeKey, kNone); }},
+         [] { EXPECT_EQ(g_calc.macroResumeKey, kNoFunction); }},
         {"keyboard page 12", [] { SetKeyboardPage(12); }, [] { EXPECT_EQ(KeyboardPage(), 0); }},
         {"a pending prefix that is no prefix", [] { g_calc.pendingPrefix = 7; },
-         [] { EXPECT_EQ(g_calc.pendingPrefix, kNone); }},
+         [] { EXPECT_EQ(g_calc.pendingPrefix, kNoFunction); }},
         {"a prefix with an unknown operation and digit",
          [] {
              g_calc.pendingPrefix = code::kStoreTwo;
@@ -97,11 +97,11 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
          },
          [] {
              EXPECT_EQ(g_calc.pendingPrefix, code::kStoreTwo);
-             EXPECT_EQ(g_calc.pendingRegOp, kNone);
-             EXPECT_EQ(g_calc.pendingRegDigit, kNone);
+             EXPECT_EQ(g_calc.pendingRegOp, kNoFunction);
+             EXPECT_EQ(g_calc.pendingRegDigit, kNoTensDigit);
          }},
         {"a pending format key that is none", [] { g_calc.pendingFormat = 3; },
-         [] { EXPECT_EQ(g_calc.pendingFormat, kNone); }},
+         [] { EXPECT_EQ(g_calc.pendingFormat, kNoFunction); }},
         {"last keys that are no codes",
          [] {
              g_calc.lastKey = 300;
@@ -109,21 +109,21 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
              g_calc.lastOp = 1000;
          },
          [] {
-             EXPECT_EQ(g_calc.lastKey, kNone);
-             EXPECT_EQ(g_calc.lastRepeatKey, kNone);
-             EXPECT_EQ(g_calc.lastOp, kNone);
+             EXPECT_EQ(g_calc.lastKey, kNoFunction);
+             EXPECT_EQ(g_calc.lastRepeatKey, kNoFunction);
+             EXPECT_EQ(g_calc.lastOp, kNoFunction);
          }},
         {"user keys outside the codes",
          [] {
              g_userKeys.keys[0] = 252;
              g_userKeys.keys[1] = -1;
-             g_userKeys.keys[2] = kNone;
+             g_userKeys.keys[2] = kNoFunction;
              g_userKeys.keys[3] = code::kRightShift;
          },
          [] {
-             EXPECT_EQ(g_userKeys.keys[0], kNone);
-             EXPECT_EQ(g_userKeys.keys[1], kNone);
-             EXPECT_EQ(g_userKeys.keys[2], kNone);
+             EXPECT_EQ(g_userKeys.keys[0], kNoFunction);
+             EXPECT_EQ(g_userKeys.keys[1], kNoFunction);
+             EXPECT_EQ(g_userKeys.keys[2], kNoFunction);
              EXPECT_EQ(g_userKeys.keys[3], code::kRightShift);
              EXPECT_TRUE(g_userKeysDirty);
          }},
@@ -172,7 +172,7 @@ TEST_F(LoadRepairs, ValuesThatWouldLeadOutOfATableAreBroughtBack) {
          },
          [] {
              EXPECT_EQ(CurrentAngleMode(), AngleMode::Degrees);
-             EXPECT_EQ(ViewMode(), 0);
+             EXPECT_EQ(ViewMode(), View::Advanced);
          }},
     };
     for (const RepairCase& c : cases) {

@@ -142,8 +142,8 @@ TEST_F(Migration, UserKeysNeedTheirExactSize) {
         value.resize(size, 0);
         PutValue(3, value);
         ASSERT_TRUE(OpenAndLoad());
-        EXPECT_EQ(g_userKeys.keys[0], size == 96 ? 100 : kNone);
-        EXPECT_EQ(g_userKeys.keys[23], size == 96 ? 123 : kNone);
+        EXPECT_EQ(g_userKeys.keys[0], size == 96 ? 100 : kNoFunction);
+        EXPECT_EQ(g_userKeys.keys[23], size == 96 ? 123 : kNoFunction);
     }
 }
 

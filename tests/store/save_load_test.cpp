@@ -76,7 +76,7 @@ void FillEveryRecord() {
     g_macro.macroLength = 5;
     const FunctionCode keys[] = {code::kRpn, code::kBeg, code::kPause, code::kRad, code::kStop};
     for (int i = 0; i < 5; ++i) g_macro.macroKeys[i] = keys[i];
-    for (int i = 0; i < kUserKeyCount; ++i) g_userKeys.keys[i] = i % 3 == 0 ? kNone : 100 + i;
+    for (int i = 0; i < kUserKeyCount; ++i) g_userKeys.keys[i] = i % 3 == 0 ? kNoFunction : 100 + i;
     g_configDirty = g_regDirty = g_macroDirty = g_userKeysDirty = true;
 }
 
@@ -221,8 +221,8 @@ TEST_F(SaveLoad, BlocksOfAnotherSizeOrVersionAreReplacedByDefaults) {
          }},
         {"user keys of 95 bytes are unassigned", record_id::kUserKeys, testing::Bytes(95, 7),
          [] {
-             EXPECT_EQ(g_userKeys.keys[0], kNone);
-             EXPECT_EQ(g_userKeys.keys[23], kNone);
+             EXPECT_EQ(g_userKeys.keys[0], kNoFunction);
+             EXPECT_EQ(g_userKeys.keys[23], kNoFunction);
              EXPECT_TRUE(g_userKeysDirty);
          }},
         {"an engine record of version 6 is reset", record_id::kState, BytesOf(calc),

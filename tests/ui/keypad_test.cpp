@@ -26,7 +26,7 @@ class KeypadTest : public QObject {
     // A pixel of the face beside the label: the left of the face, halfway down.
     static QColor FaceAt(const QImage& image, const CKeyboardWnd& pad, Cell cell) {
         const QRect key = pad.KeyRect(cell);
-        const int frame = g_frameMetrics[17] + g_frameMetrics[18] + 1;
+        const int frame = g_frameMetrics.KeyFrame();
         return image.pixelColor(key.left() + frame, key.bottom() - frame - 1);
     }
 

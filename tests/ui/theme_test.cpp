@@ -98,7 +98,7 @@ private slots:
     void appliedOptionsAndMeasures_data() {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QList<int>>("options");  // border, Show, Color, Active, Keys, Size, Shadow
-        QTest::addColumn<QList<int>>("keyMeasures");  // elements 15 to 19
+        QTest::addColumn<QList<int>>("keyMeasures");  // gaps x and y, outline, bevel, corner cut
         QTest::newRow("Default Color") << 1 << QList<int>{0, 3, 1, 1, 2, 2, 2} << QList<int>{2, 1, 1, 1, 1};
         QTest::newRow("Default Grayscale") << 2 << QList<int>{0, 3, 1, 3, 2, 2, 1} << QList<int>{2, 1, 1, 1, 1};
         QTest::newRow("Original Color") << 4 << QList<int>{1, 1, 1, 2, 3, 2, 1} << QList<int>{2, 2, 0, 1, 1};
@@ -117,16 +117,15 @@ private slots:
         QCOMPARE((QList<int>{t.border, t.show, t.color, t.active, t.keys, t.size, t.shadow}), options);
         QCOMPARE(t.lines, 0);
         QCOMPARE(t.font, 0);
-        QList<int> measures;
-        for (size_t i = 15; i < 20; ++i) measures << g_frameMetrics[i];
-        QCOMPARE(measures, keyMeasures);
-        QCOMPARE((QList<int>{g_frameMetrics[0], g_frameMetrics[3], g_frameMetrics[4], g_frameMetrics[5],
-                             g_frameMetrics[12]}),
+        const FrameMetrics& m = g_frameMetrics;
+        QCOMPARE((QList<int>{m.keyGapX, m.keyGapY, m.keyOutlineRings, m.keyBevelRings, m.keyCornerCut}), keyMeasures);
+        QCOMPARE((QList<int>{m.displaySideInset, m.displayBottomInset, m.bodyEdgeRings, m.bodyBevelRings,
+                             m.displayCornerCut}),
                  (QList<int>{1, 2, 0, 1, 1}));
     }
 
     void resolvedOptions_data() {
-        QTest::addColumn<int>("viewMode");
+        QTest::addColumn<View>("view");
         QTest::addColumn<int>("config2");
         QTest::addColumn<int>("config4");
         QTest::addColumn<int>("option");
@@ -136,27 +135,27 @@ private slots:
         const int show = static_cast<int>(ThemeOption::Show);
         const int shadow = static_cast<int>(ThemeOption::Shadow);
         const int keys = static_cast<int>(ThemeOption::Keys);
-        QTest::newRow("lines default to one") << 0 << 0 << 0 << lines << 1;
-        QTest::newRow("configured lines") << 0 << 0x300 << 0 << lines << 3;
-        QTest::newRow("Basic view shows one line") << 1 << 0x300 << 0 << lines << 1;
-        QTest::newRow("Basic also keeps the lines") << 1 << 0xB00 << 0 << lines << 3;
-        QTest::newRow("font default stays default") << 0 << 0 << 0 << font << 0;
-        QTest::newRow("Basic view uses the large font") << 1 << 0x20 << 0 << font << 3;
-        QTest::newRow("Basic also keeps the font") << 1 << 0x820 << 0 << font << 1;
-        QTest::newRow("theme Show") << 0 << 0 << 0 << show << 2;
-        QTest::newRow("configured Show None wins") << 0 << 0x4000 << 0 << show << 1;
-        QTest::newRow("theme Shadow") << 0 << 0 << 0 << shadow << 2;
-        QTest::newRow("configured Shadow Heavy") << 0 << 0 << 0x400 << shadow << 4;
-        QTest::newRow("configured Keys Zoomed") << 0 << 0 << 0x30 << keys << 3;
+        QTest::newRow("lines default to one") << View::Advanced << 0 << 0 << lines << 1;
+        QTest::newRow("configured lines") << View::Advanced << 0x300 << 0 << lines << 3;
+        QTest::newRow("Basic view shows one line") << View::Basic << 0x300 << 0 << lines << 1;
+        QTest::newRow("Basic also keeps the lines") << View::Basic << 0xB00 << 0 << lines << 3;
+        QTest::newRow("font default stays default") << View::Advanced << 0 << 0 << font << 0;
+        QTest::newRow("Basic view uses the large font") << View::Basic << 0x20 << 0 << font << 3;
+        QTest::newRow("Basic also keeps the font") << View::Basic << 0x820 << 0 << font << 1;
+        QTest::newRow("theme Show") << View::Advanced << 0 << 0 << show << 2;
+        QTest::newRow("configured Show None wins") << View::Advanced << 0x4000 << 0 << show << 1;
+        QTest::newRow("theme Shadow") << View::Advanced << 0 << 0 << shadow << 2;
+        QTest::newRow("configured Shadow Heavy") << View::Advanced << 0 << 0x400 << shadow << 4;
+        QTest::newRow("configured Keys Zoomed") << View::Advanced << 0 << 0x30 << keys << 3;
     }
     void resolvedOptions() {
-        QFETCH(int, viewMode);
+        QFETCH(View, view);
         QFETCH(int, config2);
         QFETCH(int, config4);
         QFETCH(int, option);
         QFETCH(int, expected);
         ApplyTheme(*SelectTheme(8));
-        view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(viewMode));
+        SetViewMode(view);
         g_config.config2 = static_cast<uint16_t>(config2);
         g_config.config4 = static_cast<uint16_t>(config4);
         QCOMPARE(ResolvedOption(static_cast<ThemeOption>(option)), expected);

@@ -157,6 +157,19 @@ namespace {
 // The space and the controls from tab to carriage return (\t \n \v \f \r).
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Where the last UNDO or REDO in the text ends, or 0. The bytes are searched,
+// not the words, so a word that holds one (a PASTE= text) counts too: that
+// only keeps undo steps that nothing reads.
+size_t EndOfLastUndo(std::string_view text) {
+    size_t end = 0;
+    for (size_t at = text.find('D'); at != std::string_view::npos; at = text.find('D', at + 1)) {
+        if (at < 2 || at + 1 >= text.size() || text[at + 1] != 'O') continue;
+        const std::string_view before = text.substr(at - 2, 2);
+        if (before == "UN" || before == "RE") end = at + 2;
+    }
+    return end;
+}
+
 }  // namespace
 
 // Appends the next buffer of the stream, first dropping what was read:
@@ -169,6 +182,7 @@ bool WordReader::Fill() {
     buffer_.resize(kept + kChunk);
     const size_t n = std::fread(buffer_.data() + kept, 1, kChunk, stream_);
     buffer_.resize(kept + n);
+    if (!undoFreeTail_ && std::feof(stream_)) undoFreeTail_ = buffer_.size() - EndOfLastUndo(buffer_);
     return n > 0;
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/records.h"
+#include "engine/undo.h"
 #include "frontend/store_session.h"
 #include "store/record_store.h"
 
@@ -200,6 +201,7 @@ void Calculator::UndoCommand() {
 void Calculator::RedoCommand() {
     InCommand([this] { commands_.RedoCommand(); });
 }
+void Calculator::KeepNoUndo() { tallix::KeepNoUndo(); }
 void Calculator::RecallFromTape(int line) {
     InCommand([this, line] { commands_.RecallFromTape(line); });
 }

@@ -198,13 +198,18 @@ void EndOfEntry(FunctionCode code, bool& accepted) {
     SetEntryFlag(entry_flag::kKeepLift, false);
 }
 
-// A digit typed into an open decimal entry with nothing pending: no stage
-// claims a digit, and the entry stays open, so the key is typed through and
-// makes no undo step; it needs neither the stages nor a before-copy. (The
+// A decimal digit with nothing pending: no stage claims it (the register and
+// format stages take digits only for the prefix or format key waiting for
+// them), so it is not offered to them.
+bool DigitForTheEntry(FunctionCode code, bool prefixActive) {
+    return code >= code::kDigit0 && code <= code::kDigit9 && !prefixActive && CurrentBase() == NumberBase::Decimal;
+}
+
+// Such a digit typed into an open entry leaves the entry open, so the key is
+// typed through and makes no undo step: it needs no before-copy either. (The
 // flag a consumed prefix leaves makes the digit end the entry.)
 bool ExtendsEntry(FunctionCode code, bool prefixActive) {
-    return code >= code::kDigit0 && code <= code::kDigit9 && !prefixActive && Entering() &&
-           CurrentBase() == NumberBase::Decimal && !EntryFlag(entry_flag::kPrefixConsumed);
+    return DigitForTheEntry(code, prefixActive) && Entering() && !EntryFlag(entry_flag::kPrefixConsumed);
 }
 
 // Offers the code to the stages in chain order; whether one claimed it.
@@ -238,6 +243,7 @@ bool ProcessKey(FunctionCode code) {
     const bool prefixActive = AnyPrefixPending();
     code = SpaceToEnter(code);
     const bool shiftKey = IsShiftKey(code);
+    const bool digitForTheEntry = DigitForTheEntry(code, prefixActive);
     const bool extendsEntry = ExtendsEntry(code, prefixActive);
 
     if (!prefixActive && !ModeFlag(mode_flag::kMacroRunning) && !shiftKey && !extendsEntry) BeginKey();
@@ -246,7 +252,7 @@ bool ProcessKey(FunctionCode code) {
     bool accepted = true;
     const TapeObserver tape(code, accepted);
     bool claimed = false;
-    if (extendsEntry) {
+    if (digitForTheEntry) {
         // What the operator stage does with a code that is no operator.
         SetModeFlag(mode_flag::kOperatorPending, false);
     } else {

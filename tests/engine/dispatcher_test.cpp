@@ -231,26 +231,20 @@ TEST_F(Shift, RightShiftClearsTheLeftOne) {
 namespace tallix {
 namespace {
 
-class KeyBookkeeping : public testing::EngineTest {};
-
-// ProcessKey hands a digit typed into an open entry straight to the entry,
-// without a before-copy: that holds only while no stage claims such a digit.
-TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
-    using Stage = bool (*)(FunctionCode);
-    const Stage stages[] = {RegisterStage,  FormatStage,    ModeStage,    FinancialRegisterStage,
-                            ExecuteFunction, ProcessUnitKey, OperatorStage};
-    const std::initializer_list<FunctionCode> setups[] = {
-        {code::kDigit1, code::kDigit2},
-        {code::kRpn, code::kDigit4, code::kEnter, code::kDigit5},
-        {code::kPrc, code::kOpenParen, code::kDigit2, code::kPoint, code::kDigit5},
-        {code::kDigit7, code::kEEX, code::kDigit1},
-    };
-    for (const auto& setup : setups) {
+class KeyBookkeeping : public testing::EngineTest {
+protected:
+    // After the setup keys, with nothing pending, no stage takes any digit
+    // or changes the records when offered one.
+    static void ExpectNoStageClaimsADigitAfter(std::initializer_list<FunctionCode> setup, bool entering) {
+        using Stage = bool (*)(FunctionCode);
+        const Stage stages[] = {RegisterStage,  FormatStage,    ModeStage,    FinancialRegisterStage,
+                                ExecuteFunction, ProcessUnitKey, OperatorStage};
         for (FunctionCode digit = code::kDigit0; digit <= code::kDigit9; ++digit) {
             ResetAllRecords();
             Keys(setup);
-            ASSERT_TRUE(Entering());
+            ASSERT_EQ(Entering(), entering);
             ASSERT_FALSE(AnyPrefixPending());
+            ASSERT_EQ(CurrentBase(), NumberBase::Decimal);
             SetModeFlag(mode_flag::kOperatorPending, false);
             const CalcState calc = g_calc;
             const RegisterFile regs = g_regs;
@@ -261,6 +255,36 @@ TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
             }
         }
     }
+};
+
+// ProcessKey hands a digit typed into an open entry straight to the entry,
+// without a before-copy: that holds only while no stage claims such a digit.
+TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
+    const std::initializer_list<FunctionCode> setups[] = {
+        {code::kDigit1, code::kDigit2},
+        {code::kRpn, code::kDigit4, code::kEnter, code::kDigit5},
+        {code::kPrc, code::kOpenParen, code::kDigit2, code::kPoint, code::kDigit5},
+        {code::kDigit7, code::kEEX, code::kDigit1},
+    };
+    for (const auto& setup : setups) ExpectNoStageClaimsADigitAfter(setup, true);
+}
+
+// Nor does ProcessKey offer the stages a digit that starts a number with
+// nothing pending.
+TEST_F(KeyBookkeeping, NoStageClaimsADigitThatStartsANumber) {
+    const std::initializer_list<FunctionCode> setups[] = {
+        {},
+        {code::kDigit1, code::kAdd},
+        {code::kDigit1, code::kEquals},
+        {code::kRpn, code::kDigit4, code::kEnter},
+        {code::kPrc, code::kOpenParen},
+        {code::kDigit3, code::kFoot, code::kMeter},
+        {code::kFix, code::kDigit4},
+        {code::kHyp, code::kSin},
+        {code::kDigit1, code::kBin, code::kDec},
+        {code::kDigit1, code::kDigit2, code::kStore, code::kDigit0, code::kDigit5},
+    };
+    for (const auto& setup : setups) ExpectNoStageClaimsADigitAfter(setup, false);
 }
 
 TEST_F(KeyBookkeeping, DigitsKeepTheEntryOpenAndTheNextKeyEndsIt) {

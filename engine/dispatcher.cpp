@@ -24,6 +24,8 @@ constexpr StageFn kStages[] = {
 
 bool IsMacroKey(FunctionCode code) { return code >= code::kRecord && code <= code::kStop; }
 
+bool IsDecimalDigit(FunctionCode code) { return code >= code::kDigit0 && code <= code::kDigit9; }
+
 bool TypingDecimal() { return Entering() && CurrentBase() == NumberBase::Decimal; }
 
 // Codes 0..20 and the decimal-entry twins; the base switches of the own switch
@@ -198,18 +200,12 @@ void EndOfEntry(FunctionCode code, bool& accepted) {
     SetEntryFlag(entry_flag::kKeepLift, false);
 }
 
-// A decimal digit with nothing pending: no stage claims it (the register and
-// format stages take digits only for the prefix or format key waiting for
-// them), so it is not offered to them.
-bool DigitForTheEntry(FunctionCode code, bool prefixActive) {
-    return code >= code::kDigit0 && code <= code::kDigit9 && !prefixActive && CurrentBase() == NumberBase::Decimal;
-}
-
-// Such a digit typed into an open entry leaves the entry open, so the key is
-// typed through and makes no undo step: it needs no before-copy either. (The
-// flag a consumed prefix leaves makes the digit end the entry.)
-bool ExtendsEntry(FunctionCode code, bool prefixActive) {
-    return DigitForTheEntry(code, prefixActive) && Entering() && !EntryFlag(entry_flag::kPrefixConsumed);
+// A digit for the operator stage alone (OnlyTheOperatorStageTakes) typed into
+// an open entry leaves the entry open, so the key is typed through and makes
+// no undo step: it needs no before-copy. (The flag a consumed prefix leaves
+// makes the digit end the entry.)
+bool ExtendsEntry(FunctionCode code, bool operatorStageAlone) {
+    return operatorStageAlone && IsDecimalDigit(code) && Entering() && !EntryFlag(entry_flag::kPrefixConsumed);
 }
 
 // Offers the code to the stages in chain order; whether one claimed it.
@@ -234,6 +230,10 @@ void ReleaseShift() {
 
 }  // namespace
 
+bool OnlyTheOperatorStageTakes(FunctionCode code) {
+    return IsDecimalDigit(code) || (code >= code::kAdd && code <= code::kEquals);
+}
+
 bool AnyPrefixPending() {
     return g_calc.pendingPrefix != kNone || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNone;
 }
@@ -243,8 +243,9 @@ bool ProcessKey(FunctionCode code) {
     const bool prefixActive = AnyPrefixPending();
     code = SpaceToEnter(code);
     const bool shiftKey = IsShiftKey(code);
-    const bool digitForTheEntry = DigitForTheEntry(code, prefixActive);
-    const bool extendsEntry = ExtendsEntry(code, prefixActive);
+    const bool operatorStageAlone =
+        OnlyTheOperatorStageTakes(code) && !prefixActive && CurrentBase() == NumberBase::Decimal;
+    const bool extendsEntry = ExtendsEntry(code, operatorStageAlone);
 
     if (!prefixActive && !ModeFlag(mode_flag::kMacroRunning) && !shiftKey && !extendsEntry) BeginKey();
     if (CurrentBase() != NumberBase::Decimal && !IsIntegerMode()) SetNumberBase(NumberBase::Decimal);
@@ -252,11 +253,13 @@ bool ProcessKey(FunctionCode code) {
     bool accepted = true;
     const TapeObserver tape(code, accepted);
     bool claimed = false;
-    if (digitForTheEntry) {
+    if (!operatorStageAlone) {
+        claimed = ClaimedByAStage(code);
+    } else if (IsDecimalDigit(code)) {
         // What the operator stage does with a code that is no operator.
         SetModeFlag(mode_flag::kOperatorPending, false);
     } else {
-        claimed = ClaimedByAStage(code);
+        claimed = OperatorStage(code);
     }
 
     if (!claimed && shiftKey) {

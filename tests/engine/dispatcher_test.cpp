@@ -233,13 +233,18 @@ namespace {
 
 class KeyBookkeeping : public testing::EngineTest {
 protected:
-    // After the setup keys, with nothing pending, no stage takes any digit
-    // or changes the records when offered one.
-    static void ExpectNoStageClaimsADigitAfter(std::initializer_list<FunctionCode> setup, bool entering) {
+    // After the setup keys, with nothing pending, no stage before the
+    // operator stage takes a key that ProcessKey offers to the operator
+    // stage alone, or changes the records when offered one; nor does the
+    // operator stage take a digit.
+    static void ExpectOnlyTheOperatorStageTakesItsKeysAfter(std::initializer_list<FunctionCode> setup, bool entering) {
         using Stage = bool (*)(FunctionCode);
-        const Stage stages[] = {RegisterStage,  FormatStage,    ModeStage,    FinancialRegisterStage,
-                                ExecuteFunction, ProcessUnitKey, OperatorStage};
-        for (FunctionCode digit = code::kDigit0; digit <= code::kDigit9; ++digit) {
+        const Stage stages[] = {RegisterStage, FormatStage, ModeStage, FinancialRegisterStage, ExecuteFunction,
+                                ProcessUnitKey};
+        int keys = 0;
+        for (FunctionCode code = 0; code < kFunctionCodeCount; ++code) {
+            if (!OnlyTheOperatorStageTakes(code)) continue;
+            ++keys;
             ResetAllRecords();
             Keys(setup);
             ASSERT_EQ(Entering(), entering);
@@ -249,11 +254,16 @@ protected:
             const CalcState calc = g_calc;
             const RegisterFile regs = g_regs;
             for (Stage stage : stages) {
-                EXPECT_FALSE(stage(digit)) << "digit " << digit;
-                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "digit " << digit;
-                EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0) << "digit " << digit;
+                EXPECT_FALSE(stage(code)) << "code " << code;
+                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "code " << code;
+                EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0) << "code " << code;
+            }
+            if (code <= code::kDigit9) {
+                EXPECT_FALSE(OperatorStage(code)) << "digit " << code;
+                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "digit " << code;
             }
         }
+        EXPECT_EQ(keys, 15) << "the ten digits and + - * / =";
     }
 };
 
@@ -266,12 +276,12 @@ TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
         {code::kPrc, code::kOpenParen, code::kDigit2, code::kPoint, code::kDigit5},
         {code::kDigit7, code::kEEX, code::kDigit1},
     };
-    for (const auto& setup : setups) ExpectNoStageClaimsADigitAfter(setup, true);
+    for (const auto& setup : setups) ExpectOnlyTheOperatorStageTakesItsKeysAfter(setup, true);
 }
 
-// Nor does ProcessKey offer the stages a digit that starts a number with
-// nothing pending.
-TEST_F(KeyBookkeeping, NoStageClaimsADigitThatStartsANumber) {
+// Nor does ProcessKey offer the other stages a digit that starts a number or
+// an arithmetic key, with nothing pending.
+TEST_F(KeyBookkeeping, OnlyTheOperatorStageTakesDigitsAndArithmeticWithNothingPending) {
     const std::initializer_list<FunctionCode> setups[] = {
         {},
         {code::kDigit1, code::kAdd},
@@ -284,7 +294,7 @@ TEST_F(KeyBookkeeping, NoStageClaimsADigitThatStartsANumber) {
         {code::kDigit1, code::kBin, code::kDec},
         {code::kDigit1, code::kDigit2, code::kStore, code::kDigit0, code::kDigit5},
     };
-    for (const auto& setup : setups) ExpectNoStageClaimsADigitAfter(setup, false);
+    for (const auto& setup : setups) ExpectOnlyTheOperatorStageTakesItsKeysAfter(setup, false);
 }
 
 TEST_F(KeyBookkeeping, DigitsKeepTheEntryOpenAndTheNextKeyEndsIt) {

@@ -48,7 +48,7 @@ std::optional<std::string> RunStandardInput(Runner& runner) {
     ScriptBuilder builder;
     while (const std::optional<std::string_view> word = words.Next()) {
         if (std::optional<std::string> error = builder.Add(*word)) return AtWord(*error, words);
-        runner.Run(builder.Steps());
+        runner.Run(builder.Steps(), !words.RestHoldsNoUndo());
         builder.Clear();
     }
     return std::nullopt;
@@ -81,13 +81,17 @@ int main(int argc, char** argv) {
     Runner runner;
     runner.ListAccepted(options.json);
     if (std::optional<std::string> error = StartUp(options, runner)) return Fail(kStoreError, *error);
-    if (options.readStdin) {
-        if (std::optional<std::string> error = RunStandardInput(runner)) {
-            tallix::CloseCalculator();
-            return Fail(kUsageError, *error);
+    std::optional<std::string> inputError;
+    runner.AsOneCommand([&] {
+        if (options.readStdin) {
+            inputError = RunStandardInput(runner);
+        } else {
+            runner.Run(script, false);
         }
-    } else {
-        runner.Run(script);
+    });
+    if (inputError) {
+        tallix::CloseCalculator();
+        return Fail(kUsageError, *inputError);
     }
     // Saved before anything is printed: a run whose state could not be kept
     // reports only that.

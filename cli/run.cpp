@@ -1,13 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
+#include <algorithm>
 
 namespace tallix::cli {
 
 void Runner::BeginKeys() { report_.firstTapeSerial = calculator_.State().TapeNextSerial(); }
 
-void Runner::Run(const Script& script) {
-    for (const Step& step : script.steps) RunStep(step, script);
+namespace {
+
+bool IsUndoOrRedo(const Step& step) { return step.kind == StepKind::Undo || step.kind == StepKind::Redo; }
+
+}  // namespace
+
+void Runner::Run(const Script& script, bool undoMayFollow) {
+    auto noUndoFrom = script.steps.end();
+    if (!undoMayFollow && keepingUndo_) {
+        noUndoFrom = std::find_if(script.steps.rbegin(), script.steps.rend(), IsUndoOrRedo).base();
+    }
+    for (auto step = script.steps.begin(); step != script.steps.end(); ++step) {
+        if (step == noUndoFrom) {
+            calculator_.KeepNoUndo();
+            keepingUndo_ = false;
+        }
+        RunStep(*step, script);
+    }
 }
 
 void Runner::RunStep(const Step& step, const Script& script) {

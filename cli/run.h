@@ -6,6 +6,7 @@
 // show (its messages, the clipboard) is kept for the output.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,14 @@ public:
     void ListAccepted(bool list) { listAccepted_ = list; }
     // The run's own keys begin: the tape lines from here on are the run's.
     void BeginKeys();
-    // Runs steps; standard input's come a token at a time.
-    void Run(const Script& script);
+    // The run holds the store from its load to its save, so its steps are
+    // one command of the calculator's: no key takes and commits the store on
+    // its own.
+    void AsOneCommand(const std::function<void()>& steps) { calculator_.RunCommand(steps); }
+    // Runs steps; standard input's come a token at a time. When no UNDO or
+    // REDO can follow them (undoMayFollow false), the keys after the last one
+    // among them keep no undo steps.
+    void Run(const Script& script, bool undoMayFollow);
     const RunReport& Report() const { return report_; }
 
 private:
@@ -62,6 +69,7 @@ private:
 
     RunReport report_;
     bool listAccepted_ = true;
+    bool keepingUndo_ = true;
     const std::string* pasteText_ = nullptr;  // the text of a PASTE=TEXT while it runs
     Calculator calculator_{*this};
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/tokens.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "cli/key_names.h"
@@ -154,8 +156,28 @@ std::optional<std::string> ScriptBuilder::AddCommand(std::string_view token, boo
 
 namespace {
 
-// The space and the controls from tab to carriage return (\t \n \v \f \r).
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// The space and the controls from tab to carriage return (\t \n \v \f \r),
+// by a table, as every byte of a stream is looked up.
+constexpr std::array<bool, 256> kSpaces = [] {
+    std::array<bool, 256> spaces{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) spaces[static_cast<unsigned char>(c)] = true;
+    return spaces;
+}();
+
+bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
+
+// Where the last UNDO or REDO in the text ends, or 0. The bytes are searched,
+// not the words, so a word that holds one (a PASTE= text) counts too: that
+// only keeps undo steps that nothing reads.
+size_t EndOfLastUndo(std::string_view text) {
+    size_t end = 0;
+    for (size_t at = text.find('D'); at != std::string_view::npos; at = text.find('D', at + 1)) {
+        if (at < 2 || at + 1 >= text.size() || text[at + 1] != 'O') continue;
+        const std::string_view before = text.substr(at - 2, 2);
+        if (before == "UN" || before == "RE") end = at + 2;
+    }
+    return end;
+}
 
 }  // namespace
 
@@ -169,6 +191,7 @@ bool WordReader::Fill() {
     buffer_.resize(kept + kChunk);
     const size_t n = std::fread(buffer_.data() + kept, 1, kChunk, stream_);
     buffer_.resize(kept + n);
+    if (!undoFreeTail_ && std::feof(stream_)) undoFreeTail_ = buffer_.size() - EndOfLastUndo(buffer_);
     return n > 0;
 }
 
@@ -189,7 +212,8 @@ std::optional<std::string_view> WordReader::Next() {
     wordColumn_ = column_;
     size_t end = at_;
     while (true) {
-        while (end < buffer_.size() && !IsSpace(buffer_[end]) && end - at_ <= kLongestToken) ++end;
+        const size_t limit = std::min(buffer_.size(), at_ + kLongestToken + 1);
+        while (end < limit && !IsSpace(buffer_[end])) ++end;
         if (end < buffer_.size()) break;
         const size_t read = at_;
         const bool more = Fill();

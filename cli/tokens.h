@@ -80,6 +80,9 @@ public:
     // Where the last word began, both counted from 1 (the column in bytes).
     size_t Line() const { return wordLine_; }
     size_t Column() const { return wordColumn_; }
+    // Whether the stream's end has been read and the words not yet returned
+    // hold no UNDO or REDO.
+    bool RestHoldsNoUndo() const { return undoFreeTail_ && buffer_.size() - at_ <= *undoFreeTail_; }
 
 private:
     bool Fill();
@@ -91,6 +94,10 @@ private:
     size_t column_ = 1;
     size_t wordLine_ = 0;
     size_t wordColumn_ = 0;
+    // Once the stream's end is in the buffer: how many of its last bytes
+    // come after the last UNDO or REDO in it. The buffer then only loses
+    // bytes at its front, so the count holds from its end.
+    std::optional<size_t> undoFreeTail_;
 };
 
 // The message of a bad word read from a stream, with where it stands.

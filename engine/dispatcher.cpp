@@ -24,6 +24,8 @@ constexpr StageFn kStages[] = {
 
 bool IsMacroKey(FunctionCode code) { return code >= code::kRecord && code <= code::kStop; }
 
+bool IsDecimalDigit(FunctionCode code) { return code >= code::kDigit0 && code <= code::kDigit9; }
+
 bool TypingDecimal() { return Entering() && CurrentBase() == NumberBase::Decimal; }
 
 // Codes 0..20 and the decimal-entry twins; the base switches of the own switch
@@ -198,13 +200,12 @@ void EndOfEntry(FunctionCode code, bool& accepted) {
     SetEntryFlag(entry_flag::kKeepLift, false);
 }
 
-// A digit typed into an open decimal entry with nothing pending: no stage
-// claims a digit, and the entry stays open, so the key is typed through and
-// makes no undo step; it needs neither the stages nor a before-copy. (The
-// flag a consumed prefix leaves makes the digit end the entry.)
-bool ExtendsEntry(FunctionCode code, bool prefixActive) {
-    return code >= code::kDigit0 && code <= code::kDigit9 && !prefixActive && Entering() &&
-           CurrentBase() == NumberBase::Decimal && !EntryFlag(entry_flag::kPrefixConsumed);
+// A digit for the operator stage alone (OnlyTheOperatorStageTakes) typed into
+// an open entry leaves the entry open, so the key is typed through and makes
+// no undo step: it needs no before-copy. (The flag a consumed prefix leaves
+// makes the digit end the entry.)
+bool ExtendsEntry(FunctionCode code, bool operatorStageAlone) {
+    return operatorStageAlone && IsDecimalDigit(code) && Entering() && !EntryFlag(entry_flag::kPrefixConsumed);
 }
 
 // Offers the code to the stages in chain order; whether one claimed it.
@@ -229,6 +230,10 @@ void ReleaseShift() {
 
 }  // namespace
 
+bool OnlyTheOperatorStageTakes(FunctionCode code) {
+    return IsDecimalDigit(code) || (code >= code::kAdd && code <= code::kEquals);
+}
+
 bool AnyPrefixPending() {
     return g_calc.pendingPrefix != kNoFunction || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNoFunction;
 }
@@ -238,7 +243,9 @@ bool ProcessKey(FunctionCode code) {
     const bool prefixActive = AnyPrefixPending();
     code = SpaceToEnter(code);
     const bool shiftKey = IsShiftKey(code);
-    const bool extendsEntry = ExtendsEntry(code, prefixActive);
+    const bool operatorStageAlone =
+        OnlyTheOperatorStageTakes(code) && !prefixActive && CurrentBase() == NumberBase::Decimal;
+    const bool extendsEntry = ExtendsEntry(code, operatorStageAlone);
 
     if (!prefixActive && !ModeFlag(mode_flag::kMacroRunning) && !shiftKey && !extendsEntry) BeginKey();
     if (CurrentBase() != NumberBase::Decimal && !IsIntegerMode()) SetNumberBase(NumberBase::Decimal);
@@ -246,11 +253,13 @@ bool ProcessKey(FunctionCode code) {
     bool accepted = true;
     const TapeObserver tape(code, accepted);
     bool claimed = false;
-    if (extendsEntry) {
+    if (!operatorStageAlone) {
+        claimed = ClaimedByAStage(code);
+    } else if (IsDecimalDigit(code)) {
         // What the operator stage does with a code that is no operator.
         SetModeFlag(mode_flag::kOperatorPending, false);
     } else {
-        claimed = ClaimedByAStage(code);
+        claimed = OperatorStage(code);
     }
 
     if (!claimed && shiftKey) {

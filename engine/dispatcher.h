@@ -14,6 +14,12 @@ bool ProcessKey(FunctionCode code);
 // then takes no undo step of its own.
 bool AnyPrefixPending();
 
+// The decimal digits and the arithmetic keys (+ - × ÷ =): while nothing is
+// pending in decimal, no stage but the operator stage takes them (the
+// register and format stages take them only for the prefix or format key
+// waiting for them), so ProcessKey offers them to the operator stage alone.
+bool OnlyTheOperatorStageTakes(FunctionCode code);
+
 // The shift keys: 0 the shift key, 1 left shift, 2 right shift.
 void ToggleShift(int which);
 

@@ -69,6 +69,7 @@ SnapshotList g_undo;
 SnapshotList g_redo;
 bool g_poolLinked = false;
 bool g_beforeTaken = false;  // the coming key's before-copy is already taken
+bool g_keeping = true;       // steps are kept (false after KeepNoUndo)
 
 void LinkPool() {
     g_free.Clear();
@@ -163,16 +164,18 @@ bool StepBack(SnapshotList& from, SnapshotList& to) {
 }  // namespace
 
 void BeginKey() {
-    if (std::exchange(g_beforeTaken, false)) return;
+    if (std::exchange(g_beforeTaken, false) || !g_keeping) return;
     TakeBeforeCopy();
 }
 
 void BeginKeyBeforeItsValue() {
+    if (!g_keeping) return;
     TakeBeforeCopy();
     g_beforeTaken = true;
 }
 
 void PushUndo() {
+    if (!g_keeping) return;
     EnsurePool();
     g_beforeTaken = false;
     // A key that changed nothing takes no step. The test is against the
@@ -203,6 +206,12 @@ bool CanRedo() { return !g_redo.Empty(); }
 void ResetUndo() {
     LinkPool();
     g_beforeTaken = false;
+    g_keeping = true;
+}
+
+void KeepNoUndo() {
+    ResetUndo();
+    g_keeping = false;
 }
 
 }  // namespace tallix

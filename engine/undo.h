@@ -13,7 +13,13 @@ bool Undo();      // false when there was nothing to undo
 bool Redo();      // false when there was nothing to redo
 bool CanUndo();
 bool CanRedo();
-// Empties both lists (a new process, or a test starting clean).
+// Empties both lists and keeps steps again (a new process, or a test
+// starting clean).
 void ResetUndo();
+// For a front end that knows no Undo or Redo will come any more (the rest
+// of a script holds none): empties both lists, and the keys from now on take
+// no before-copy and make no step, until ResetUndo. A key then costs no copy
+// of the records that only an Undo would have read.
+void KeepNoUndo();
 
 }  // namespace tallix

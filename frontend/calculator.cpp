@@ -2,6 +2,7 @@
 #include "frontend/calculator.h"
 
 #include "core/records.h"
+#include "engine/undo.h"
 #include "frontend/store_session.h"
 #include "store/record_store.h"
 
@@ -149,6 +150,7 @@ void Calculator::RunCommand(const std::function<void()>& change) {
     CommandScope scope(*this);
     change();
 }
+void Calculator::KeepNoUndo() { tallix::KeepNoUndo(); }
 
 bool Calculator::CatchUp() {
     if (depth_ > 0 || replaying_ || !pending_.empty()) return false;

@@ -132,6 +132,10 @@ public:
     // Edit's Undo and Redo; "Nothing to Undo" / "Nothing to Redo" when empty.
     void UndoCommand();
     void RedoCommand();
+    // For a front end that knows neither command will come any more (the
+    // rest of a script holds none): the keys from now on keep no undo steps,
+    // whose copies of the records only those commands would read.
+    void KeepNoUndo();
     // A tape line's result into X, as a recall does, as one undo step.
     void RecallFromTape(int line);
     // Empties the tape; not an undo step.

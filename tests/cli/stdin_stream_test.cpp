@@ -94,6 +94,29 @@ TEST_F(StdinStream, ATokenLongerThanAnyKeyEndsTheRun) {
     }
 }
 
+// An UNDO read in the stream's last buffer, or cut in two by the end of the
+// one before it, still steps back over the keys read before it: the first C
+// is the one step of the many, and then 7 + 1 = is taken back to before its =.
+TEST_F(StdinStream, AnUndoAtTheStreamsEndStepsBack) {
+    constexpr size_t kBuffer = 1 << 16;  // the reader's
+    const std::string tail = "7 + 1 = UNDO";
+    const size_t undoAt = tail.find("UNDO");
+    for (const size_t undoStart : {kBuffer - 4, kBuffer - 3, kBuffer - 2, kBuffer - 1, kBuffer, kBuffer + 40}) {
+        SCOPED_TRACE("UNDO at byte " + std::to_string(undoStart));
+        std::string text = "5 = ";
+        while (text.size() + 2 <= undoStart - undoAt) text += "C ";
+        text.append(undoStart - undoAt - text.size(), ' ');
+        text += tail;
+        ASSERT_EQ(text.find("UNDO"), undoStart);
+        const std::filesystem::path input = dir_ / "undo";
+        std::ofstream(input) << text;
+        const Finished run = Run({"-"}, input);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "1\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 struct TokenLengthCase {
     const char* name;
     std::string token;

@@ -232,36 +232,70 @@ TEST_F(Shift, RightShiftClearsTheLeftOne) {
 namespace tallix {
 namespace {
 
-class KeyBookkeeping : public testing::EngineTest {};
+class KeyBookkeeping : public testing::EngineTest {
+protected:
+    // After the setup keys, with nothing pending, no stage before the
+    // operator stage takes a key that ProcessKey offers to the operator
+    // stage alone, or changes the records when offered one; nor does the
+    // operator stage take a digit.
+    static void ExpectOnlyTheOperatorStageTakesItsKeysAfter(std::initializer_list<FunctionCode> setup, bool entering) {
+        using Stage = bool (*)(FunctionCode);
+        const Stage stages[] = {RegisterStage, FormatStage, ModeStage, FinancialRegisterStage, ExecuteFunction,
+                                ProcessUnitKey};
+        int keys = 0;
+        for (FunctionCode code = 0; code < kFunctionCodeCount; ++code) {
+            if (!OnlyTheOperatorStageTakes(code)) continue;
+            ++keys;
+            ResetAllRecords();
+            Keys(setup);
+            ASSERT_EQ(Entering(), entering);
+            ASSERT_FALSE(AnyPrefixPending());
+            ASSERT_EQ(CurrentBase(), NumberBase::Decimal);
+            SetModeFlag(mode_flag::kOperatorPending, false);
+            const CalcState calc = g_calc;
+            const RegisterFile regs = g_regs;
+            for (Stage stage : stages) {
+                EXPECT_FALSE(stage(code)) << "code " << code;
+                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "code " << code;
+                EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0) << "code " << code;
+            }
+            if (code <= code::kDigit9) {
+                EXPECT_FALSE(OperatorStage(code)) << "digit " << code;
+                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "digit " << code;
+            }
+        }
+        EXPECT_EQ(keys, 15) << "the ten digits and + - * / =";
+    }
+};
 
 // ProcessKey hands a digit typed into an open entry straight to the entry,
 // without a before-copy: that holds only while no stage claims such a digit.
 TEST_F(KeyBookkeeping, NoStageClaimsADigitTypedIntoAnOpenEntry) {
-    using Stage = bool (*)(FunctionCode);
-    const Stage stages[] = {RegisterStage,  FormatStage,    ModeStage,    FinancialRegisterStage,
-                            ExecuteFunction, ProcessUnitKey, OperatorStage};
     const std::initializer_list<FunctionCode> setups[] = {
         {code::kDigit1, code::kDigit2},
         {code::kRpn, code::kDigit4, code::kEnter, code::kDigit5},
         {code::kPrc, code::kOpenParen, code::kDigit2, code::kPoint, code::kDigit5},
         {code::kDigit7, code::kEEX, code::kDigit1},
     };
-    for (const auto& setup : setups) {
-        for (FunctionCode digit = code::kDigit0; digit <= code::kDigit9; ++digit) {
-            ResetAllRecords();
-            Keys(setup);
-            ASSERT_TRUE(Entering());
-            ASSERT_FALSE(AnyPrefixPending());
-            SetModeFlag(mode_flag::kOperatorPending, false);
-            const CalcState calc = g_calc;
-            const RegisterFile regs = g_regs;
-            for (Stage stage : stages) {
-                EXPECT_FALSE(stage(digit)) << "digit " << digit;
-                EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0) << "digit " << digit;
-                EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0) << "digit " << digit;
-            }
-        }
-    }
+    for (const auto& setup : setups) ExpectOnlyTheOperatorStageTakesItsKeysAfter(setup, true);
+}
+
+// Nor does ProcessKey offer the other stages a digit that starts a number or
+// an arithmetic key, with nothing pending.
+TEST_F(KeyBookkeeping, OnlyTheOperatorStageTakesDigitsAndArithmeticWithNothingPending) {
+    const std::initializer_list<FunctionCode> setups[] = {
+        {},
+        {code::kDigit1, code::kAdd},
+        {code::kDigit1, code::kEquals},
+        {code::kRpn, code::kDigit4, code::kEnter},
+        {code::kPrc, code::kOpenParen},
+        {code::kDigit3, code::kFoot, code::kMeter},
+        {code::kFix, code::kDigit4},
+        {code::kHyp, code::kSin},
+        {code::kDigit1, code::kBin, code::kDec},
+        {code::kDigit1, code::kDigit2, code::kStore, code::kDigit0, code::kDigit5},
+    };
+    for (const auto& setup : setups) ExpectOnlyTheOperatorStageTakesItsKeysAfter(setup, false);
 }
 
 TEST_F(KeyBookkeeping, DigitsKeepTheEntryOpenAndTheNextKeyEndsIt) {

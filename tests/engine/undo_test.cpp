@@ -166,6 +166,29 @@ TEST_F(UndoRedo, APendingFormatKeyAndItsDigitAreOneStep) {
     EXPECT_EQ(g_calc.pendingFormat, kNoFunction) << "undo goes back to before the format key";
 }
 
+// A front end that knows no Undo will come keeps no steps: the lists are
+// emptied, the keys after it still run as before, and only ResetUndo (a new
+// start) keeps steps again.
+TEST_F(UndoRedo, KeepingNoUndoEmptiesTheListsUntilTheNextReset) {
+    SetX(1);
+    Grow(3);
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(CanRedo());
+    KeepNoUndo();
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    ASSERT_TRUE(Keys({code::kClearX, code::kDigit5, code::kAdd, code::kDigit2, code::kEquals}));
+    EXPECT_EQ(X(), 7.0);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(Undo());
+    EXPECT_EQ(X(), 7.0);
+
+    ResetUndo();
+    Grow(2);
+    EXPECT_EQ(UndoAll(), 2);
+    EXPECT_EQ(X(), 7.0);
+}
+
 TEST_F(UndoRedo, NothingToUndoOrRedoOnAFreshStart) {
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every keypad in every theme at zoom 1, compared with the committed pictures.
 // After an intended change to the drawing, rewrite them with
-//   TALLIX_UPDATE_GOLDEN=1 ctest --preset debug -R ui.golden_test
+//   TALLIX_UPDATE_GOLDEN=1 ctest --preset debug -R panes.golden_test
 // and review the new pictures before committing them.
 
 #include <QDir>

@@ -189,6 +189,7 @@ std::vector<DataSet> OffsetDataSets() {
                     "1000000.25",
                     "7"});
     std::vector<TypedPoint> ten;
+    ten.reserve(10);
     for (int i = 0; i < 10; ++i) {
         ten.push_back({"1000000." + std::to_string(i), std::to_string(3 * i * i % 7 + 1) + ".5"});
     }

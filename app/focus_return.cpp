@@ -28,11 +28,9 @@ class KeyboardReturn : public QObject {
 public:
     explicit KeyboardReturn(QWidget* frame) : QObject(frame), frame_(frame) {
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-            if (focused && !focused->isVisible()) {
-                takeKeyboard();
-            } else if (focused) {
+            if (focused && focused->isVisible()) {
                 returning_ = false;
-            } else if (returning_) {
+            } else if (focused || returning_) {
                 takeKeyboard();
             }
         });

@@ -52,7 +52,7 @@ QPixmap Picture(const QString& text, double zoom, qreal ratio, const QColor& col
 
 }  // namespace
 
-CPageToolbar::CPageToolbar(QWidget* parent, std::function<void(int)> selectPage)
+CPageToolbar::CPageToolbar(QWidget* parent, const std::function<void(int)>& selectPage)
     : QWidget(parent), pages_(new QActionGroup(this)) {
     setAccessibleName(QStringLiteral("Keyboard pages"));
     for (int page = 0; page < kPageCount; ++page) {

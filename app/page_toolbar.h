@@ -26,7 +26,7 @@ public:
     static constexpr int kBarHeight = 26;
 
     // selectPage is called with the page of a clicked button.
-    CPageToolbar(QWidget* parent, std::function<void(int)> selectPage);
+    CPageToolbar(QWidget* parent, const std::function<void(int)>& selectPage);
 
     void SetZoom(double zoom);
     void ShowPage(int page);

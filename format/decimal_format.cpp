@@ -29,7 +29,7 @@ TextBuffer ExponentForm(const DecimalDigits& shortest, DecimalDigits d, int n, b
     PadDigits(d, g + 1);
     PadDigits(d, n);
     const std::string_view digits = d.Digits();
-    const size_t whole = static_cast<size_t>(g + 1);
+    const size_t whole = static_cast<size_t>(g) + 1;
     TextBuffer text;
     text.Append(digits.substr(0, whole));
     text.Push('.');

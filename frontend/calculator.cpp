@@ -173,7 +173,7 @@ StoreOutcome Calculator::Save() {
     // is to save until then.
     if (!pending_.empty()) return {};
     bool reloaded = false;
-    const StoreOutcome outcome = SaveSession(reloaded, StoreWait::Briefly);
+    StoreOutcome outcome = SaveSession(reloaded, StoreWait::Briefly);
     if (reloaded) StateRead();
     if (!outcome.busy) Report(outcome);
     SayStoreNotice();

@@ -254,7 +254,7 @@ StoreOutcome SaveSession(bool& reloaded, StoreWait wait) {
         return {};
     }
     CommandStart start;
-    const StoreOutcome begun = BeginCommandOnStore(start, wait);
+    StoreOutcome begun = BeginCommandOnStore(start, wait);
     reloaded = start.reloaded;
     if (!begun.ok) return begun;
     return EndCommandOnStore();

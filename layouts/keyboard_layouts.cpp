@@ -77,7 +77,8 @@ constexpr BasicTable kBasicRpn = {
     46, 0, 16, 21, 22};
 
 size_t CellIndex(int row, int column, int columns) {
-    return static_cast<size_t>((row - 1) * columns + (column - 1));
+    const int index = (row - 1) * columns + (column - 1);
+    return static_cast<size_t>(index);
 }
 
 bool InGrid(int row, int column, int rows, int columns) {

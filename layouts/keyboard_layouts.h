@@ -23,10 +23,12 @@ inline constexpr int kCommonRows = kAdvancedRows - kPageRows;
 inline constexpr int kBasicRows = 5;
 inline constexpr int kBasicColumns = 5;
 inline constexpr int kPageKeys = kPageRows * kAdvancedColumns;
+inline constexpr int kCommonKeys = kCommonRows * kAdvancedColumns;
+inline constexpr int kBasicKeys = kBasicRows * kBasicColumns;
 
 using PageTable = std::array<FunctionCode, kPageKeys>;
-using CommonTable = std::array<FunctionCode, kCommonRows * kAdvancedColumns>;
-using BasicTable = std::array<FunctionCode, kBasicRows * kBasicColumns>;
+using CommonTable = std::array<FunctionCode, kCommonKeys>;
+using BasicTable = std::array<FunctionCode, kBasicKeys>;
 
 // The two page rows of one keyboard page, each layer row-major.
 struct PageLayers {

@@ -22,6 +22,7 @@ namespace {
 class DisplayAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit DisplayAccessible(CMainDisplay* display) : QAccessibleWidget(display, QAccessible::EditableText) {}
+    using ReadOnlyText::text;  // beside the widget's text(Text) below, the text interface's text(start, end)
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -66,7 +66,9 @@ QImage RenderSheetPicture(GlyphSheet sheet, qreal scale) {
     picture.fill(Qt::white);
     QPainter p(&picture);
     for (FunctionCode c = 0; c < kFunctionCodeCount; ++c) {
-        const QPointF at((c % kSheetColumns) * cell.width, (c / kSheetColumns) * cell.height);
+        const int row = c / kSheetColumns;
+        const int column = c % kSheetColumns;
+        const QPointF at(column * cell.width, row * cell.height);
         p.drawImage(at, GlyphMask(sheet, c, scale));
     }
     return picture;

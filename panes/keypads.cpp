@@ -213,7 +213,8 @@ void CKeyPalette::SetMarksLastKey(bool on) {
 
 FunctionCode CKeyPalette::RawCodeAt(int row, int column, int shiftLevel) const {
     if (row < 1 || row > Rows() || column < 1 || column > Columns()) return kNoFunction;
-    const auto i = static_cast<size_t>((row - 1) * Columns() + (column - 1));
+    const int cell = (row - 1) * Columns() + (column - 1);
+    const auto i = static_cast<size_t>(cell);
     if (i >= m_plain.size()) return kNoFunction;
     if (std::min(shiftLevel, m_shiftLevels) > 0 && i < m_shifted.size() && m_shifted[i] != kNoFunction) {
         return m_shifted[i];

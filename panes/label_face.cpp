@@ -97,7 +97,8 @@ public:
         });
         if (ink.xMin > ink.xMax) return {};
         const qreal k = Scale(pixelSize);
-        return QRectF(QPointF(ink.xMin * k, -ink.yMax * k), QPointF(ink.xMax * k, -ink.yMin * k));
+        const auto pixels = [k](FT_Pos subpixels) { return static_cast<qreal>(subpixels) * k; };
+        return QRectF(QPointF(pixels(ink.xMin), -pixels(ink.yMax)), QPointF(pixels(ink.xMax), -pixels(ink.yMin)));
     }
 
     void Render(const QString& text, const Placement& at, QImage& mask) const {
@@ -110,7 +111,8 @@ public:
         const FT_Matrix matrix{ToFixed(at.scaleX * 64), 0, 0, ToFixed(at.scaleY * 64)};
         ForEachGlyph(text, [&](FT_Outline& outline, FT_Pos pen) {
             FT_Outline_Transform(&outline, &matrix);
-            FT_Outline_Translate(&outline, ToSubpixels(at.scaleX * pen + at.offsetX), ToSubpixels(at.offsetY));
+            const qreal penX = at.scaleX * static_cast<qreal>(pen) + at.offsetX;
+            FT_Outline_Translate(&outline, ToSubpixels(penX), ToSubpixels(at.offsetY));
             FT_Outline_Render(library_, &outline, &params);
         });
     }

@@ -276,7 +276,7 @@ void CMainDisplay::SetStoreWait(const QString& line) {
 }
 
 QString CMainDisplay::StatusText() const {
-    const QString status = DisplayStatusText();
+    QString status = DisplayStatusText();
     if (m_storeWait.isEmpty()) return status;
     return status.isEmpty() ? m_storeWait : status + QStringLiteral(", ") + m_storeWait;
 }

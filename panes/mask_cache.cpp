@@ -20,7 +20,7 @@ namespace {
 constexpr quint32 kMagic = 0x54584D43;  // "TXMC"
 constexpr quint32 kFormat = 1;
 // Bounds that no real cache reaches; a file beyond them is not ours.
-constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxFileBytes = qint64{32} * 1024 * 1024;
 constexpr quint32 kMaxMasks = 20000;
 constexpr qint32 kMaxSide = 4096;
 

@@ -19,8 +19,10 @@ std::string SystemText(int error) { return std::system_category().message(error)
 // A name beside the target that no other writer uses at the same time.
 std::string TemporaryName(const std::string& path, int attempt) {
     const std::filesystem::path target(path);
-    std::string name = "." + target.filename().string() + ".part-" + std::to_string(getpid()) + "-" +
-                       std::to_string(attempt);
+    // Appended in turn: GCC 12 sees an overlapping copy in "." + string (-Wrestrict) where there is none.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".part-").append(std::to_string(getpid()));
+    name.append("-").append(std::to_string(attempt));
     return (target.parent_path() / name).string();
 }
 

@@ -100,7 +100,7 @@ const LocaleFormats& Formats() {
 // Milliseconds since 1970-01-01 00:00 GMT of the fields read as GMT.
 UDate ToUDate(const CivilTime& t) {
     using namespace std::chrono;
-    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day)};
+    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / std::chrono::day{static_cast<unsigned>(t.day)}};
     const auto seconds = day.time_since_epoch() + hours{t.hour} + minutes{t.minute} + std::chrono::seconds{t.second};
     return static_cast<UDate>(duration_cast<milliseconds>(seconds).count());
 }

@@ -131,7 +131,7 @@ CHelpViewer::CHelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 QString HelpFile() {
-    const QString installed =
+    QString installed =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_BUILD_TREE_HELP);

@@ -24,6 +24,7 @@ QComboBox* NewNamedComboBox(QWidget* parent, const QString& name);
 class NamedComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit NamedComboAccessible(QComboBox* list);
+    using ReadOnlyText::text;  // beside the widget's text(Text) below, the text interface's text(start, end)
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

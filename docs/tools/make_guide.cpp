@@ -99,7 +99,8 @@ std::vector<Key> CommonKeys(bool rpn) {
         for (int r = 0; r < merged.rows; ++r) {
             for (int c = 0; c < merged.columns; ++c) {
                 if (r == 0 && c == 0) continue;
-                covered[static_cast<size_t>((merged.row - kPageRows - 1 + r) * kAdvancedColumns + merged.column - 1 + c)] = true;
+                const int cell = (merged.row - kPageRows - 1 + r) * kAdvancedColumns + merged.column - 1 + c;
+                covered[static_cast<size_t>(cell)] = true;
             }
         }
     }

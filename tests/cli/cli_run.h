@@ -41,6 +41,7 @@ public:
         pid_ = fork();
         if (pid_ != 0) return;
         std::vector<char*> raw;
+        raw.reserve(argv.size() + 1);
         for (std::string& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
         const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

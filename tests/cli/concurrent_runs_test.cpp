@@ -67,7 +67,8 @@ TEST_F(ConcurrentRuns, EightRunsAtOnceLoseNoWrite) {
         runs.reserve(kRuns);
         for (int i = 0; i < kRuns; ++i) {
             // Memory counts every run; register i counts the runs of process i.
-            const std::string reg = "0" + std::to_string(i + 1);
+            // Appended: GCC 12 sees an overlapping copy in "0" + string (-Wrestrict) where there is none.
+            const std::string reg = std::string("0").append(std::to_string(i + 1));
             runs.emplace_back(Dir(), "run" + std::to_string(i),
                               OnStore({"1", "M+", "RCL", reg, "+", "1", "=", "STO", reg}));
         }

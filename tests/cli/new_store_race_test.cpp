@@ -39,6 +39,7 @@ protected:
     pid_t Start(std::vector<std::string> args, const fs::path& errFile) {
         args.insert(args.begin(), TALLIX_CLI);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
@@ -60,6 +61,7 @@ TEST_F(NewStoreRace, EightRunsCreatingOneStoreAllSucceed) {
         // A folder of its own each round, so that the folder is made at once too.
         const fs::path store = dir_ / ("round" + std::to_string(round)) / "tallix.db";
         std::vector<pid_t> runs;
+        runs.reserve(kRuns);
         for (int i = 0; i < kRuns; ++i) {
             runs.push_back(Start({"--store", store.string(), "1", "M+"}, dir_ / ("err" + std::to_string(i))));
         }

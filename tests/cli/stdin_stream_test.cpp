@@ -26,7 +26,7 @@ class StdinStream : public CliFolderTest {
 protected:
     // The units, `ending` after them, as standard input.
     std::filesystem::path Input(const std::string& ending) const {
-        const std::filesystem::path file = dir_ / "input";
+        std::filesystem::path file = dir_ / "input";
         std::ofstream out(file);
         for (int i = 0; i < kUnits; ++i) out << kUnit << (i % 7 == 6 ? "\n" : "");
         out << ending;

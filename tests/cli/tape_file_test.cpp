@@ -113,7 +113,8 @@ TEST_F(TapeFile, TextAndCsvHoldEveryLineOfTheTape) {
             EXPECT_EQ(!label.empty(), calculation.labelled[i]) << tape[i];
             EXPECT_EQ(record[3], kNow);
             // The fields put together again are the line as the tape shows it.
-            const std::string tail = label.empty() ? result : result + " " + label;
+            std::string tail = result;
+            if (!label.empty()) tail.append(" ").append(label);
             ASSERT_TRUE(tape[i].starts_with(expression) && tape[i].ends_with(tail)) << tape[i];
             const std::string arrow = tape[i].substr(expression.size(), tape[i].size() - expression.size() - tail.size());
             EXPECT_TRUE(arrow == kTapeGives || arrow == kTapeStores || arrow == kTapeBecomes) << tape[i];

@@ -189,6 +189,7 @@ std::vector<DataSet> OffsetDataSets() {
                     "1000000.25",
                     "7"});
     std::vector<TypedPoint> ten;
+    ten.reserve(10);
     for (int i = 0; i < 10; ++i) {
         ten.push_back({"1000000." + std::to_string(i), std::to_string(3 * i * i % 7 + 1) + ".5"});
     }
@@ -308,8 +309,9 @@ TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
         std::shuffle(shuffled.begin(), shuffled.end(), random);
         set.removed.assign(shuffled.begin(), shuffled.begin() + f.removals);
         for (int i = 0; i < f.farPoints; ++i) {
+            // Appended: GCC 12 sees an overlapping copy in "-" + string (-Wrestrict) where there is none.
             const TypedPoint far{WithPoint(base(random), f.wholeDigitsX),
-                                 "-" + WithPoint(base(random), f.wholeDigitsY)};
+                                 std::string("-").append(WithPoint(base(random), f.wholeDigitsY))};
             std::uniform_int_distribution<size_t> at(0, set.points.size());
             set.points.insert(set.points.begin() + static_cast<std::ptrdiff_t>(at(random)), far);
             set.removed.push_back(far);

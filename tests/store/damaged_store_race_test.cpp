@@ -91,6 +91,7 @@ std::vector<std::string> OpenAtOnce(const std::filesystem::path& store, const st
     int gate[2];
     EXPECT_EQ(pipe(gate), 0);
     std::vector<pid_t> openers;
+    openers.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         openers.push_back(StartOpener(store, dir / ("note" + std::to_string(i)), gate, refuseNoReplace));
     }

@@ -188,7 +188,7 @@ TEST_F(DamagedStore, ANameThatCannotBeAFileIsRefusedBeforeAnythingIsMade) {
     const RefusedCase cases[] = {
         {"a pipe",
          [](const std::filesystem::path& dir) {
-             const std::filesystem::path pipe = dir / "pipe";
+             std::filesystem::path pipe = dir / "pipe";
              EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
              return pipe;
          },

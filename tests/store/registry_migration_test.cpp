@@ -133,7 +133,7 @@ TEST_F(Migration, WithoutARegistersValueTheRegistersStartFresh) {
 
 TEST_F(Migration, UserKeysNeedTheirExactSize) {
     Bytes keys(96, 0);
-    for (int i = 0; i < 24; ++i) Put<int32_t>(keys, 4 * i, 100 + i);
+    for (int i = 0; i < 24; ++i) Put<int32_t>(keys, 4 * static_cast<size_t>(i), 100 + i);
     for (const size_t size : {95, 96, 97}) {
         SCOPED_TRACE(size);
         StartOver();

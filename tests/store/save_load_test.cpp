@@ -113,6 +113,7 @@ TEST_F(SaveLoad, FirstStartCreatesTheStoreWithTheDefaults) {
     EXPECT_EQ(configRows[0].header, header) << "size 80, 1, 0, reserved, id 1, type 0, empty name";
     EXPECT_EQ(configRows[0].data, BytesOf(g_config));
     std::vector<uint32_t> ids;
+    ids.reserve(state.size());
     for (const auto& row : state) ids.push_back(row.header[8]);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 4, 5, 6})) << "6: the wide statistics sums, with the registers";

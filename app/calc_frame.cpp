@@ -65,7 +65,7 @@ bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() &&
 // chosen in a view reaches X without a key, so the display is repainted.
 template <int Form>
 void OpenRegisterView(CCalcFrame& frame) {
-    const auto view = MakeRegisterView(Form, &frame, frame.zoom(), frame.viewKeyPath());
+    const auto view = MakeRegisterView(Form, &frame, frame.zoom(), frame.KeyPathForViews());
     view->exec();
     frame.display()->update();
     frame.display()->AnnounceResult();
@@ -161,7 +161,7 @@ void CCalcFrame::adoptKeypad(CKeyboardWnd* keypad) {
     connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
 }
 
-ViewKeyPath CCalcFrame::viewKeyPath() {
+ViewKeyPath CCalcFrame::KeyPathForViews() {
     return {[this](FunctionCode code) {
                 bool accepted = false;
                 showingReadsInViews([&] { accepted = commands_.FormKey(code); });

@@ -38,7 +38,7 @@ public:
     Calculator& commands() override { return commands_; }
     // How an open register view runs its keys and its own changes: each is
     // a command of its own, since an open form does not hold the store.
-    ViewKeyPath viewKeyPath();
+    ViewKeyPath KeyPathForViews();
     CMainDisplay* display() const { return display_; }
     CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
     // Each made when its view is first shown; null before.

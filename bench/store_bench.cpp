@@ -87,7 +87,7 @@ public:
         std::filesystem::remove_all(dir_);
     }
     bool ok() const { return ok_; }
-    Calculator& calculator() { return calculator_; }
+    Calculator& Commands() { return calculator_; }
 
 private:
     std::filesystem::path dir_;
@@ -104,7 +104,7 @@ void BM_KeyWithCommit(benchmark::State& state) {
     SetX(1);
     bool up = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.calculator().ExecuteKey(up ? code::kTimesP : code::kDivideP));
+        benchmark::DoNotOptimize(bench.Commands().ExecuteKey(up ? code::kTimesP : code::kDivideP));
         up = !up;
     }
 }
@@ -114,7 +114,7 @@ BENCHMARK(BM_KeyWithCommit)->Unit(benchmark::kMicrosecond);
 void BM_IdleCheckForAnotherWriter(benchmark::State& state) {
     BenchCalculator bench;
     if (!bench.ok()) state.SkipWithError(LastStoreError().c_str());
-    for (auto _ : state) benchmark::DoNotOptimize(bench.calculator().CatchUp());
+    for (auto _ : state) benchmark::DoNotOptimize(bench.Commands().CatchUp());
 }
 BENCHMARK(BM_IdleCheckForAnotherWriter)->Unit(benchmark::kMicrosecond);
 

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     }
 
     const RunReport& report = runner.Report();
-    const tallix::StateView state = runner.calculator().State();
+    const tallix::StateView state = runner.Commands().State();
     if (options.json) {
         Print(JsonDocument(report, state));
     } else {

@@ -35,7 +35,7 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    Calculator& calculator() { return calculator_; }
+    Calculator& Commands() { return calculator_; }
     // Whether the report lists each key's acceptance; only the JSON document
     // shows it, and a long stream would otherwise keep a bit for every key.
     void ListAccepted(bool list) { listAccepted_ = list; }

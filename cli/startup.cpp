@@ -21,7 +21,7 @@ std::optional<std::string> StartUp(const Options& options, Runner& runner) {
     const std::filesystem::path store = options.store ? std::filesystem::path(*options.store) : std::filesystem::path();
     const CalculatorStart start = OpenCalculator(store, RegistryFolder(options), StoreHold::WholeRun);
     if (!start.store.ok) return "cannot use the store '" + *options.store + "': " + start.store.reason;
-    runner.calculator().StartRun({
+    runner.Commands().StartRun({
         .locale = options.locale,
         .now = options.now,
         // A run that neither keeps nor shows its tape does not print one: the

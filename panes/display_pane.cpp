@@ -38,44 +38,44 @@ QFont FittedFont(QFont font, const QString& text, qreal room) {
 
 }  // namespace
 
-CDisplayPane::CDisplayPane(QWidget* owner, uint32_t index) : QWidget(owner), m_index(index) {
+CDisplayPane::CDisplayPane(QWidget* owner, uint32_t index) : QWidget(owner), index_(index) {
     setWindowTitle(QStringLiteral("Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_clearType = HasBit(g_config.config5, config5_field::kClearType);
+    clearType_ = HasBit(g_config.config5, config5_field::kClearType);
     ApplyTheme(CurrentTheme());
 }
 
 const QFont& CDisplayPane::Font(FontId id) const {
-    std::optional<QFont>& font = m_fonts[static_cast<size_t>(id)];
-    if (!font) font = PaneFont(kFontHeights[static_cast<size_t>(id)], id <= kSmallNumber, m_clearType);
+    std::optional<QFont>& font = fonts_[static_cast<size_t>(id)];
+    if (!font) font = PaneFont(kFontHeights[static_cast<size_t>(id)], id <= kSmallNumber, clearType_);
     return *font;
 }
 
 void CDisplayPane::ApplyTheme(CTheme* theme) {
-    m_theme = theme;
-    m_metrics = theme ? theme->metrics : &g_frameMetrics;
-    m_colors = theme ? theme->colors : &g_colorTable;
+    theme_ = theme;
+    metrics_ = theme ? theme->metrics : &g_frameMetrics;
+    colors_ = theme ? theme->colors : &g_colorTable;
     Relayout();
     update();
 }
 
 void CDisplayPane::SetClearType(bool on) {
-    if (on == m_clearType) return;
-    m_clearType = on;
-    m_fonts.fill(std::nullopt);
+    if (on == clearType_) return;
+    clearType_ = on;
+    fonts_.fill(std::nullopt);
     update();
 }
 
 void CDisplayPane::SetZoom(qreal zoom) {
-    if (zoom <= 0 || zoom == m_zoom) return;
-    m_zoom = zoom;
+    if (zoom <= 0 || zoom == zoom_) return;
+    zoom_ = zoom;
     Relayout();
     update();
 }
 
-QColor CDisplayPane::Color(int slot) const { return SlotColor(*m_colors, slot); }
+QColor CDisplayPane::Color(int slot) const { return SlotColor(*colors_, slot); }
 
-QSize CDisplayPane::LogicalSize() const { return CoveringLogicalSize(size(), m_zoom); }
+QSize CDisplayPane::LogicalSize() const { return CoveringLogicalSize(size(), zoom_); }
 
 void CDisplayPane::FillBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), LogicalSize()), Color(slot::kDisplayBackground));
@@ -88,8 +88,8 @@ void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLi
     }
     const QString text = QString::fromStdString(line.number).left(kMaxLineText);
     const QString label = QString::fromStdString(line.label);
-    p.fillRect(rect, Color(m_listColors ? slot::kListBackground : slot::kDisplayBackground));
-    FontId font = m_alternateFont ? kMediumNumber : m_numberFont;
+    p.fillRect(rect, Color(listColors_ ? slot::kListBackground : slot::kDisplayBackground));
+    FontId font = alternateFont_ ? kMediumNumber : numberFont_;
     if ((tag == tag::kDate || tag == tag::kDateTime) && ConfigBit2(config2_field::kLongDate)) font = kDateFont;
     // The number keeps every digit and the label keeps clear of it: the
     // number is drawn smaller first; only a label with no room left is shortened.
@@ -101,12 +101,12 @@ void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLi
         const QRect labelRect = rect.adjusted(kLabelMargin, 0, -kLabelMargin, 0);
         const qreal room = rect.width() - numberWidth - kLabelMargin - kLabelGap;
         p.setFont(Font(kLabelFont));
-        p.setPen(Color(m_listColors ? slot::kListText : slot::kLabelText));
+        p.setPen(Color(listColors_ ? slot::kListText : slot::kLabelText));
         p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetricsF(Font(kLabelFont)).elidedText(label, Qt::ElideRight, std::max<qreal>(room, 0)));
     }
     int numberSlot = slot::kNumberText;
-    if (m_listColors) {
+    if (listColors_) {
         numberSlot = slot::kListText;
     } else if (IsWordTypeTag(tag)) {
         numberSlot = slot::kWordTypeText;
@@ -119,14 +119,14 @@ void CDisplayPane::DrawValueLine(QPainter& p, const QRect& rect, const DisplayLi
 }
 
 void CDisplayPane::DrawMessage(QPainter& p, const QRect& rect, const QString& text) {
-    p.fillRect(rect, Color(m_listColors ? slot::kListBackground : slot::kDisplayBackground));
-    p.setFont(Font(m_alternateNumberFont));
-    p.setPen(Color(m_listColors ? slot::kListText : slot::kMessageText));
+    p.fillRect(rect, Color(listColors_ ? slot::kListBackground : slot::kDisplayBackground));
+    p.setFont(Font(alternateNumberFont_));
+    p.setPen(Color(listColors_ ? slot::kListText : slot::kMessageText));
     p.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 int CDisplayPane::RowHeight() const {
-    return QFontMetrics(Font(m_alternateFont ? kMediumNumber : m_numberFont)).height();
+    return QFontMetrics(Font(alternateFont_ ? kMediumNumber : numberFont_)).height();
 }
 
 void CDisplayPane::PaintContent(QPainter& p) {
@@ -135,10 +135,10 @@ void CDisplayPane::PaintContent(QPainter& p) {
 
 void CDisplayPane::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.scale(m_zoom, m_zoom);
+    p.scale(zoom_, zoom_);
     FillBackground(p);
     PaintContent(p);
-    if (m_pressedHighlight) {
+    if (pressedHighlight_) {
         QColor highlight = palette().color(QPalette::Highlight);
         highlight.setAlpha(96);
         p.fillRect(QRect(QPoint(0, 0), LogicalSize()), highlight);
@@ -156,90 +156,90 @@ bool CDisplayPane::InsideClient(QPointF logical) const {
 }
 
 void CDisplayPane::SetHighlight(bool on) {
-    if (on == m_pressedHighlight) return;
-    m_pressedHighlight = on;
+    if (on == pressedHighlight_) return;
+    pressedHighlight_ = on;
     update();
 }
 
 void CDisplayPane::mousePressEvent(QMouseEvent*) {
-    m_tracking = true;
-    m_pressedHighlight = IsPressable();
+    tracking_ = true;
+    pressedHighlight_ = IsPressable();
     update();
 }
 
 void CDisplayPane::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_tracking) return;
-    SetHighlight(IsPressable() && InsideClient(event->position() / m_zoom));
+    if (!tracking_) return;
+    SetHighlight(IsPressable() && InsideClient(event->position() / zoom_));
 }
 
 void CDisplayPane::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_tracking) return;
-    const QPointF at = event->position() / m_zoom;
-    if (InsideClient(at)) emit tapped(LogicalSize().width(), static_cast<int>(std::floor(at.x())), m_index);
-    m_tracking = false;
+    if (!tracking_) return;
+    const QPointF at = event->position() / zoom_;
+    if (InsideClient(at)) emit tapped(LogicalSize().width(), static_cast<int>(std::floor(at.x())), index_);
+    tracking_ = false;
     SetHighlight(false);
 }
 
 CStackLine::CStackLine(QWidget* owner, uint32_t level, bool alternateFont, bool labels) : CDisplayPane(owner, level) {
-    m_alternateFont = alternateFont;
-    if (labels) m_fixedLabel = QString::fromStdString(StackLineLabel(static_cast<int>(level)));
+    alternateFont_ = alternateFont;
+    if (labels) fixedLabel_ = QString::fromStdString(StackLineLabel(static_cast<int>(level)));
 }
 
 ValueTag CStackLine::LineTag() const {
-    return m_index < static_cast<uint32_t>(kStackLevels) ? g_calc.stackTag[m_index] : kPlainNumber;
+    return index_ < static_cast<uint32_t>(kStackLevels) ? g_calc.stackTag[index_] : kPlainNumber;
 }
 
 std::optional<DisplayLine> CStackLine::Line() const {
-    if (m_index >= static_cast<uint32_t>(kStackLevels)) return std::nullopt;
-    const auto i = static_cast<size_t>(m_index);
-    return ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false, m_fixedLabel.toStdString(),
-                     m_commaRadix);
+    if (index_ >= static_cast<uint32_t>(kStackLevels)) return std::nullopt;
+    const auto i = static_cast<size_t>(index_);
+    return ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false, fixedLabel_.toStdString(),
+                     commaRadix_);
 }
 
 CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels)
     : CDisplayPane(owner, reg) {
-    m_alternateFont = alternateFont;
-    if (labels) m_fixedLabel = QStringLiteral("%1: ").arg(reg % 10);
+    alternateFont_ = alternateFont;
+    if (labels) fixedLabel_ = QStringLiteral("%1: ").arg(reg % 10);
 }
 
 // Only the user registers carry a tag.
 ValueTag CRegisterLine::LineTag() const {
-    return m_index < static_cast<uint32_t>(kUserRegisters) ? g_regs.regTag[m_index] : kPlainNumber;
+    return index_ < static_cast<uint32_t>(kUserRegisters) ? g_regs.regTag[index_] : kPlainNumber;
 }
 
 std::optional<DisplayLine> CRegisterLine::Line() const {
-    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
-    return ValueLine(g_regs.reg[m_index], LineTag(), static_cast<uint16_t>(m_index), false, m_fixedLabel.toStdString(),
-                     m_commaRadix);
+    if (index_ >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
+    return ValueLine(g_regs.reg[index_], LineTag(), static_cast<uint16_t>(index_), false, fixedLabel_.toStdString(),
+                     commaRadix_);
 }
 
 CTaggedRegisterLine::CTaggedRegisterLine(QWidget* owner, uint32_t reg, ValueTag tag, bool alternateFont)
-    : CDisplayPane(owner, reg), m_tag(tag) {
-    m_alternateFont = alternateFont;
+    : CDisplayPane(owner, reg), tag_(tag) {
+    alternateFont_ = alternateFont;
 }
 
 ValueTag CTaggedRegisterLine::LineTag() const {
-    if (m_tag != tag::kN) return m_tag;
+    if (tag_ != tag::kN) return tag_;
     const double perYear = g_regs.reg[reg::kPYR];
     if (perYear == 1) return tag::kYears;
     if (perYear == 12) return tag::kMonths;
-    return m_tag;
+    return tag_;
 }
 
 std::optional<DisplayLine> CTaggedRegisterLine::Line() const {
-    if (m_index >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
-    return ValueLine(g_regs.reg[m_index], LineTag(), kNoIndex, false, {}, m_commaRadix);
+    if (index_ >= static_cast<uint32_t>(kRegisterCount)) return std::nullopt;
+    return ValueLine(g_regs.reg[index_], LineTag(), kNoIndex, false, {}, commaRadix_);
 }
 
-CValueLine::CValueLine(QWidget* owner, ValueTag tag, bool alternateFont) : CDisplayPane(owner), m_tag(tag) {
-    m_alternateFont = alternateFont;
+CValueLine::CValueLine(QWidget* owner, ValueTag tag, bool alternateFont) : CDisplayPane(owner), tag_(tag) {
+    alternateFont_ = alternateFont;
 }
 
 void CValueLine::SetValue(double value) {
-    m_value = value;
+    value_ = value;
     update();
 }
 
-std::optional<DisplayLine> CValueLine::Line() const { return ValueLine(m_value, m_tag, kNoIndex, false, {}, m_commaRadix); }
+std::optional<DisplayLine> CValueLine::Line() const { return ValueLine(value_, tag_, kNoIndex, false, {}, commaRadix_); }
 
 }  // namespace tallix

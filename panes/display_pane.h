@@ -25,14 +25,14 @@ public:
 
     void ApplyTheme(CTheme* theme);
     void SetClearType(bool on);
-    void SetCommaRadix(bool on) { m_commaRadix = on; }
+    void SetCommaRadix(bool on) { commaRadix_ = on; }
     // Logical pixels to device-independent pixels; the layout stays in logical pixels.
     void SetZoom(qreal zoom);
-    qreal Zoom() const { return m_zoom; }
-    uint32_t Index() const { return m_index; }
-    bool PressedHighlight() const { return m_pressedHighlight; }
+    qreal Zoom() const { return zoom_; }
+    uint32_t Index() const { return index_; }
+    bool PressedHighlight() const { return pressedHighlight_; }
 
-    virtual bool IsPressable() const { return m_pressable; }
+    virtual bool IsPressable() const { return pressable_; }
     // What a row shows now, read from the records: its painted text and its
     // accessible name. Nothing for a pane that is not a single value line.
     virtual std::optional<DisplayLine> Line() const { return std::nullopt; }
@@ -68,27 +68,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    CTheme* m_theme = nullptr;
-    FrameMetrics* m_metrics = nullptr;
-    ColorTable* m_colors = nullptr;
-    uint32_t m_index;
-    bool m_pressable = false;
-    bool m_pressedHighlight = false;
-    bool m_clearType = false;
-    bool m_commaRadix = false;
-    bool m_alternateFont = false;
-    bool m_listColors = true;
-    mutable std::array<std::optional<QFont>, kFontCount> m_fonts;
-    FontId m_numberFont = kLargeNumber;
-    FontId m_alternateNumberFont = kMediumNumber;
-    bool m_tracking = false;
-    QString m_fixedLabel;
+    CTheme* theme_ = nullptr;
+    FrameMetrics* metrics_ = nullptr;
+    ColorTable* colors_ = nullptr;
+    uint32_t index_;
+    bool pressable_ = false;
+    bool pressedHighlight_ = false;
+    bool clearType_ = false;
+    bool commaRadix_ = false;
+    bool alternateFont_ = false;
+    bool listColors_ = true;
+    mutable std::array<std::optional<QFont>, kFontCount> fonts_;
+    FontId numberFont_ = kLargeNumber;
+    FontId alternateNumberFont_ = kMediumNumber;
+    bool tracking_ = false;
+    QString fixedLabel_;
 
 private:
     void SetHighlight(bool on);
     bool InsideClient(QPointF logical) const;
 
-    qreal m_zoom = 1.0;
+    qreal zoom_ = 1.0;
 };
 
 // Stack level i, labelled "X: " and so on when labels are wanted.
@@ -124,7 +124,7 @@ protected:
     ValueTag LineTag() const override;
 
 private:
-    ValueTag m_tag;
+    ValueTag tag_;
 };
 
 // A value the owner sets, with its tag.
@@ -136,11 +136,11 @@ public:
     std::optional<DisplayLine> Line() const override;
 
 protected:
-    ValueTag LineTag() const override { return m_tag; }
+    ValueTag LineTag() const override { return tag_; }
 
 private:
-    ValueTag m_tag;
-    double m_value = 0;
+    ValueTag tag_;
+    double value_ = 0;
 };
 
 }  // namespace tallix

@@ -64,25 +64,25 @@ bool IsPressingKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Retu
 
 }  // namespace
 
-CKeyboardWnd::CKeyboardWnd(QWidget* owner, int rows, int columns, bool framed) : QWidget(owner), m_framed(framed) {
+CKeyboardWnd::CKeyboardWnd(QWidget* owner, int rows, int columns, bool framed) : QWidget(owner), framed_(framed) {
     setWindowTitle(QStringLiteral("Keyboard"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallKeypadAccessibility();
-    m_grid.rows = rows;
-    m_grid.columns = columns;
+    grid_.rows = rows;
+    grid_.columns = columns;
 }
 
 void CKeyboardWnd::ApplyTheme(CTheme* theme) {
-    m_theme = theme;
-    m_metrics = theme ? theme->metrics : &g_frameMetrics;
-    m_colors = theme ? theme->colors : &g_colorTable;
-    m_colorSets = BuildKeyColorSets(*m_colors, ResolvedOption(ThemeOption::Shadow));
-    m_border = BorderInTheme(m_framed);
-    m_show = OrDefault(ResolvedOption(ThemeOption::Show), option::kShowWithin);
-    m_color = OrDefault(ResolvedOption(ThemeOption::Color), option::kColorShift);
-    m_active = OrDefault(ResolvedOption(ThemeOption::Active), option::kActiveShift);
-    m_keys = OrDefault(ResolvedOption(ThemeOption::Keys), option::kKeysSwapped);
-    m_size = OrDefault(ResolvedOption(ThemeOption::Size), option::kSizeMedium);
+    theme_ = theme;
+    metrics_ = theme ? theme->metrics : &g_frameMetrics;
+    colors_ = theme ? theme->colors : &g_colorTable;
+    colorSets_ = BuildKeyColorSets(*colors_, ResolvedOption(ThemeOption::Shadow));
+    border_ = BorderInTheme(framed_);
+    show_ = OrDefault(ResolvedOption(ThemeOption::Show), option::kShowWithin);
+    color_ = OrDefault(ResolvedOption(ThemeOption::Color), option::kColorShift);
+    active_ = OrDefault(ResolvedOption(ThemeOption::Active), option::kActiveShift);
+    keys_ = OrDefault(ResolvedOption(ThemeOption::Keys), option::kKeysSwapped);
+    size_ = OrDefault(ResolvedOption(ThemeOption::Size), option::kSizeMedium);
     Layout();
 }
 
@@ -92,53 +92,53 @@ void CKeyboardWnd::SetOption(int& field, int value) {
     Layout();
 }
 
-void CKeyboardWnd::SetBorder(int v) { SetOption(m_border, m_framed ? OrDefault(v, option::kBorderNone) : option::kBorderNone); }
-void CKeyboardWnd::SetShow(int v) { SetOption(m_show, OrDefault(v, option::kShowWithin)); }
-void CKeyboardWnd::SetColor(int v) { SetOption(m_color, OrDefault(v, option::kColorShift)); }
-void CKeyboardWnd::SetActive(int v) { SetOption(m_active, OrDefault(v, option::kActiveShift)); }
-void CKeyboardWnd::SetKeys(int v) { SetOption(m_keys, OrDefault(v, option::kKeysSwapped)); }
-void CKeyboardWnd::SetSize(int v) { SetOption(m_size, OrDefault(v, option::kSizeMedium)); }
+void CKeyboardWnd::SetBorder(int v) { SetOption(border_, framed_ ? OrDefault(v, option::kBorderNone) : option::kBorderNone); }
+void CKeyboardWnd::SetShow(int v) { SetOption(show_, OrDefault(v, option::kShowWithin)); }
+void CKeyboardWnd::SetColor(int v) { SetOption(color_, OrDefault(v, option::kColorShift)); }
+void CKeyboardWnd::SetActive(int v) { SetOption(active_, OrDefault(v, option::kActiveShift)); }
+void CKeyboardWnd::SetKeys(int v) { SetOption(keys_, OrDefault(v, option::kKeysSwapped)); }
+void CKeyboardWnd::SetSize(int v) { SetOption(size_, OrDefault(v, option::kSizeMedium)); }
 
 void CKeyboardWnd::SetCommaRadix(bool on) {
-    if (on == m_commaRadix) return;
-    m_commaRadix = on;
+    if (on == commaRadix_) return;
+    commaRadix_ = on;
     DropCaches();
     update();
 }
 
 void CKeyboardWnd::SetInputMethod(bool rpn, bool precedence) {
     const InputMethod variant = rpn ? InputMethod::Rpn : precedence ? InputMethod::Precedence : InputMethod::Simple;
-    if (variant == m_variant) return;
-    m_variant = variant;
-    const int levels = m_shiftLevels;
+    if (variant == variant_) return;
+    variant_ = variant;
+    const int levels = shiftLevels_;
     RescanShiftLevels();
-    if (levels != m_shiftLevels) m_band = LabelBandHeight(m_grid, m_show, m_size, m_shiftLevels, *m_metrics);
+    if (levels != shiftLevels_) band_ = LabelBandHeight(grid_, show_, size_, shiftLevels_, *metrics_);
     DropCaches();
     update();
 }
 
 void CKeyboardWnd::SetShiftLevelShown(int level) {
-    level = std::clamp(level, 0, m_shiftLevels);
-    if (level == m_shiftShown) return;
-    m_shiftShown = level;
+    level = std::clamp(level, 0, shiftLevels_);
+    if (level == shiftShown_) return;
+    shiftShown_ = level;
     update();
 }
 
 void CKeyboardWnd::SetZoom(qreal zoom) {
-    if (zoom <= 0 || zoom == m_zoom) return;
-    m_zoom = zoom;
+    if (zoom <= 0 || zoom == zoom_) return;
+    zoom_ = zoom;
     Layout();
 }
 
-QSize CKeyboardWnd::LogicalSize() const { return CoveringLogicalSize(size(), m_zoom); }
+QSize CKeyboardWnd::LogicalSize() const { return CoveringLogicalSize(size(), zoom_); }
 
 int CKeyboardWnd::LabelBandAt(QSize logical) const {
-    const KeypadGrid grid = LayoutGrid(logical.width(), logical.height(), m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
-    return LabelBandHeight(grid, m_show, m_size, m_shiftLevels, *m_metrics);
+    const KeypadGrid grid = LayoutGrid(logical.width(), logical.height(), grid_.rows, grid_.columns, CalculatorBody(), *metrics_);
+    return LabelBandHeight(grid, show_, size_, shiftLevels_, *metrics_);
 }
 
 QSize CKeyboardWnd::MinimumLogicalSize() const {
-    return MinimumGridSize(m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
+    return MinimumGridSize(grid_.rows, grid_.columns, CalculatorBody(), *metrics_);
 }
 
 QSize CKeyboardWnd::MinimumGridSize(int rows, int columns, bool calculatorBody, const FrameMetrics& metrics) {
@@ -155,12 +155,12 @@ QSize CKeyboardWnd::MinimumLogicalSizeOfGrid(int rows, int columns, bool framed)
     return MinimumGridSize(rows, columns, BorderInTheme(framed) == option::kBorderCalculator, metrics);
 }
 
-qreal CKeyboardWnd::DeviceScale() const { return m_zoom * devicePixelRatioF(); }
+qreal CKeyboardWnd::DeviceScale() const { return zoom_ * devicePixelRatioF(); }
 
 void CKeyboardWnd::Layout() {
     const QSize size = LogicalSize();
-    m_grid = LayoutGrid(size.width(), size.height(), m_grid.rows, m_grid.columns, CalculatorBody(), *m_metrics);
-    m_band = LabelBandHeight(m_grid, m_show, m_size, m_shiftLevels, *m_metrics);
+    grid_ = LayoutGrid(size.width(), size.height(), grid_.rows, grid_.columns, CalculatorBody(), *metrics_);
+    band_ = LabelBandHeight(grid_, show_, size_, shiftLevels_, *metrics_);
     DropCaches();
     update();
 }
@@ -182,25 +182,25 @@ FunctionCode CKeyboardWnd::RawCodeAt(int, int, int) const { return kNoFunction; 
 
 Cell CKeyboardWnd::HitTest(int x, int y) const {
     const QSize size = LogicalSize();
-    return HitTestGrid(m_grid, size.width(), size.height(), x, y, LabelsAboveKeys(), m_band);
+    return HitTestGrid(grid_, size.width(), size.height(), x, y, LabelsAboveKeys(), band_);
 }
 
 QRect CKeyboardWnd::KeyRect(Cell cell) const {
-    return QRect(m_grid.CellLeft(cell.column), m_grid.CellTop(cell.row), m_grid.cellWidth, m_grid.cellHeight);
+    return QRect(grid_.CellLeft(cell.column), grid_.CellTop(cell.row), grid_.cellWidth, grid_.cellHeight);
 }
 
 int CKeyboardWnd::DrawingShiftLevel() const {
-    return (m_keys == option::kKeysStatic && m_band > 0) ? 0 : m_shiftShown;
+    return (keys_ == option::kKeysStatic && band_ > 0) ? 0 : shiftShown_;
 }
 
 FunctionCode CKeyboardWnd::FaceCode(Cell cell) const {
     const int s = DrawingShiftLevel();
-    const bool shiftedFace = (s == 1 || s == 2) && !(m_keys == option::kKeysStatic && m_band > 0);
+    const bool shiftedFace = (s == 1 || s == 2) && !(keys_ == option::kKeysStatic && band_ > 0);
     return CodeAt(cell.row, cell.column, shiftedFace ? s : 0);
 }
 
 QColor CKeyboardWnd::Background() const {
-    return SlotColor(*m_colors, m_dialogBackground ? slot::kDialogKeyBackground : slot::kBody);
+    return SlotColor(*colors_, dialogBackground_ ? slot::kDialogKeyBackground : slot::kBody);
 }
 
 void CKeyboardWnd::DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at,
@@ -251,39 +251,39 @@ CKeyboardWnd::KeyCodes CKeyboardWnd::CodesOf(Cell cell) const {
 }
 
 const KeyColorSet& CKeyboardWnd::ColorSetOf(FunctionCode code) const {
-    return m_colorSets[static_cast<size_t>(CategoryOf(code))];
+    return colorSets_[static_cast<size_t>(CategoryOf(code))];
 }
 
-bool CKeyboardWnd::LabelsAboveKeys() const { return m_band > 0 && m_show == option::kShowAbove; }
+bool CKeyboardWnd::LabelsAboveKeys() const { return band_ > 0 && show_ == option::kShowAbove; }
 
-bool CKeyboardWnd::ZoomedShift() const { return DrawingShiftLevel() > 0 && m_keys == option::kKeysZoomed; }
+bool CKeyboardWnd::ZoomedShift() const { return DrawingShiftLevel() > 0 && keys_ == option::kKeysZoomed; }
 
 CKeyboardWnd::KeyFace CKeyboardWnd::FaceOf(const QRect& rect, const KeyCodes& codes, bool pressed) const {
-    if (LabelsAboveKeys()) return {rect.adjusted(0, m_band + 1, 0, 0), 0, PressOffset(pressed), FlatPress(pressed)};
+    if (LabelsAboveKeys()) return {rect.adjusted(0, band_ + 1, 0, 0), 0, PressOffset(pressed), FlatPress(pressed)};
     return {rect, BandInKey(codes), PressOffset(pressed), FlatPress(pressed)};
 }
 
 // A key without shifted labels to show gives its band to the main label.
 int CKeyboardWnd::BandInKey(const KeyCodes& codes) const {
-    const bool firstShows = codes.first != codes.plain && (codes.first != kNoFunction || m_shiftLevels > 0);
-    const bool secondShows = codes.second != codes.plain && codes.second != kNoFunction && m_shiftLevels == 2;
+    const bool firstShows = codes.first != codes.plain && (codes.first != kNoFunction || shiftLevels_ > 0);
+    const bool secondShows = codes.second != codes.plain && codes.second != kNoFunction && shiftLevels_ == 2;
     const bool oneFunction = codes.plain == codes.first && codes.first == codes.second;
     if (ZoomedShift() || oneFunction || (DrawingShiftLevel() == 0 && !firstShows && !secondShows)) return 0;
-    return m_band;
+    return band_;
 }
 
 // A pressed key with a bevel moves its labels a pixel: down and right in
 // the sinking theme, up and left in all others.
 int CKeyboardWnd::PressOffset(bool pressed) const {
-    if (pressed && m_metrics->keyBevelRings > 0) return (m_theme && m_theme->id == kSinkingTheme) ? 1 : -1;
+    if (pressed && metrics_->keyBevelRings > 0) return (theme_ && theme_->id == kSinkingTheme) ? 1 : -1;
     return 0;
 }
 
-bool CKeyboardWnd::FlatPress(bool pressed) const { return pressed && m_metrics->keyBevelRings == 0; }
+bool CKeyboardWnd::FlatPress(bool pressed) const { return pressed && metrics_->keyBevelRings == 0; }
 
 // Face, then outline and bevel rings with cut corners.
 void CKeyboardWnd::DrawFaceAndRings(QPainter& p, const KeyFace& face, const KeyColorSet& set, bool pressed) const {
-    const FrameMetrics& m = *m_metrics;
+    const FrameMetrics& m = *metrics_;
     const int x = face.area.x();
     const int y = face.area.y();
     const int w = face.area.width();
@@ -305,8 +305,8 @@ void CKeyboardWnd::DrawFaceAndRings(QPainter& p, const KeyFace& face, const KeyC
 
 // A shifted label's colour as the Color option has it.
 Rgb CKeyboardWnd::ShiftLabelColor(FunctionCode code, Rgb shiftColor) const {
-    if (m_color == option::kColorForeground) return ColorSetOf(code).label;
-    if (m_color == option::kColorBackground && m_show != option::kShowWithin) return ColorSetOf(code).face;
+    if (color_ == option::kColorForeground) return ColorSetOf(code).label;
+    if (color_ == option::kColorBackground && show_ != option::kShowWithin) return ColorSetOf(code).face;
     return shiftColor;
 }
 
@@ -332,15 +332,15 @@ void CKeyboardWnd::ShowShiftedFunction(KeyLabels& labels, int level, const KeyCo
     Rgb& itsColor = level == 1 ? labels.firstColor : labels.secondColor;
     const FunctionCode plain = labels.main;
     labels.main = shifted;
-    if (m_keys == option::kKeysSwapped) {
+    if (keys_ == option::kKeysSwapped) {
         if (other == plain) other = shifted;
         shifted = plain;
-        if (m_active != option::kActiveSwapped) {
+        if (active_ != option::kActiveSwapped) {
             labels.mainColor = itsColor;
             itsColor = set.label;
         }
     } else {
-        if (m_color == option::kColorBackground) itsColor = ColorSetOf(shifted).label;
+        if (color_ == option::kColorBackground) itsColor = ColorSetOf(shifted).label;
         labels.mainColor = itsColor;
     }
     labels.mainColor = ActiveLabelColor(labels.main, level, set, labels.mainColor);
@@ -349,8 +349,8 @@ void CKeyboardWnd::ShowShiftedFunction(KeyLabels& labels, int level, const KeyCo
 
 // The main label's colour in a shift level as the Active option has it.
 Rgb CKeyboardWnd::ActiveLabelColor(FunctionCode code, int level, const KeyColorSet& set, Rgb shownColor) const {
-    if (m_active == option::kActiveShift) return level == 1 ? set.firstShiftLabel : set.secondShiftLabel;
-    if (m_active == option::kActiveForeground) return ColorSetOf(code).label;
+    if (active_ == option::kActiveShift) return level == 1 ? set.firstShiftLabel : set.secondShiftLabel;
+    if (active_ == option::kActiveForeground) return ColorSetOf(code).label;
     return shownColor;
 }
 
@@ -358,11 +358,11 @@ Rgb CKeyboardWnd::ActiveLabelColor(FunctionCode code, int level, const KeyColorS
 void CKeyboardWnd::DrawMainLabel(QPainter& p, const KeyFace& face, const KeyLabels& labels,
                                  const KeyColorSet& set) const {
     if (labels.main == kNoFunction) return;
-    const int frame = m_metrics->KeyFrame();
+    const int frame = metrics_->KeyFrame();
     const int o = face.offset;
     const int band = face.band;
     const int h = face.area.height();
-    const GlyphSheet sheet = MainLabelSheet(face.area.width(), h, band, *m_metrics);
+    const GlyphSheet sheet = MainLabelSheet(face.area.width(), h, band, *metrics_);
     const GlyphCell g = SheetCell(sheet);
     const int gx = face.area.x() + o + (face.area.width() - g.width) / 2;
     const int gy = face.area.y() + (band > 0 ? band + (h - g.height - band - 2 * frame - 1) / 2 + frame + o + 1
@@ -379,17 +379,17 @@ void CKeyboardWnd::DrawMainLabel(QPainter& p, const KeyFace& face, const KeyLabe
 // function is the one that differs from the main label.
 void CKeyboardWnd::DrawShiftedLabels(QPainter& p, const QRect& rect, const KeyFace& face,
                                      const KeyLabels& labels) const {
-    if (m_band == 0 || ZoomedShift()) return;
-    const int frame = m_metrics->KeyFrame();
-    const GlyphSheet sheet = SheetForBand(m_band);
+    if (band_ == 0 || ZoomedShift()) return;
+    const int frame = metrics_->KeyFrame();
+    const GlyphSheet sheet = SheetForBand(band_);
     const GlyphCell g = SheetCell(sheet);
     const int bo = face.band == 0 ? 0 : face.offset;
     const int top = LabelsAboveKeys() ? rect.y() : face.area.y() + frame + bo;
     if (labels.first != labels.main && labels.first != kNoFunction) {
-        const int left = m_shiftLevels == 1 ? rect.x() + (rect.width() - g.width) / 2 : rect.x() + frame;
+        const int left = shiftLevels_ == 1 ? rect.x() + (rect.width() - g.width) / 2 : rect.x() + frame;
         DrawGlyphAt(p, sheet, labels.first, QPoint(left + bo, top), ToQColor(labels.firstColor));
     }
-    if (labels.second != labels.main && labels.second != kNoFunction && m_shiftLevels == 2) {
+    if (labels.second != labels.main && labels.second != kNoFunction && shiftLevels_ == 2) {
         DrawGlyphAt(p, sheet, labels.second, QPoint(rect.x() + rect.width() - frame - g.width + bo, top),
                     ToQColor(labels.secondColor));
     }
@@ -404,10 +404,10 @@ QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
     p.translate(-area.topLeft());
     p.fillRect(area, Background());
     if (CalculatorBody()) {
-        const FrameMetrics& m = *m_metrics;
-        const Rgb edge = (*m_colors)[slot::kBodyEdge];
-        const Rgb light = Lightened((*m_colors)[slot::kBody]);
-        const Rgb dark = Darkened((*m_colors)[slot::kBody]);
+        const FrameMetrics& m = *metrics_;
+        const Rgb edge = (*colors_)[slot::kBodyEdge];
+        const Rgb light = Lightened((*colors_)[slot::kBody]);
+        const Rgb dark = Darkened((*colors_)[slot::kBody]);
         const int width = LogicalSize().width();
         const int bottom = LogicalSize().height();
         for (int i = 0; i < m.bodyEdgeRings + m.bodyBevelRings; ++i) {
@@ -424,59 +424,59 @@ QImage CKeyboardWnd::BuildArea(const QRect& area, bool closeBody,
 void CKeyboardWnd::UpdateKey(Cell cell) {
     if (cell.row == 0) return;
     const QRect r = KeyRect(cell);
-    update(QRectF(QPointF(r.topLeft()) * m_zoom, QSizeF(r.size()) * m_zoom).toAlignedRect().adjusted(-1, -1, 1, 1));
+    update(QRectF(QPointF(r.topLeft()) * zoom_, QSizeF(r.size()) * zoom_).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void CKeyboardWnd::ShowPressed(Cell cell) {
-    if (cell == m_shownPressed) return;
-    UpdateKey(m_shownPressed);
-    m_shownPressed = cell;
-    UpdateKey(m_shownPressed);
+    if (cell == shownPressed_) return;
+    UpdateKey(shownPressed_);
+    shownPressed_ = cell;
+    UpdateKey(shownPressed_);
 }
 
 void CKeyboardWnd::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.scale(m_zoom, m_zoom);
+    p.scale(zoom_, zoom_);
     PaintAreas(p);
-    if (m_shownPressed.row != 0) {
-        const QRect r = KeyRect(m_shownPressed);
+    if (shownPressed_.row != 0) {
+        const QRect r = KeyRect(shownPressed_);
         p.fillRect(r, Background());
-        DrawKey(p, r, m_shownPressed, true);
+        DrawKey(p, r, shownPressed_, true);
     }
-    if (hasFocus() && m_focusCell.row != 0) DrawFocusCell(p);
+    if (hasFocus() && focusCell_.row != 0) DrawFocusCell(p);
 }
 
 void CKeyboardWnd::DrawFocusCell(QPainter& p) const {
-    const int frame = m_metrics->KeyFrame();
-    const QRectF ring = QRectF(KeyRect(m_focusCell)).adjusted(frame + 0.5, frame + 0.5, -frame - 0.5, -frame - 0.5);
-    const KeyColorSet& set = ColorSetOf(FaceCode(m_focusCell));
+    const int frame = metrics_->KeyFrame();
+    const QRectF ring = QRectF(KeyRect(focusCell_)).adjusted(frame + 0.5, frame + 0.5, -frame - 0.5, -frame - 0.5);
+    const KeyColorSet& set = ColorSetOf(FaceCode(focusCell_));
     p.setPen(QPen(ToQColor(set.label), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(ring);
 }
 
 void CKeyboardWnd::SetFocusCell(Cell cell) {
-    if (cell == m_focusCell) return;
-    UpdateKey(m_focusCell);
-    m_focusCell = cell;
-    UpdateKey(m_focusCell);
-    if (hasFocus()) AnnounceKeyFocus(*this, m_focusCell);
+    if (cell == focusCell_) return;
+    UpdateKey(focusCell_);
+    focusCell_ = cell;
+    UpdateKey(focusCell_);
+    if (hasFocus()) AnnounceKeyFocus(*this, focusCell_);
 }
 
 bool CKeyboardWnd::ReleaseHeldKey() {
-    if (!m_keyHeld) return false;
-    m_keyHeld = false;
+    if (!keyHeld_) return false;
+    keyHeld_ = false;
     ShowPressed(Cell{});
     return true;
 }
 
 void CKeyboardWnd::keyPressEvent(QKeyEvent* event) {
-    if (!m_inputEnabled || m_focusCell.row == 0) return QWidget::keyPressEvent(event);
+    if (!inputEnabled_ || focusCell_.row == 0) return QWidget::keyPressEvent(event);
     if (IsPressingKey(event->key())) {
         // The key goes down with the key pressed and runs when it comes up.
         if (!event->isAutoRepeat()) {
-            m_keyHeld = true;
-            ShowPressed(m_focusCell);
+            keyHeld_ = true;
+            ShowPressed(focusCell_);
         }
         return;
     }
@@ -484,31 +484,31 @@ void CKeyboardWnd::keyPressEvent(QKeyEvent* event) {
     if (!step) return QWidget::keyPressEvent(event);
     // Moving away from a held key lets go of it without running it.
     ReleaseHeldKey();
-    SetFocusCell({std::clamp(m_focusCell.row + step->rows, 1, Rows()),
-                  std::clamp(m_focusCell.column + step->columns, 1, Columns())});
+    SetFocusCell({std::clamp(focusCell_.row + step->rows, 1, Rows()),
+                  std::clamp(focusCell_.column + step->columns, 1, Columns())});
 }
 
 void CKeyboardWnd::keyReleaseEvent(QKeyEvent* event) {
     if (!IsPressingKey(event->key())) return QWidget::keyReleaseEvent(event);
-    if (!event->isAutoRepeat() && ReleaseHeldKey()) PressKey(m_focusCell);
+    if (!event->isAutoRepeat() && ReleaseHeldKey()) PressKey(focusCell_);
 }
 
 void CKeyboardWnd::focusInEvent(QFocusEvent* event) {
     // The keyboard starts where the last tap was, or on the first key.
-    if (m_focusCell.row == 0) m_focusCell = m_lastReleased.row != 0 ? m_lastReleased : Cell{1, 1};
+    if (focusCell_.row == 0) focusCell_ = lastReleased_.row != 0 ? lastReleased_ : Cell{1, 1};
     QWidget::focusInEvent(event);
-    UpdateKey(m_focusCell);
-    AnnounceKeyFocus(*this, m_focusCell);
+    UpdateKey(focusCell_);
+    AnnounceKeyFocus(*this, focusCell_);
 }
 
 void CKeyboardWnd::focusOutEvent(QFocusEvent* event) {
     ReleaseHeldKey();
     QWidget::focusOutEvent(event);
-    UpdateKey(m_focusCell);
+    UpdateKey(focusCell_);
 }
 
 Cell CKeyboardWnd::CellAt(QPointF devicePoint) const {
-    const QPointF at = devicePoint / m_zoom;
+    const QPointF at = devicePoint / zoom_;
     return HitTest(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
@@ -525,16 +525,16 @@ constexpr const char* kPlaneNames[] = {"unshifted", "shifted", "right shift"};
 }  // namespace
 
 QString CKeyboardWnd::FunctionNameAt(Cell cell) const {
-    return FunctionNameOf(CodeAt(cell.row, cell.column, m_shiftShown));
+    return FunctionNameOf(CodeAt(cell.row, cell.column, shiftShown_));
 }
 
 QString CKeyboardWnd::KeyDescription(Cell cell) const {
-    const FunctionCode shown = CodeAt(cell.row, cell.column, m_shiftShown);
+    const FunctionCode shown = CodeAt(cell.row, cell.column, shiftShown_);
     QStringList parts;
     if (const QString name = FunctionNameOf(shown); !name.isEmpty()) parts << name;
-    for (int level = 0; level <= m_shiftLevels; ++level) {
+    for (int level = 0; level <= shiftLevels_; ++level) {
         const FunctionCode code = CodeAt(cell.row, cell.column, level);
-        if (level == m_shiftShown || code == shown || code == kNoFunction) continue;
+        if (level == shiftShown_ || code == shown || code == kNoFunction) continue;
         const QString name = FunctionNameOf(code);
         if (!name.isEmpty()) parts << QStringLiteral("%1: %2").arg(QLatin1String(kPlaneNames[level]), name);
     }
@@ -554,36 +554,36 @@ bool CKeyboardWnd::event(QEvent* event) {
     // The tip stays while the pointer is on the same key.
     const QRect key = KeyRect(cell);
     QToolTip::showText(help->globalPos(), name, this,
-                       QRectF(QPointF(key.topLeft()) * m_zoom, QSizeF(key.size()) * m_zoom).toAlignedRect());
+                       QRectF(QPointF(key.topLeft()) * zoom_, QSizeF(key.size()) * zoom_).toAlignedRect());
     return true;
 }
 
 void CKeyboardWnd::mousePressEvent(QMouseEvent* event) {
-    if (!m_inputEnabled) return;
-    m_pressed = CellAt(event->position());
+    if (!inputEnabled_) return;
+    pressed_ = CellAt(event->position());
     // On a keypad the keyboard can reach, the keyboard goes on from the key clicked.
-    if (m_pressed.row != 0 && focusPolicy() != Qt::NoFocus) SetFocusCell(m_pressed);
-    ShowPressed(m_pressed);
-    m_tracking = true;
+    if (pressed_.row != 0 && focusPolicy() != Qt::NoFocus) SetFocusCell(pressed_);
+    ShowPressed(pressed_);
+    tracking_ = true;
 }
 
 void CKeyboardWnd::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_tracking) return;
-    ShowPressed(CellAt(event->position()) == m_pressed ? m_pressed : Cell{});
+    if (!tracking_) return;
+    ShowPressed(CellAt(event->position()) == pressed_ ? pressed_ : Cell{});
 }
 
 void CKeyboardWnd::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_tracking) return;
+    if (!tracking_) return;
     const Cell cell = CellAt(event->position());
-    m_tracking = false;
+    tracking_ = false;
     ShowPressed(Cell{});
     // A press that began outside every key sends nothing, wherever it ends.
-    if (cell == m_pressed && cell.row != 0) PressKey(cell);
+    if (cell == pressed_ && cell.row != 0) PressKey(cell);
 }
 
 void CKeyboardWnd::PressKey(Cell cell) {
-    m_lastReleased = cell;
-    emit keyPressed(CodeAt(cell.row, cell.column, m_shiftShown), this);
+    lastReleased_ = cell;
+    emit keyPressed(CodeAt(cell.row, cell.column, shiftShown_), this);
 }
 
 std::vector<Cell> CKeyboardWnd::KeyCells() const {

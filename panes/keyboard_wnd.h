@@ -34,18 +34,18 @@ public:
     void SetSize(int v);
     // The shift level the keys show, clamped to the keypad's shift levels.
     void SetShiftLevelShown(int level);
-    void SetInputEnabled(bool on) { m_inputEnabled = on; }
+    void SetInputEnabled(bool on) { inputEnabled_ = on; }
     // Logical pixels to device-independent pixels; the layout stays in logical pixels.
     void SetZoom(qreal zoom);
 
-    int ShiftLevels() const { return m_shiftLevels; }
-    int ShiftLevelShown() const { return m_shiftShown; }
-    int LabelBand() const { return m_band; }
-    const KeypadGrid& Grid() const { return m_grid; }
-    int Rows() const { return m_grid.rows; }
-    int Columns() const { return m_grid.columns; }
-    bool RpnVariant() const { return m_variant == InputMethod::Rpn; }
-    qreal Zoom() const { return m_zoom; }
+    int ShiftLevels() const { return shiftLevels_; }
+    int ShiftLevelShown() const { return shiftShown_; }
+    int LabelBand() const { return band_; }
+    const KeypadGrid& Grid() const { return grid_; }
+    int Rows() const { return grid_.rows; }
+    int Columns() const { return grid_.columns; }
+    bool RpnVariant() const { return variant_ == InputMethod::Rpn; }
+    qreal Zoom() const { return zoom_; }
     QSize LogicalSize() const;
     // The label band the keys would get at a logical client size.
     int LabelBandAt(QSize logical) const;
@@ -67,13 +67,13 @@ public:
     virtual QRect KeyRect(Cell cell) const;
     // Redraws the previously pressed key released and this one pressed; (0, 0) only releases.
     void ShowPressed(Cell cell);
-    Cell PressedCellShown() const { return m_shownPressed; }
+    Cell PressedCellShown() const { return shownPressed_; }
     // The key of the last completed tap; (0, 0) before the first.
-    Cell LastReleasedCell() const { return m_lastReleased; }
+    Cell LastReleasedCell() const { return lastReleased_; }
     // The key the arrows move over and Space or Return presses while the
     // keypad has the keyboard focus (only a keypad whose owner gives it a
     // focus policy takes the focus); (0, 0) before the keypad first had it.
-    Cell FocusCell() const { return m_focusCell; }
+    Cell FocusCell() const { return focusCell_; }
     void SetFocusCell(Cell cell);
     // Whether the owner's mark is on a key (a palette whose taps mark keys).
     virtual bool IsMarked(Cell) const { return false; }
@@ -109,7 +109,7 @@ protected:
     // A cached image of part of the keypad: background, body sides, keys.
     QImage BuildArea(const QRect& area, bool closeBody, const std::function<void(QPainter&)>& drawKeys) const;
     QColor Background() const;
-    bool CalculatorBody() const { return m_framed && m_border == option::kBorderCalculator; }
+    bool CalculatorBody() const { return framed_ && border_ == option::kBorderCalculator; }
     // Whether the shifted labels are drawn in a strip above each key's face.
     bool LabelsAboveKeys() const;
     qreal DeviceScale() const;
@@ -126,30 +126,30 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    InputMethod m_variant = InputMethod::Simple;
-    int m_shiftShown = 0;
-    bool m_commaRadix = false;
-    bool m_framed;
-    CTheme* m_theme = nullptr;
-    FrameMetrics* m_metrics = &g_frameMetrics;
-    ColorTable* m_colors = &g_colorTable;
-    int m_border = option::kBorderNone;
-    int m_show = option::kShowWithin;
-    int m_color = option::kColorShift;
-    int m_active = option::kActiveShift;
-    int m_keys = option::kKeysSwapped;
-    int m_size = option::kSizeMedium;
-    int m_shiftLevels = 0;
-    KeyColorSets m_colorSets{};
-    KeypadGrid m_grid;
-    int m_band = 0;
-    bool m_inputEnabled = true;
-    bool m_tracking = false;
-    bool m_dialogBackground = true;
-    Cell m_pressed;
-    Cell m_shownPressed;
-    Cell m_lastReleased;
-    Cell m_focusCell;
+    InputMethod variant_ = InputMethod::Simple;
+    int shiftShown_ = 0;
+    bool commaRadix_ = false;
+    bool framed_;
+    CTheme* theme_ = nullptr;
+    FrameMetrics* metrics_ = &g_frameMetrics;
+    ColorTable* colors_ = &g_colorTable;
+    int border_ = option::kBorderNone;
+    int show_ = option::kShowWithin;
+    int color_ = option::kColorShift;
+    int active_ = option::kActiveShift;
+    int keys_ = option::kKeysSwapped;
+    int size_ = option::kSizeMedium;
+    int shiftLevels_ = 0;
+    KeyColorSets colorSets_{};
+    KeypadGrid grid_;
+    int band_ = 0;
+    bool inputEnabled_ = true;
+    bool tracking_ = false;
+    bool dialogBackground_ = true;
+    Cell pressed_;
+    Cell shownPressed_;
+    Cell lastReleased_;
+    Cell focusCell_;
 
 private:
     void SetOption(int& field, int value);
@@ -185,8 +185,8 @@ private:
     void DrawShiftedLabels(QPainter& p, const QRect& rect, const KeyFace& face, const KeyLabels& labels) const;
     Cell CellAt(QPointF devicePoint) const;
 
-    qreal m_zoom = 1.0;
-    bool m_keyHeld = false;
+    qreal zoom_ = 1.0;
+    bool keyHeld_ = false;
 };
 
 }  // namespace tallix

@@ -31,12 +31,12 @@ void Announce(CKeyboardWnd& pad, Cell cell, QAccessible::Event type) {
 
 class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    KeyAccessible(CKeyboardWnd* pad, Cell cell) : m_pad(pad), m_cell(cell) {}
+    KeyAccessible(CKeyboardWnd* pad, Cell cell) : pad_(pad), cell_(cell) {}
 
-    bool isValid() const override { return !m_pad.isNull(); }
+    bool isValid() const override { return !pad_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pad ? m_pad->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pad.data()); }
+    QWindow* window() const override { return pad_ ? pad_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(pad_.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
@@ -46,33 +46,33 @@ public:
     QAccessible::Role role() const override { return QAccessible::Button; }
 
     QString text(QAccessible::Text t) const override {
-        if (!m_pad) return {};
-        const FunctionCode code = m_pad->CodeAt(m_cell.row, m_cell.column, m_pad->ShiftLevelShown());
+        if (!pad_) return {};
+        const FunctionCode code = pad_->CodeAt(cell_.row, cell_.column, pad_->ShiftLevelShown());
         // Keys without a function would all be called alike: their place tells them apart.
         if (t == QAccessible::Name && code == kNoFunction) {
-            return QStringLiteral("%1, row %2, column %3").arg(SpokenName(code)).arg(m_cell.row).arg(m_cell.column);
+            return QStringLiteral("%1, row %2, column %3").arg(SpokenName(code)).arg(cell_.row).arg(cell_.column);
         }
         if (t == QAccessible::Name) return SpokenName(code);
-        if (t == QAccessible::Description) return m_pad->KeyDescription(m_cell);
+        if (t == QAccessible::Description) return pad_->KeyDescription(cell_);
         return {};
     }
 
     QRect rect() const override {
-        if (!m_pad) return {};
-        const QRect r = m_pad->KeyRect(m_cell);
-        const qreal z = m_pad->Zoom();
+        if (!pad_) return {};
+        const QRect r = pad_->KeyRect(cell_);
+        const qreal z = pad_->Zoom();
         const QRect device = QRectF(QPointF(r.topLeft()) * z, QSizeF(r.size()) * z).toAlignedRect();
-        return QRect(m_pad->mapToGlobal(device.topLeft()), device.size());
+        return QRect(pad_->mapToGlobal(device.topLeft()), device.size());
     }
 
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!m_pad) return s;
-        s.invisible = !m_pad->isVisible();
-        s.pressed = m_pad->PressedCellShown() == m_cell;
-        s.focusable = m_pad->focusPolicy() != Qt::NoFocus;
-        s.focused = m_pad->hasFocus() && m_pad->FocusCell() == m_cell;
-        s.checkable = s.checked = m_pad->IsMarked(m_cell);
+        if (!pad_) return s;
+        s.invisible = !pad_->isVisible();
+        s.pressed = pad_->PressedCellShown() == cell_;
+        s.focusable = pad_->focusPolicy() != Qt::NoFocus;
+        s.focused = pad_->hasFocus() && pad_->FocusCell() == cell_;
+        s.checkable = s.checked = pad_->IsMarked(cell_);
         return s;
     }
 
@@ -82,13 +82,13 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (m_pad && name == pressAction()) m_pad->PressKey(m_cell);
+        if (pad_ && name == pressAction()) pad_->PressKey(cell_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<CKeyboardWnd> m_pad;
-    Cell m_cell;
+    QPointer<CKeyboardWnd> pad_;
+    Cell cell_;
 };
 
 class KeypadAccessible : public QAccessibleWidget {
@@ -102,9 +102,9 @@ public:
         if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
         const Cell cell = cells[static_cast<size_t>(index)];
         const int key = cell.row * 64 + cell.column;
-        auto it = m_ids.find(key);
-        if (it == m_ids.end()) {
-            it = m_ids.insert(key, QAccessible::registerAccessibleInterface(new KeyAccessible(Pad(), cell)));
+        auto it = ids_.find(key);
+        if (it == ids_.end()) {
+            it = ids_.insert(key, QAccessible::registerAccessibleInterface(new KeyAccessible(Pad(), cell)));
         }
         return QAccessible::accessibleInterface(*it);
     }
@@ -134,12 +134,12 @@ public:
     }
 
     ~KeypadAccessible() override {
-        for (QAccessible::Id id : std::as_const(m_ids)) QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
     }
 
 private:
     CKeyboardWnd* Pad() const { return static_cast<CKeyboardWnd*>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_ids;
+    mutable QHash<int, QAccessible::Id> ids_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow,
 // ---- Advanced ---------------------------------------------------------------
 
 CAdvancedKeypad::CAdvancedKeypad(QWidget* owner) : CKeyboardWnd(owner, kAdvancedRows, kAdvancedColumns, kFramed) {
-    m_dialogBackground = false;
+    dialogBackground_ = false;
     setAccessibleName(QStringLiteral("Advanced keypad"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
@@ -37,32 +37,32 @@ QSize CAdvancedKeypad::MinimumLogicalSizeInTheme() {
 
 void CAdvancedKeypad::SetPage(int page) {
     page = ShownPage(page);
-    if (page == m_page) return;
-    m_page = page;
+    if (page == page_) return;
+    page_ = page;
     // The user page may hold shift keys of its own.
-    const int levels = m_shiftLevels;
+    const int levels = shiftLevels_;
     RescanShiftLevels();
-    if (levels != m_shiftLevels) Layout();
+    if (levels != shiftLevels_) Layout();
     update();
 }
 
 FunctionCode CAdvancedKeypad::RawCodeAt(int row, int column, int shiftLevel) const {
-    return AdvancedRawCode(m_page, RpnVariant(), row, column, shiftLevel);
+    return AdvancedRawCode(page_, RpnVariant(), row, column, shiftLevel);
 }
 
-void CAdvancedKeypad::RescanShiftLevels() { m_shiftLevels = AdvancedShiftLevels(m_page, RpnVariant()); }
+void CAdvancedKeypad::RescanShiftLevels() { shiftLevels_ = AdvancedShiftLevels(page_, RpnVariant()); }
 
 void CAdvancedKeypad::DropCaches() {
-    m_pageAreas.clear();
-    m_commonAreas.clear();
-    m_merged.clear();
+    pageAreas_.clear();
+    commonAreas_.clear();
+    merged_.clear();
 }
 
 const std::vector<MergedKey>& CAdvancedKeypad::Merged() const {
     const int s = DrawingShiftLevel();
     const int key = (RpnVariant() ? 3 : 0) + s;
-    auto it = m_merged.find(key);
-    if (it == m_merged.end()) it = m_merged.insert(key, FindMergedKeys(CommonRows(RpnVariant(), s > 0)));
+    auto it = merged_.find(key);
+    if (it == merged_.end()) it = merged_.insert(key, FindMergedKeys(CommonRows(RpnVariant(), s > 0)));
     return *it;
 }
 
@@ -112,19 +112,19 @@ void CAdvancedKeypad::PaintAreas(QPainter& p) {
     const QSize size = LogicalSize();
     const int split = std::clamp(PageAreaBottom(), 0, size.height());
 
-    const int pageKey = m_page * 3 + s;
-    auto page = m_pageAreas.find(pageKey);
-    if (page == m_pageAreas.end()) {
-        page = m_pageAreas.insert(pageKey, BuildArea(QRect(0, 0, size.width(), split), false, [&](QPainter& q) {
+    const int pageKey = page_ * 3 + s;
+    auto page = pageAreas_.find(pageKey);
+    if (page == pageAreas_.end()) {
+        page = pageAreas_.insert(pageKey, BuildArea(QRect(0, 0, size.width(), split), false, [&](QPainter& q) {
             DrawCells(*this, 1, kPageRows, [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
         }));
     }
     // The common rows translate differently while integer mode is on.
     const int commonKey = ((RpnVariant() ? 2 : 0) + (IsIntegerMode() ? 1 : 0)) * 3 + s;
-    auto common = m_commonAreas.find(commonKey);
-    if (common == m_commonAreas.end()) {
+    auto common = commonAreas_.find(commonKey);
+    if (common == commonAreas_.end()) {
         const QRect area(0, split, size.width(), size.height() - split);
-        common = m_commonAreas.insert(commonKey, BuildArea(area, true, [&](QPainter& q) {
+        common = commonAreas_.insert(commonKey, BuildArea(area, true, [&](QPainter& q) {
             DrawCells(*this, kPageRows + 1, kAdvancedRows, [&](Cell c) {
                 const MergedKey* k = MergedAt(c);
                 if (k && (k->row != c.row || k->column != c.column)) return;  // drawn once, at its first cell
@@ -139,7 +139,7 @@ void CAdvancedKeypad::PaintAreas(QPainter& p) {
 // ---- Basic ------------------------------------------------------------------
 
 CBasicKeypad::CBasicKeypad(QWidget* owner) : CKeyboardWnd(owner, kBasicRows, kBasicColumns, kFramed) {
-    m_dialogBackground = false;
+    dialogBackground_ = false;
     setAccessibleName(QStringLiteral("Basic keypad"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
@@ -149,13 +149,13 @@ QSize CBasicKeypad::MinimumLogicalSizeInTheme() { return MinimumLogicalSizeOfGri
 
 FunctionCode CBasicKeypad::RawCodeAt(int row, int column, int) const { return BasicRawCode(RpnVariant(), row, column); }
 
-void CBasicKeypad::RescanShiftLevels() { m_shiftLevels = BasicShiftLevels(RpnVariant()); }
+void CBasicKeypad::RescanShiftLevels() { shiftLevels_ = BasicShiftLevels(RpnVariant()); }
 
 void CBasicKeypad::PaintAreas(QPainter& p) {
     const int key = RpnVariant() ? 1 : 0;
-    auto area = m_areas.find(key);
-    if (area == m_areas.end()) {
-        area = m_areas.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), true, [&](QPainter& q) {
+    auto area = areas_.find(key);
+    if (area == areas_.end()) {
+        area = areas_.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), true, [&](QPainter& q) {
             DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
         }));
     }
@@ -167,9 +167,9 @@ void CBasicKeypad::PaintAreas(QPainter& p) {
 CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> codes, bool horizontal)
     : CKeyboardWnd(owner, horizontal ? 1 : static_cast<int>(codes.size()),
                    horizontal ? static_cast<int>(codes.size()) : 1, false),
-      m_horizontal(horizontal),
-      m_plain(codes),
-      m_shifted(std::move(codes)) {
+      horizontal_(horizontal),
+      plain_(codes),
+      shifted_(std::move(codes)) {
     setAccessibleName(QStringLiteral("Keys"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
@@ -177,12 +177,12 @@ CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> codes, bool h
 
 CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::vector<FunctionCode> shifted)
     : CKeyboardWnd(owner, kPageRows, kAdvancedColumns, false),
-      m_plain(std::move(plain)),
-      m_shifted(std::move(shifted)),
-      m_hasShifted(!m_shifted.empty()) {
-    m_dialogBackground = false;
-    m_plain.resize(kPageKeys, kNoFunction);
-    if (m_hasShifted) m_shifted.resize(kPageKeys, kNoFunction);
+      plain_(std::move(plain)),
+      shifted_(std::move(shifted)),
+      hasShifted_(!shifted_.empty()) {
+    dialogBackground_ = false;
+    plain_.resize(kPageKeys, kNoFunction);
+    if (hasShifted_) shifted_.resize(kPageKeys, kNoFunction);
     setAccessibleName(QStringLiteral("Keys"));
     RescanShiftLevels();
     ApplyTheme(CurrentTheme());
@@ -190,23 +190,23 @@ CKeyPalette::CKeyPalette(QWidget* owner, std::vector<FunctionCode> plain, std::v
 
 void CKeyPalette::SetTables(std::span<const FunctionCode> plain, std::span<const FunctionCode> shifted) {
     std::vector<FunctionCode> before;
-    for (const Cell cell : KeyCells()) before.push_back(CodeAt(cell.row, cell.column, m_shiftShown));
-    m_plain.assign(plain.begin(), plain.end());
-    m_shifted.assign(shifted.begin(), shifted.end());
-    m_plain.resize(kPageKeys, kNoFunction);
-    if (m_hasShifted) m_shifted.resize(kPageKeys, kNoFunction);
+    for (const Cell cell : KeyCells()) before.push_back(CodeAt(cell.row, cell.column, shiftShown_));
+    plain_.assign(plain.begin(), plain.end());
+    shifted_.assign(shifted.begin(), shifted.end());
+    plain_.resize(kPageKeys, kNoFunction);
+    if (hasShifted_) shifted_.resize(kPageKeys, kNoFunction);
     DropCaches();
     update();
     // A screen reader on a key hears its new function.
     size_t i = 0;
     for (const Cell cell : KeyCells()) {
-        if (CodeAt(cell.row, cell.column, m_shiftShown) != before[i++]) AnnounceKeyChange(*this, cell);
+        if (CodeAt(cell.row, cell.column, shiftShown_) != before[i++]) AnnounceKeyChange(*this, cell);
     }
 }
 
 void CKeyPalette::SetMarksLastKey(bool on) {
-    if (on == m_marksLastKey) return;
-    m_marksLastKey = on;
+    if (on == marksLastKey_) return;
+    marksLastKey_ = on;
     if (on) connect(this, &CKeyboardWnd::keyPressed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
     update();
 }
@@ -215,28 +215,28 @@ FunctionCode CKeyPalette::RawCodeAt(int row, int column, int shiftLevel) const {
     if (row < 1 || row > Rows() || column < 1 || column > Columns()) return kNoFunction;
     const int cell = (row - 1) * Columns() + (column - 1);
     const auto i = static_cast<size_t>(cell);
-    if (i >= m_plain.size()) return kNoFunction;
-    if (std::min(shiftLevel, m_shiftLevels) > 0 && i < m_shifted.size() && m_shifted[i] != kNoFunction) {
-        return m_shifted[i];
+    if (i >= plain_.size()) return kNoFunction;
+    if (std::min(shiftLevel, shiftLevels_) > 0 && i < shifted_.size() && shifted_[i] != kNoFunction) {
+        return shifted_[i];
     }
-    return m_plain[i];
+    return plain_[i];
 }
 
-void CKeyPalette::RescanShiftLevels() { m_shiftLevels = m_hasShifted ? 1 : 0; }
+void CKeyPalette::RescanShiftLevels() { shiftLevels_ = hasShifted_ ? 1 : 0; }
 
 void CKeyPalette::PaintAreas(QPainter& p) {
     const int key = DrawingShiftLevel();
-    auto area = m_areas.find(key);
-    if (area == m_areas.end()) {
-        area = m_areas.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), false, [&](QPainter& q) {
+    auto area = areas_.find(key);
+    if (area == areas_.end()) {
+        area = areas_.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), false, [&](QPainter& q) {
             DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
         }));
     }
     p.drawImage(QPoint(0, 0), *area);
-    if (m_marksLastKey && m_lastReleased.row != 0) {
+    if (marksLastKey_ && lastReleased_.row != 0) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(KeyRect(m_lastReleased)).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(KeyRect(lastReleased_)).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -20,7 +20,7 @@ public:
     static QSize MinimumLogicalSizeInTheme();
 
     void SetPage(int page);
-    int Page() const { return m_page; }
+    int Page() const { return page_; }
 
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
     Cell HitTest(int x, int y) const override;
@@ -38,10 +38,10 @@ private:
     QRect MergedRect(const MergedKey& key) const;
     int PageAreaBottom() const;
 
-    int m_page = 0;
-    mutable QHash<int, QImage> m_pageAreas;
-    mutable QHash<int, QImage> m_commonAreas;
-    mutable QHash<int, std::vector<MergedKey>> m_merged;
+    int page_ = 0;
+    mutable QHash<int, QImage> pageAreas_;
+    mutable QHash<int, QImage> commonAreas_;
+    mutable QHash<int, std::vector<MergedKey>> merged_;
 };
 
 class CBasicKeypad : public CKeyboardWnd {
@@ -53,14 +53,14 @@ public:
     static QSize MinimumLogicalSizeInTheme();
 
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
-    void DropCaches() override { m_areas.clear(); }
+    void DropCaches() override { areas_.clear(); }
 
 protected:
     void RescanShiftLevels() override;
     void PaintAreas(QPainter& p) override;
 
 private:
-    QHash<int, QImage> m_areas;
+    QHash<int, QImage> areas_;
 };
 
 class CKeyPalette : public CKeyboardWnd {
@@ -78,20 +78,20 @@ public:
     void SetMarksLastKey(bool on);
 
     FunctionCode RawCodeAt(int row, int column, int shiftLevel) const override;
-    bool IsMarked(Cell cell) const override { return m_marksLastKey && cell.row != 0 && cell == m_lastReleased; }
-    void DropCaches() override { m_areas.clear(); }
+    bool IsMarked(Cell cell) const override { return marksLastKey_ && cell.row != 0 && cell == lastReleased_; }
+    void DropCaches() override { areas_.clear(); }
 
 protected:
     void RescanShiftLevels() override;
     void PaintAreas(QPainter& p) override;
 
 private:
-    bool m_marksLastKey = false;
-    bool m_horizontal = true;
-    std::vector<FunctionCode> m_plain;
-    std::vector<FunctionCode> m_shifted;
-    bool m_hasShifted = false;
-    QHash<int, QImage> m_areas;
+    bool marksLastKey_ = false;
+    bool horizontal_ = true;
+    std::vector<FunctionCode> plain_;
+    std::vector<FunctionCode> shifted_;
+    bool hasShifted_ = false;
+    QHash<int, QImage> areas_;
 };
 
 }  // namespace tallix

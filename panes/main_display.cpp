@@ -31,79 +31,79 @@ void VLine(QPainter& p, int x, int y0, int y1, const QColor& c) {
 
 CMainDisplay::CMainDisplay(QWidget* owner) : CDisplayPane(owner) {
     InstallDisplayAccessibility();
-    m_listColors = false;
-    m_commaRadix = CommaRadix();
+    listColors_ = false;
+    commaRadix_ = CommaRadix();
     ChooseFonts();
 }
 
 void CMainDisplay::ApplySettings(CTheme* theme) {
     ApplyTheme(theme);
-    m_lineCount = std::clamp(ResolvedOption(ThemeOption::Lines), 1, kMaxLines);
-    m_fontSize = ResolvedOption(ThemeOption::Font);
+    lineCount_ = std::clamp(ResolvedOption(ThemeOption::Lines), 1, kMaxLines);
+    fontSize_ = ResolvedOption(ThemeOption::Font);
     const int border = ResolvedOption(ThemeOption::Border);
-    m_borderStyle = border == 0 ? option::kBorderNone : border;
+    borderStyle_ = border == 0 ? option::kBorderNone : border;
     ChooseFonts();
 }
 
 void CMainDisplay::SetLineCount(int count) {
     count = std::clamp(count, 1, kMaxLines);
-    if (count == m_lineCount) return;
-    m_lineCount = count;
+    if (count == lineCount_) return;
+    lineCount_ = count;
     ChooseFonts();
 }
 
 void CMainDisplay::SetFontSize(int size) {
-    if (size == m_fontSize) return;
-    m_fontSize = size;
+    if (size == fontSize_) return;
+    fontSize_ = size;
     ChooseFonts();
 }
 
 void CMainDisplay::SetBorderStyle(int style) {
     style = style == 0 ? option::kBorderNone : style;
-    if (style == m_borderStyle) return;
-    m_borderStyle = style;
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
     Relayout();
     update();
 }
 
 void CMainDisplay::SetCompact(bool compact) {
-    if (compact == m_compact) return;
-    m_compact = compact;
+    if (compact == compact_) return;
+    compact_ = compact;
     ChooseFonts();
 }
 
 void CMainDisplay::ChooseFonts() {
     static constexpr std::array<FontId, 4> kBySize = {kLargeNumber, kSmallNumber, kMediumNumber, kLargeNumber};
-    if (m_fontSize >= option::kFontSmall && m_fontSize <= option::kFontLarge) {
-        m_numberFont = m_alternateNumberFont = kBySize[static_cast<size_t>(m_fontSize)];
-    } else if (m_lineCount == 1) {
-        m_numberFont = kLargeNumber;
-        m_alternateNumberFont = kMediumNumber;
-    } else if (m_lineCount == 2) {
-        m_numberFont = m_alternateNumberFont = m_compact ? kMediumNumber : kSmallNumber;
+    if (fontSize_ >= option::kFontSmall && fontSize_ <= option::kFontLarge) {
+        numberFont_ = alternateNumberFont_ = kBySize[static_cast<size_t>(fontSize_)];
+    } else if (lineCount_ == 1) {
+        numberFont_ = kLargeNumber;
+        alternateNumberFont_ = kMediumNumber;
+    } else if (lineCount_ == 2) {
+        numberFont_ = alternateNumberFont_ = compact_ ? kMediumNumber : kSmallNumber;
     } else {
-        m_numberFont = m_alternateNumberFont = kSmallNumber;
+        numberFont_ = alternateNumberFont_ = kSmallNumber;
     }
     Relayout();
     update();
 }
 
-int CMainDisplay::LineHeight() const { return kFontHeights[static_cast<size_t>(m_numberFont)]; }
+int CMainDisplay::LineHeight() const { return kFontHeights[static_cast<size_t>(numberFont_)]; }
 
 int CMainDisplay::LineLeading() const {
-    return std::max(0, static_cast<int>(std::lround(QFontMetricsF(Font(m_numberFont)).leading())));
+    return std::max(0, static_cast<int>(std::lround(QFontMetricsF(Font(numberFont_)).leading())));
 }
 
 int CMainDisplay::LogicalHeight() const {
-    const FrameMetrics& m = *m_metrics;
+    const FrameMetrics& m = *metrics_;
     int border = 0;
-    if (m_borderStyle == option::kBorderCalculator) {
+    if (borderStyle_ == option::kBorderCalculator) {
         border = m.displayBevelRings + 2 * (m.displayFrameRings + m.textMarginY) + m.bodyBevelRings + m.bodyEdgeRings +
                  m.displayBottomInset + m.displayTopInset;
-    } else if (m_borderStyle == option::kBorderDisplay) {
+    } else if (borderStyle_ == option::kBorderDisplay) {
         border = 2 * (m.displayFrameRings + m.textMarginY);
     }
-    return (LineHeight() + LineLeading()) * m_lineCount + 2 * m.statusGap + kIndicatorHeight + border;
+    return (LineHeight() + LineLeading()) * lineCount_ + 2 * m.statusGap + kIndicatorHeight + border;
 }
 
 QSize CMainDisplay::sizeHint() const {
@@ -111,7 +111,7 @@ QSize CMainDisplay::sizeHint() const {
 }
 
 void CMainDisplay::Relayout() {
-    if (!m_metrics) return;
+    if (!metrics_) return;
     resize(width(), static_cast<int>(std::lround(LogicalHeight() * Zoom())));
     updateGeometry();
     LayoutLines();
@@ -120,37 +120,37 @@ void CMainDisplay::Relayout() {
 void CMainDisplay::resizeEvent(QResizeEvent*) { LayoutLines(); }
 
 void CMainDisplay::LayoutLines() {
-    const FrameMetrics& m = *m_metrics;
+    const FrameMetrics& m = *metrics_;
     int left = 0;
     int top = 0;
-    if (m_borderStyle == option::kBorderCalculator) {
+    if (borderStyle_ == option::kBorderCalculator) {
         left = m.textMarginX + m.bodyEdgeRings + m.bodyBevelRings + m.displayBevelRings + m.displayFrameRings +
                m.displaySideInset;
         top = m.textMarginY + m.displayTopInset + m.bodyEdgeRings + m.bodyBevelRings + m.displayBevelRings +
               m.displayFrameRings;
-    } else if (m_borderStyle == option::kBorderDisplay) {
+    } else if (borderStyle_ == option::kBorderDisplay) {
         left = m.textMarginX + m.displayFrameRings;
         top = m.textMarginY + m.displayFrameRings;
     }
     const int width = LogicalSize().width() - 2 * left;
     const int h = LineHeight();
     const int pitch = h + LineLeading();
-    m_lineRects.fill(QRect());
-    for (int k = 0; k < m_lineCount; ++k) {
-        m_lineRects[static_cast<size_t>(m_lineCount - 1 - k)] = QRect(left, top + k * pitch, width, h);
+    lineRects_.fill(QRect());
+    for (int k = 0; k < lineCount_; ++k) {
+        lineRects_[static_cast<size_t>(lineCount_ - 1 - k)] = QRect(left, top + k * pitch, width, h);
     }
-    m_statusRect = QRect(left, top + m_lineCount * pitch + m.statusGap, width, kIndicatorHeight);
+    statusRect_ = QRect(left, top + lineCount_ * pitch + m.statusGap, width, kIndicatorHeight);
     LayoutIndicators();
 }
 
 void CMainDisplay::LayoutIndicators() {
     int total = 0;
     for (size_t g = 0; g < kIndicatorGroups; ++g) total += IndicatorCellWidth(static_cast<int>(g));
-    const int gap = (m_statusRect.width() - total) / 9;
-    int x = m_statusRect.left() + (m_statusRect.width() - 9 * gap - total) / 2;
+    const int gap = (statusRect_.width() - total) / 9;
+    int x = statusRect_.left() + (statusRect_.width() - 9 * gap - total) / 2;
     for (size_t g = 0; g < kIndicatorGroups; ++g) {
         const int w = IndicatorCellWidth(static_cast<int>(g));
-        m_groupRects[g] = QRect(x, m_statusRect.top(), w, kIndicatorHeight);
+        groupRects_[g] = QRect(x, statusRect_.top(), w, kIndicatorHeight);
         x += w + gap;
     }
 }
@@ -158,8 +158,8 @@ void CMainDisplay::LayoutIndicators() {
 void CMainDisplay::FillBackground(QPainter& p) {
     const QSize size = LogicalSize();
     p.fillRect(QRect(QPoint(0, 0), size), Color(slot::kDisplayBackground));
-    const FrameMetrics& m = *m_metrics;
-    if (m_borderStyle == option::kBorderDisplay) {
+    const FrameMetrics& m = *metrics_;
+    if (borderStyle_ == option::kBorderDisplay) {
         for (int i = 0; i < m.displayFrameRings; ++i) {
             const QRect ring(i, i, size.width() - 2 * i, size.height() - 2 * i);
             HLine(p, ring.left(), ring.right(), ring.top(), Color(slot::kDisplayFrame));
@@ -167,13 +167,13 @@ void CMainDisplay::FillBackground(QPainter& p) {
             VLine(p, ring.left(), ring.top(), ring.bottom(), Color(slot::kDisplayFrame));
             VLine(p, ring.right(), ring.top(), ring.bottom(), Color(slot::kDisplayFrame));
         }
-    } else if (m_borderStyle == option::kBorderCalculator) {
+    } else if (borderStyle_ == option::kBorderCalculator) {
         DrawCalculatorBorder(p);
     }
 }
 
 void CMainDisplay::DrawCalculatorBorder(QPainter& p) {
-    const FrameMetrics& m = *m_metrics;
+    const FrameMetrics& m = *metrics_;
     const QSize size = LogicalSize();
     const int bottom = size.height();
     int x0 = 0;
@@ -181,8 +181,8 @@ void CMainDisplay::DrawCalculatorBorder(QPainter& p) {
     int x1 = size.width() - 1;
     const int y1 = bottom - 1;
     const QColor body = Color(slot::kBody);
-    const QColor light = ToQColor(Lightened((*m_colors)[slot::kBody]));
-    const QColor dark = ToQColor(Darkened((*m_colors)[slot::kBody]));
+    const QColor light = ToQColor(Lightened((*colors_)[slot::kBody]));
+    const QColor dark = ToQColor(Darkened((*colors_)[slot::kBody]));
     // The body's edge and bevel: left, top and right; the keypad continues below.
     auto edgeRing = [&](const QColor& leftTop, const QColor& right) {
         VLine(p, x0, y0, y1, leftTop);
@@ -219,37 +219,37 @@ void CMainDisplay::DrawCalculatorBorder(QPainter& p) {
 }
 
 DisplayLine CMainDisplay::ShownLine(int level) const {
-    const std::string label = m_lineCount > 1 ? StackLineLabel(level) : std::string();
-    return StackLine(level, label, m_commaRadix);
+    const std::string label = lineCount_ > 1 ? StackLineLabel(level) : std::string();
+    return StackLine(level, label, commaRadix_);
 }
 
 void CMainDisplay::PaintContent(QPainter& p) {
-    for (int i = m_lineCount - 1; i >= 0; --i) {
+    for (int i = lineCount_ - 1; i >= 0; --i) {
         const ValueTag tag = (i == 0 && Entering()) ? kPlainNumber : g_calc.stackTag[static_cast<size_t>(i)];
-        DrawValueLine(p, m_lineRects[static_cast<size_t>(i)], ShownLine(i), tag);
+        DrawValueLine(p, lineRects_[static_cast<size_t>(i)], ShownLine(i), tag);
     }
     DrawStatusStrip(p);
 }
 
 void CMainDisplay::DrawStatusStrip(QPainter& p) {
-    p.fillRect(m_statusRect, Color(slot::kDisplayBackground));
+    p.fillRect(statusRect_, Color(slot::kDisplayBackground));
     const qreal scale = Zoom() * devicePixelRatioF();
-    if (scale != m_maskScale) {
-        m_indicatorMasks.clear();
-        m_maskScale = scale;
+    if (scale != maskScale_) {
+        indicatorMasks_.clear();
+        maskScale_ = scale;
     }
     for (int code : StatusIndicators()) {
         int group = 0;
         int cell = 0;
         if (!FindIndicator(code, group, cell)) continue;
-        auto it = m_indicatorMasks.find(code);
-        if (it == m_indicatorMasks.end()) it = m_indicatorMasks.insert(code, RenderIndicatorCell(code, scale));
-        DrawMask(p, m_groupRects[static_cast<size_t>(group)].topLeft(), *it, Color(slot::kIndicators));
+        auto it = indicatorMasks_.find(code);
+        if (it == indicatorMasks_.end()) it = indicatorMasks_.insert(code, RenderIndicatorCell(code, scale));
+        DrawMask(p, groupRects_[static_cast<size_t>(group)].topLeft(), *it, Color(slot::kIndicators));
     }
 }
 
 QString CMainDisplay::XText() const {
-    return QString::fromStdString(LineText(StackLine(0, {}, m_commaRadix)));
+    return QString::fromStdString(LineText(StackLine(0, {}, commaRadix_)));
 }
 
 // Only what changed is told: a screen reader reads a new name or
@@ -257,28 +257,28 @@ QString CMainDisplay::XText() const {
 void CMainDisplay::AnnounceResult() {
     update();
     const QString shown = XText();
-    if (shown != m_announcedText) {
-        QAccessibleTextUpdateEvent text(this, 0, m_announcedText, shown);
+    if (shown != announcedText_) {
+        QAccessibleTextUpdateEvent text(this, 0, announcedText_, shown);
         QAccessible::updateAccessibility(&text);
-        m_announcedText = shown;
+        announcedText_ = shown;
         AnnounceDisplayName(*this);
     }
     const QString status = StatusText();
-    if (status != m_announcedStatus) {
-        m_announcedStatus = status;
+    if (status != announcedStatus_) {
+        announcedStatus_ = status;
         AnnounceDisplayDescription(*this);
     }
 }
 
 void CMainDisplay::SetStoreWait(const QString& line) {
-    m_storeWait = line;
+    storeWait_ = line;
     AnnounceResult();
 }
 
 QString CMainDisplay::StatusText() const {
     QString status = DisplayStatusText();
-    if (m_storeWait.isEmpty()) return status;
-    return status.isEmpty() ? m_storeWait : status + QStringLiteral(", ") + m_storeWait;
+    if (storeWait_.isEmpty()) return status;
+    return status.isEmpty() ? storeWait_ : status + QStringLiteral(", ") + storeWait_;
 }
 
 bool CMainDisplay::HoldsKeyboard() const {

@@ -37,13 +37,13 @@ public:
     // The page, the indicators and the keys waiting, as a screen reader reads them.
     QString StatusText() const;
 
-    int LineCount() const { return m_lineCount; }
-    int BorderStyle() const { return m_borderStyle; }
+    int LineCount() const { return lineCount_; }
+    int BorderStyle() const { return borderStyle_; }
     // The height the display asks for, in logical pixels.
     int LogicalHeight() const;
-    QRect LineRect(int level) const { return m_lineRects[static_cast<size_t>(level)]; }
-    QRect StatusRect() const { return m_statusRect; }
-    QRect IndicatorRect(int group) const { return m_groupRects[static_cast<size_t>(group)]; }
+    QRect LineRect(int level) const { return lineRects_[static_cast<size_t>(level)]; }
+    QRect StatusRect() const { return statusRect_; }
+    QRect IndicatorRect(int group) const { return groupRects_[static_cast<size_t>(group)]; }
     // What line `level` shows now, read from the records.
     DisplayLine ShownLine(int level) const;
     // X as one row of text, read from the records.
@@ -66,19 +66,19 @@ private:
     int LineHeight() const;
     int LineLeading() const;
 
-    int m_lineCount = 1;
-    int m_fontSize = 0;
-    int m_borderStyle = 1;
-    bool m_compact = false;
-    std::array<QRect, 4> m_lineRects{};
-    QRect m_statusRect;
-    std::array<QRect, kIndicatorGroups> m_groupRects{};
-    QHash<int, QImage> m_indicatorMasks;
+    int lineCount_ = 1;
+    int fontSize_ = 0;
+    int borderStyle_ = 1;
+    bool compact_ = false;
+    std::array<QRect, 4> lineRects_{};
+    QRect statusRect_;
+    std::array<QRect, kIndicatorGroups> groupRects_{};
+    QHash<int, QImage> indicatorMasks_;
     // What assistive technology was last told, to tell it only changes.
-    QString m_announcedText;
-    QString m_announcedStatus;
-    QString m_storeWait;
-    qreal m_maskScale = 0;
+    QString announcedText_;
+    QString announcedStatus_;
+    QString storeWait_;
+    qreal maskScale_ = 0;
 };
 
 }  // namespace tallix

@@ -67,7 +67,7 @@ PageLayers SourceKeys(int entry, bool rpn) {
 
 }  // namespace
 
-CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::remembered() {
+CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::LastChoices() {
     static Remembered state;
     return state;
 }
@@ -75,7 +75,7 @@ CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::remembered() {
 CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom) : CTitledDialog(parent) {
     setWindowTitle("Customize Keyboard");
     std::copy(g_userKeys.keys.begin(), g_userKeys.keys.end(), working_.begin());
-    const Remembered& state = remembered();
+    const Remembered& state = LastChoices();
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, kDialogTitleHeight + 6, 8, 8);
@@ -167,7 +167,7 @@ void CCustomizeKeyboardDialog::copyLayer() {
 }
 
 void CCustomizeKeyboardDialog::remember() const {
-    remembered() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
+    LastChoices() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
 }
 
 void CCustomizeKeyboardDialog::Apply() const {

@@ -25,7 +25,7 @@ public:
         int sourcePage = 0;
         bool sourceShifted = false;
     };
-    static Remembered& remembered();
+    static Remembered& LastChoices();
 
     // The source list: pages 0..7, then the lower keypad rows in three parts.
     static constexpr int kSourceCount = kUserPage + 3;

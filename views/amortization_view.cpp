@@ -19,19 +19,19 @@ class CPeriodLine : public CDisplayPane {
 public:
     using Bound = int16_t AmortizationState::*;
 
-    CPeriodLine(QWidget* owner, ValueTag tag, Bound period) : CDisplayPane(owner), m_tag(tag), m_period(period) {
-        m_alternateFont = true;
+    CPeriodLine(QWidget* owner, ValueTag tag, Bound period) : CDisplayPane(owner), tag_(tag), period_(period) {
+        alternateFont_ = true;
     }
     std::optional<DisplayLine> Line() const override {
-        return StateView::LineOf({static_cast<double>(StateView().Amortization().*m_period), m_tag, kNoIndex}, m_commaRadix);
+        return StateView::LineOf({static_cast<double>(StateView().Amortization().*period_), tag_, kNoIndex}, commaRadix_);
     }
 
 protected:
-    ValueTag LineTag() const override { return m_tag; }
+    ValueTag LineTag() const override { return tag_; }
 
 private:
-    ValueTag m_tag;
-    Bound m_period;
+    ValueTag tag_;
+    Bound period_;
 };
 
 }  // namespace
@@ -50,27 +50,27 @@ CAmortizationView::CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath ke
                                   {reg::kPMT, tag::kPMT}};
     for (const NamedRegister& r : loan)
         AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, true));
-    m_results = {new CPeriodLine(this, tag::kStart, &AmortizationState::start),
+    results_ = {new CPeriodLine(this, tag::kStart, &AmortizationState::start),
                  new CPeriodLine(this, tag::kEnd, &AmortizationState::end)};
-    for (uint32_t level = 0; level < 3; ++level) m_results.push_back(new CStackLine(this, level, true, false));
-    for (CDisplayPane* row : m_results) AddRow(row);
-    m_rowHeight = Rows().front()->RowHeight();
+    for (uint32_t level = 0; level < 3; ++level) results_.push_back(new CStackLine(this, level, true, false));
+    for (CDisplayPane* row : results_) AddRow(row);
+    rowHeight_ = Rows().front()->RowHeight();
     CreateKeypad({code::kAmrt, code::kAprv, code::kAnxt});
     ShowResultsIfAmortized();
 }
 
 void CAmortizationView::ShowResultsIfAmortized() {
     const bool shown = StackHoldsAmortization();
-    for (CDisplayPane* row : m_results) row->setVisible(shown);
+    for (CDisplayPane* row : results_) row->setVisible(shown);
 }
 
 void CAmortizationView::LayoutContent(QSize logical) {
     const int width = logical.width() - 2 * kSideMargin;
     int y = kRowsTop;
     for (CDisplayPane* row : Rows()) {
-        if (row == m_results.front()) y += kResultsGap;
-        Place(row, QRect(kSideMargin, y, width, m_rowHeight));
-        y += m_rowHeight;
+        if (row == results_.front()) y += kResultsGap;
+        Place(row, QRect(kSideMargin, y, width, rowHeight_));
+        y += rowHeight_;
     }
 }
 

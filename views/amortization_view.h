@@ -12,7 +12,7 @@ class CAmortizationView : public CRegisterView {
 public:
     CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath keys);
     // Start, End and the three results, shown only after an amortization.
-    const std::vector<CDisplayPane*>& ResultRows() const { return m_results; }
+    const std::vector<CDisplayPane*>& ResultRows() const { return results_; }
     void ShowReloadedRecords() override;
 
 protected:
@@ -22,8 +22,8 @@ protected:
 private:
     void ShowResultsIfAmortized();
 
-    std::vector<CDisplayPane*> m_results;
-    int m_rowHeight = 0;
+    std::vector<CDisplayPane*> results_;
+    int rowHeight_ = 0;
 };
 
 // Whether X, Y and Z hold what an amortization leaves: Int, Prin and Bal.

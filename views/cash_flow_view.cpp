@@ -24,23 +24,23 @@ int CashFlowEntryCount() {
 }
 
 CCashFlowView::CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys)
-    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_scroll(new CScrollViewWnd(this)) {
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), scroll_(new CScrollViewWnd(this)) {
     const int n = CashFlowEntryCount();
-    m_scroll->SetZoom(zoom);
+    scroll_->SetZoom(zoom);
     // The line's tag labels it "CFj" with its number and count.
     for (int j = 0; j < n; ++j)
-        AddRow(new CRegisterLine(m_scroll->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
-    m_rowHeight = Rows().empty() ? 0 : Rows().front()->RowHeight();
-    m_scroll->SetRows(n, m_rowHeight + kRowGap);
+        AddRow(new CRegisterLine(scroll_->Pane(), static_cast<uint32_t>(j), n >= kSmallFontFrom, false));
+    rowHeight_ = Rows().empty() ? 0 : Rows().front()->RowHeight();
+    scroll_->SetRows(n, rowHeight_ + kRowGap);
 }
 
 void CCashFlowView::LayoutContent(QSize logical) {
-    Place(m_scroll, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand)));
-    const int width = m_scroll->PaneWidth();
+    Place(scroll_, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand)));
+    const int width = scroll_->PaneWidth();
     int y = 0;
     for (CDisplayPane* row : Rows()) {
-        Place(row, QRect(0, y, width, m_rowHeight));
-        y += m_rowHeight + kRowGap;
+        Place(row, QRect(0, y, width, rowHeight_));
+        y += rowHeight_ + kRowGap;
     }
 }
 

@@ -13,15 +13,15 @@ class CCashFlowView : public CRegisterView {
     Q_OBJECT
 public:
     CCashFlowView(QWidget* parent, qreal zoom, ViewKeyPath keys);
-    CScrollViewWnd* ScrollView() const { return m_scroll; }
+    CScrollViewWnd* ScrollView() const { return scroll_; }
 
 protected:
     void LayoutContent(QSize logical) override;
     void AfterKey(FunctionCode) override {}
 
 private:
-    CScrollViewWnd* m_scroll;
-    int m_rowHeight = 0;
+    CScrollViewWnd* scroll_;
+    int rowHeight_ = 0;
 };
 
 // The entries from CF0 up to the first whose count is below 1.

@@ -15,7 +15,7 @@ public:
     static constexpr int kListId = 1028;
 
     CConstantsView(QWidget* parent, qreal zoom, ViewKeyPath keys);
-    QListWidget* List() const { return m_list; }
+    QListWidget* List() const { return list_; }
     // The row at the top of the list as it is scrolled now.
     int TopRow() const;
 
@@ -27,7 +27,7 @@ protected:
 private:
     void Choose(QListWidgetItem* item);
 
-    QListWidget* m_list;
+    QListWidget* list_;
 };
 
 }  // namespace tallix

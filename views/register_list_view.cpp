@@ -20,14 +20,14 @@ CRegisterListView::CRegisterListView(QWidget* parent, const ViewCaption& caption
     for (const NamedRegister& r : registers) {
         AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, false));
     }
-    m_rowHeight = Rows().front()->RowHeight();
+    rowHeight_ = Rows().front()->RowHeight();
 }
 
 void CRegisterListView::LayoutContent(QSize logical) {
     int y = kRowsTop;
     for (CDisplayPane* row : Rows()) {
-        Place(row, QRect(kSideMargin, y, logical.width() - 2 * kSideMargin, m_rowHeight));
-        y += m_rowHeight + kRowGap;
+        Place(row, QRect(kSideMargin, y, logical.width() - 2 * kSideMargin, rowHeight_));
+        y += rowHeight_ + kRowGap;
     }
 }
 

@@ -20,7 +20,7 @@ protected:
     void AfterKey(FunctionCode) override {}
 
 private:
-    int m_rowHeight = 0;
+    int rowHeight_ = 0;
 };
 
 // P/YR, N (in years or months where P/YR says so), I/YR, PV, PMT and FV.

@@ -23,72 +23,72 @@ namespace tallix {
 
 CRegisterView::CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys)
     : QDialog(parent),
-      m_title(QString::fromUtf8(caption.title)),
-      m_helpAnchor(caption.helpAnchor),
-      m_zoom(zoom > 0 ? zoom : 1.0),
-      m_keys(std::move(keys)),
-      m_bottom(new QWidget(this)),
-      m_bottomBar(new QHBoxLayout),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, m_bottom)) {
+      title_(QString::fromUtf8(caption.title)),
+      helpAnchor_(caption.helpAnchor),
+      zoom_(zoom > 0 ? zoom : 1.0),
+      keys_(std::move(keys)),
+      bottom_(new QWidget(this)),
+      bottomBar_(new QHBoxLayout),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, bottom_)) {
     InstallRowAccessibility();
     setWindowTitle(QString::fromUtf8(caption.caption));
     setAccessibleName(windowTitle());
-    auto* bottom = new QVBoxLayout(m_bottom);
+    auto* bottom = new QVBoxLayout(bottom_);
     bottom->setContentsMargins(6, 4, 6, 6);
-    m_bottomBar->setSpacing(2);
-    bottom->addLayout(m_bottomBar);
-    bottom->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::helpRequested, this, &CRegisterView::OpenHelp);
-    AddHelpKey(*this, m_helpAnchor);
+    bottomBar_->setSpacing(2);
+    bottom->addLayout(bottomBar_);
+    bottom->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::helpRequested, this, &CRegisterView::OpenHelp);
+    AddHelpKey(*this, helpAnchor_);
 }
 
 QSize CRegisterView::MinimumSize() const {
-    return QSize(static_cast<int>(std::lround(kMinimumLogicalWidth * m_zoom)),
-                 static_cast<int>(std::lround(kMinimumLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
+    return QSize(static_cast<int>(std::lround(kMinimumLogicalWidth * zoom_)),
+                 static_cast<int>(std::lround(kMinimumLogicalHeight * zoom_)) + bottom_->sizeHint().height());
 }
 
 QSize CRegisterView::InitialSize() const {
-    return QSize(static_cast<int>(std::lround(kLogicalWidth * m_zoom)),
-                 static_cast<int>(std::lround(kLogicalHeight * m_zoom)) + m_bottom->sizeHint().height());
+    return QSize(static_cast<int>(std::lround(kLogicalWidth * zoom_)),
+                 static_cast<int>(std::lround(kLogicalHeight * zoom_)) + bottom_->sizeHint().height());
 }
 
-void CRegisterView::OpenHelp() const { OpenHelpAt(m_helpAnchor); }
+void CRegisterView::OpenHelp() const { OpenHelpAt(helpAnchor_); }
 
 void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
-    m_keypad = new CKeyPalette(this, codes, true);
-    m_keypad->SetZoom(m_zoom);
-    m_keypad->setAccessibleName(QStringLiteral("Keys"));
-    connect(m_keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { RunKey(code); });
+    keypad_ = new CKeyPalette(this, codes, true);
+    keypad_->SetZoom(zoom_);
+    keypad_->setAccessibleName(QStringLiteral("Keys"));
+    connect(keypad_, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { RunKey(code); });
     // The keys are painted, not focusable: Alt and the key's place press them.
     QStringList help;
     for (size_t i = 0; i < codes.size(); ++i) {
         const QKeySequence keys(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i)));
         auto* press = new QAction(this);
         press->setShortcut(keys);
-        connect(press, &QAction::triggered, this, [this, i] { m_keypad->PressKey({1, static_cast<int>(i) + 1}); });
+        connect(press, &QAction::triggered, this, [this, i] { keypad_->PressKey({1, static_cast<int>(i) + 1}); });
         addAction(press);
         help << QStringLiteral("%1: %2").arg(keys.toString(QKeySequence::NativeText), SpokenName(codes[i]));
     }
-    m_keypad->setToolTip(help.join(QLatin1Char('\n')));
-    m_keypad->setAccessibleDescription(help.join(QStringLiteral(", ")));
+    keypad_->setToolTip(help.join(QLatin1Char('\n')));
+    keypad_->setAccessibleDescription(help.join(QStringLiteral(", ")));
 }
 
 void CRegisterView::RunKey(FunctionCode code) {
-    m_keys.key(code);
-    if (IsShiftKey(code)) m_keypad->SetShiftLevelShown(StateView().ShiftLevel());
+    keys_.key(code);
+    if (IsShiftKey(code)) keypad_->SetShiftLevelShown(StateView().ShiftLevel());
     AfterKey(code);
 }
 
 void CRegisterView::AddRow(CDisplayPane* row) {
-    row->SetZoom(m_zoom);
+    row->SetZoom(zoom_);
     row->setFocusPolicy(Qt::StrongFocus);
     row->installEventFilter(this);
-    m_rows.push_back(row);
+    rows_.push_back(row);
 }
 
 void CRegisterView::Place(QWidget* widget, const QRect& logical) const {
-    const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * m_zoom)); };
+    const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
     widget->setGeometry(scaled(logical.x()), scaled(logical.y()), scaled(logical.width()), scaled(logical.height()));
 }
 
@@ -100,39 +100,39 @@ void CRegisterView::Refresh(const std::vector<CDisplayPane*>& rows) {
 }
 
 QSize CRegisterView::LogicalClient() const {
-    const int bottom = m_bottom->sizeHint().height();
-    return QSize(static_cast<int>(std::floor(width() / m_zoom)),
-                 static_cast<int>(std::floor(std::max(0, height() - bottom) / m_zoom)));
+    const int bottom = bottom_->sizeHint().height();
+    return QSize(static_cast<int>(std::floor(width() / zoom_)),
+                 static_cast<int>(std::floor(std::max(0, height() - bottom) / zoom_)));
 }
 
 void CRegisterView::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int bottom = m_bottom->sizeHint().height();
-    m_bottom->setGeometry(0, height() - bottom, width(), bottom);
+    const int bottom = bottom_->sizeHint().height();
+    bottom_->setGeometry(0, height() - bottom, width(), bottom);
     const QSize logical = LogicalClient();
-    if (m_keypad) Place(m_keypad, QRect(0, logical.height() - kKeypadHeight, logical.width(), kKeypadHeight));
+    if (keypad_) Place(keypad_, QRect(0, logical.height() - kKeypadHeight, logical.width(), kKeypadHeight));
     LayoutContent(logical);
 }
 
 void CRegisterView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_shown) return;
-    m_shown = true;
+    if (shown_) return;
+    shown_ = true;
     activateWindow();
     if (CDisplayPane* row = InitialRow()) row->setFocus(Qt::OtherFocusReason);
 }
 
 CDisplayPane* CRegisterView::InitialRow() const {
-    const auto shown = std::find_if(m_rows.begin(), m_rows.end(), [](CDisplayPane* r) { return !r->isHidden(); });
-    return shown == m_rows.end() ? nullptr : *shown;
+    const auto shown = std::find_if(rows_.begin(), rows_.end(), [](CDisplayPane* r) { return !r->isHidden(); });
+    return shown == rows_.end() ? nullptr : *shown;
 }
 
 void CRegisterView::MoveFocus(CDisplayPane* from, int delta) {
-    auto it = std::find(m_rows.begin(), m_rows.end(), from);
-    if (it == m_rows.end()) return;
-    auto index = static_cast<int>(it - m_rows.begin());
-    for (index += delta; index >= 0 && index < static_cast<int>(m_rows.size()); index += delta) {
-        CDisplayPane* row = m_rows[static_cast<size_t>(index)];
+    auto it = std::find(rows_.begin(), rows_.end(), from);
+    if (it == rows_.end()) return;
+    auto index = static_cast<int>(it - rows_.begin());
+    for (index += delta; index >= 0 && index < static_cast<int>(rows_.size()); index += delta) {
+        CDisplayPane* row = rows_[static_cast<size_t>(index)];
         if (row->isHidden()) continue;
         row->setFocus(Qt::OtherFocusReason);
         return;
@@ -147,8 +147,8 @@ bool CRegisterView::eventFilter(QObject* watched, QEvent* event) {
         // A row scrolled out of sight comes back into the view.
         if (auto* view =
                 qobject_cast<CScrollViewWnd*>(row->parentWidget() ? row->parentWidget()->parentWidget() : nullptr)) {
-            const int top = static_cast<int>(std::lround(row->y() / m_zoom));
-            view->Show(top, top + static_cast<int>(std::lround(row->height() / m_zoom)));
+            const int top = static_cast<int>(std::lround(row->y() / zoom_));
+            view->Show(top, top + static_cast<int>(std::lround(row->height() / zoom_)));
         }
         return false;
     }
@@ -168,8 +168,8 @@ bool CRegisterView::eventFilter(QObject* watched, QEvent* event) {
 void CRegisterView::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.scale(m_zoom, m_zoom);
-    PaintDialogTitle(painter, *this, m_title);
+    painter.scale(zoom_, zoom_);
+    PaintDialogTitle(painter, *this, title_);
 }
 
 }  // namespace tallix

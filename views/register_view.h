@@ -59,17 +59,17 @@ public:
 
     CRegisterView(QWidget* parent, const ViewCaption& caption, qreal zoom, ViewKeyPath keys);
 
-    qreal Zoom() const { return m_zoom; }
+    qreal Zoom() const { return zoom_; }
     // The handheld's dialog area at the main window's zoom, with OK and Help below.
     QSize InitialSize() const;
     QSize MinimumSize() const;
-    CKeyPalette* Keypad() const { return m_keypad; }
+    CKeyPalette* Keypad() const { return keypad_; }
     // The rows in keyboard order, top to bottom.
-    const std::vector<CDisplayPane*>& Rows() const { return m_rows; }
+    const std::vector<CDisplayPane*>& Rows() const { return rows_; }
     void OpenHelp() const;
     // The records were read again (another program wrote to the store): every
     // row shows them.
-    virtual void ShowReloadedRecords() { Refresh(m_rows); }
+    virtual void ShowReloadedRecords() { Refresh(rows_); }
 
 protected:
     // Places the rows and controls in a client of the given logical size.
@@ -84,9 +84,9 @@ protected:
     virtual void PageKey(int) {}
 
     // Runs a key through the frame's key path without the keypad's part.
-    bool ExecuteViewKey(FunctionCode code) const { return m_keys.key(code); }
+    bool ExecuteViewKey(FunctionCode code) const { return keys_.key(code); }
     // Makes a change of the view's own as one command (see ViewKeyPath).
-    void RunAsCommand(const std::function<void()>& change) const { m_keys.command(change); }
+    void RunAsCommand(const std::function<void()>& change) const { keys_.command(change); }
     // A one-row keypad of these keys along the bottom of the client.
     void CreateKeypad(std::vector<FunctionCode> codes);
     // Takes a row into the keyboard order (the order of the calls).
@@ -95,7 +95,7 @@ protected:
     // Repaints rows and tells assistive technology about them.
     void Refresh(const std::vector<CDisplayPane*>& rows);
     // A row above OK and Help, for a view's own buttons.
-    QHBoxLayout* BottomBar() const { return m_bottomBar; }
+    QHBoxLayout* BottomBar() const { return bottomBar_; }
     // The row that has the focus when the view opens: the first shown.
     virtual CDisplayPane* InitialRow() const;
 
@@ -109,16 +109,16 @@ private:
     QSize LogicalClient() const;
     void MoveFocus(CDisplayPane* from, int delta);
 
-    QString m_title;
-    std::string_view m_helpAnchor;
-    qreal m_zoom;
-    ViewKeyPath m_keys;
-    CKeyPalette* m_keypad = nullptr;
-    std::vector<CDisplayPane*> m_rows;
-    QWidget* m_bottom;
-    QHBoxLayout* m_bottomBar;
-    QDialogButtonBox* m_buttons;
-    bool m_shown = false;
+    QString title_;
+    std::string_view helpAnchor_;
+    qreal zoom_;
+    ViewKeyPath keys_;
+    CKeyPalette* keypad_ = nullptr;
+    std::vector<CDisplayPane*> rows_;
+    QWidget* bottom_;
+    QHBoxLayout* bottomBar_;
+    QDialogButtonBox* buttons_;
+    bool shown_ = false;
 };
 
 }  // namespace tallix

@@ -21,67 +21,67 @@ CScrollPaneWnd::CScrollPaneWnd(QWidget* view) : QWidget(view) {
 }
 
 CScrollViewWnd::CScrollViewWnd(QWidget* parent)
-    : QWidget(parent), m_pane(new CScrollPaneWnd(this)), m_bar(new QScrollBar(Qt::Vertical, this)) {
+    : QWidget(parent), pane_(new CScrollPaneWnd(this)), bar_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("ScrollView"));
     setAccessibleName(QStringLiteral("Scroll view"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     // The rows take the keyboard focus; the bar follows them.
-    m_bar->setFocusPolicy(Qt::NoFocus);
-    m_bar->setAccessibleName(QStringLiteral("Scroll bar"));
-    connect(m_bar, &QScrollBar::actionTriggered, this, &CScrollViewWnd::OnBarAction);
-    connect(m_bar, &QScrollBar::valueChanged, this, &CScrollViewWnd::MoveTo);
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->setAccessibleName(QStringLiteral("Scroll bar"));
+    connect(bar_, &QScrollBar::actionTriggered, this, &CScrollViewWnd::OnBarAction);
+    connect(bar_, &QScrollBar::valueChanged, this, &CScrollViewWnd::MoveTo);
 }
 
 void CScrollViewWnd::SetZoom(qreal zoom) {
     if (zoom <= 0) return;
-    m_zoom = zoom;
+    zoom_ = zoom;
     UpdateRange();
 }
 
-int CScrollViewWnd::LogicalHeight() const { return static_cast<int>(std::floor(height() / m_zoom)); }
+int CScrollViewWnd::LogicalHeight() const { return static_cast<int>(std::floor(height() / zoom_)); }
 
 int CScrollViewWnd::PaneWidth() const {
-    return std::max(0, static_cast<int>(std::floor(width() / m_zoom)) - kScrollBarWidth);
+    return std::max(0, static_cast<int>(std::floor(width() / zoom_)) - kScrollBarWidth);
 }
 
 void CScrollViewWnd::SetContentHeight(int height) {
-    m_contentHeight = height;
-    m_position = 0;
+    contentHeight_ = height;
+    position_ = 0;
     UpdateRange();
 }
 
 // The page depends on the view's height, so a resized dialog gets a new one;
 // the position keeps within the new range.
 void CScrollViewWnd::UpdateRange() {
-    m_range = RangeFor(m_contentHeight, LogicalHeight(), m_lineStep);
-    const int barWidth = Scaled(kScrollBarWidth, m_zoom);
-    m_bar->setGeometry(width() - barWidth, 0, barWidth, height());
-    m_pane->resize(width() - barWidth, Scaled(m_contentHeight, m_zoom));
-    const QSignalBlocker block(m_bar);
-    m_bar->setRange(m_range.min, LastPosition(m_range));
-    m_bar->setPageStep(m_range.page);
-    m_bar->setSingleStep(m_range.step);
-    MoveTo(std::clamp(m_position, m_range.min, LastPosition(m_range)));
+    range_ = RangeFor(contentHeight_, LogicalHeight(), lineStep_);
+    const int barWidth = Scaled(kScrollBarWidth, zoom_);
+    bar_->setGeometry(width() - barWidth, 0, barWidth, height());
+    pane_->resize(width() - barWidth, Scaled(contentHeight_, zoom_));
+    const QSignalBlocker block(bar_);
+    bar_->setRange(range_.min, LastPosition(range_));
+    bar_->setPageStep(range_.page);
+    bar_->setSingleStep(range_.step);
+    MoveTo(std::clamp(position_, range_.min, LastPosition(range_)));
 }
 
 void CScrollViewWnd::ScrollToEnd() { Scroll(ScrollAction::Bottom); }
 
 void CScrollViewWnd::Scroll(ScrollAction action, int thumb) {
-    MoveTo(ScrolledPosition(m_range, m_position, action, thumb));
+    MoveTo(ScrolledPosition(range_, position_, action, thumb));
 }
 
 void CScrollViewWnd::Show(int top, int bottom) {
-    MoveTo(PositionShowing(m_range, m_position, top, bottom, LogicalHeight()));
+    MoveTo(PositionShowing(range_, position_, top, bottom, LogicalHeight()));
 }
 
 void CScrollViewWnd::MoveTo(int position) {
-    m_position = position;
-    if (m_bar->value() != position) {
-        const QSignalBlocker block(m_bar);
-        m_bar->setValue(position);
+    position_ = position;
+    if (bar_->value() != position) {
+        const QSignalBlocker block(bar_);
+        bar_->setValue(position);
     }
-    m_pane->move(0, Scaled(Offset(), m_zoom));
+    pane_->move(0, Scaled(Offset(), zoom_));
 }
 
 // The bar has moved its slider by its own rule; ours replaces it before the
@@ -98,7 +98,7 @@ void CScrollViewWnd::OnBarAction(int action) {
     case QAbstractSlider::SliderMove: ours = ScrollAction::ThumbTrack; break;
     default: break;
     }
-    m_bar->setSliderPosition(ScrolledPosition(m_range, m_position, ours, m_bar->sliderPosition()));
+    bar_->setSliderPosition(ScrolledPosition(range_, position_, ours, bar_->sliderPosition()));
 }
 
 void CScrollViewWnd::resizeEvent(QResizeEvent* event) {

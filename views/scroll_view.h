@@ -28,10 +28,10 @@ public:
 
     explicit CScrollViewWnd(QWidget* parent);
 
-    CScrollPaneWnd* Pane() const { return m_pane; }
+    CScrollPaneWnd* Pane() const { return pane_; }
     void SetZoom(qreal zoom);
-    void SetLineStep(int step) { m_lineStep = step; }
-    int LineStep() const { return m_lineStep; }
+    void SetLineStep(int step) { lineStep_ = step; }
+    int LineStep() const { return lineStep_; }
     // The rows' total height, in logical pixels; the view starts at the top.
     void SetContentHeight(int height);
     // `count` rows `step` apart: the view scrolls a row at a time over them all.
@@ -45,13 +45,13 @@ public:
     // Scrolls as little as needed to show the logical rows top to bottom.
     void Show(int top, int bottom);
 
-    int Position() const { return m_position; }
+    int Position() const { return position_; }
     // The pane's y inside the view: 0 or negative.
-    int Offset() const { return -m_position; }
-    const ScrollRange& Range() const { return m_range; }
+    int Offset() const { return -position_; }
+    const ScrollRange& Range() const { return range_; }
     // The pane's width in logical pixels.
     int PaneWidth() const;
-    QScrollBar* ScrollBar() const { return m_bar; }
+    QScrollBar* ScrollBar() const { return bar_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,13 +63,13 @@ private:
     void MoveTo(int position);
     void OnBarAction(int action);
 
-    qreal m_zoom = 1.0;
-    int m_position = 0;
-    int m_lineStep = kInitialLineStep;
-    int m_contentHeight = 0;
-    ScrollRange m_range;
-    CScrollPaneWnd* m_pane;
-    QScrollBar* m_bar;
+    qreal zoom_ = 1.0;
+    int position_ = 0;
+    int lineStep_ = kInitialLineStep;
+    int contentHeight_ = 0;
+    ScrollRange range_;
+    CScrollPaneWnd* pane_;
+    QScrollBar* bar_;
 };
 
 }  // namespace tallix

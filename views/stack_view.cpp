@@ -18,28 +18,28 @@ constexpr int kBottomMargin = 42;
 }  // namespace
 
 CStackView::CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys)
-    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_scroll(new CScrollViewWnd(this)) {
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), scroll_(new CScrollViewWnd(this)) {
     // The configured depth, whatever the input method in use.
     const int levels = std::clamp(StateView().RpnStackSize(), 4, StateView::StackLevels());
     const bool alternateFont = levels >= 9;
-    m_scroll->SetZoom(zoom);
+    scroll_->SetZoom(zoom);
     for (int level = levels - 1; level >= 0; --level) {
-        AddRow(new CStackLine(m_scroll->Pane(), static_cast<uint32_t>(level), alternateFont, true));
+        AddRow(new CStackLine(scroll_->Pane(), static_cast<uint32_t>(level), alternateFont, true));
     }
-    m_rowHeight = Rows().front()->RowHeight();
-    m_scroll->SetRows(levels, m_rowHeight + kRowGap);
+    rowHeight_ = Rows().front()->RowHeight();
+    scroll_->SetRows(levels, rowHeight_ + kRowGap);
     // X, at the bottom, is in sight.
-    m_scroll->ScrollToEnd();
+    scroll_->ScrollToEnd();
     CreateKeypad({code::kRot, code::kOver, code::kDrop, code::kSwapXY});
 }
 
 void CStackView::LayoutContent(QSize logical) {
-    Place(m_scroll, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand - kBottomMargin)));
-    const int width = m_scroll->PaneWidth();
+    Place(scroll_, QRect(0, kTitleBand, logical.width(), std::max(0, logical.height() - kTitleBand - kBottomMargin)));
+    const int width = scroll_->PaneWidth();
     int y = 0;
     for (CDisplayPane* row : Rows()) {
-        Place(row, QRect(0, y, width, m_rowHeight));
-        y += m_rowHeight + kRowGap;
+        Place(row, QRect(0, y, width, rowHeight_));
+        y += rowHeight_ + kRowGap;
     }
 }
 

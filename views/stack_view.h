@@ -13,7 +13,7 @@ class CStackView : public CRegisterView {
     Q_OBJECT
 public:
     CStackView(QWidget* parent, qreal zoom, ViewKeyPath keys);
-    CScrollViewWnd* ScrollView() const { return m_scroll; }
+    CScrollViewWnd* ScrollView() const { return scroll_; }
 
 protected:
     void LayoutContent(QSize logical) override;
@@ -22,8 +22,8 @@ protected:
     CDisplayPane* InitialRow() const override { return Rows().back(); }
 
 private:
-    CScrollViewWnd* m_scroll;
-    int m_rowHeight = 0;
+    CScrollViewWnd* scroll_;
+    int rowHeight_ = 0;
 };
 
 }  // namespace tallix

@@ -30,22 +30,22 @@ public:
     CUserRegisterLine(QWidget* owner, int row) : CRegisterLine(owner, static_cast<uint32_t>(row), true, true) {}
     bool IsPressable() const override { return PrefixPending(); }
     void Address(uint32_t reg) {
-        m_index = reg;
+        index_ = reg;
         update();
     }
 };
 
 CUserRegistersView::CUserRegistersView(QWidget* parent, qreal zoom, ViewKeyPath keys)
-    : CRegisterView(parent, kCaption, zoom, std::move(keys)), m_closeAfterPrefix(PrefixPending()) {
-    for (int row = 0; row < kRowsPerPage; ++row) m_lines.push_back(new CUserRegisterLine(this, row));
+    : CRegisterView(parent, kCaption, zoom, std::move(keys)), closeAfterPrefix_(PrefixPending()) {
+    for (int row = 0; row < kRowsPerPage; ++row) lines_.push_back(new CUserRegisterLine(this, row));
     // Row 9 stands at the top.
     for (int row = kRowsPerPage - 1; row >= 0; --row) {
-        CUserRegisterLine* line = m_lines[static_cast<size_t>(row)];
+        CUserRegisterLine* line = lines_[static_cast<size_t>(row)];
         AddRow(line);
         // A tap without a waiting prefix does nothing.
         connect(line, &CDisplayPane::tapped, this, [this](int, int, uint32_t reg) { CompletePrefix(reg); });
     }
-    m_rowHeight = m_lines.front()->RowHeight();
+    rowHeight_ = lines_.front()->RowHeight();
     CreatePageToolbar();
     CreateKeypad({code::kStore, code::kRecall, code::kExchange, code::kSwapXY});
     SelectPage(StateView().UserRegisterPage());
@@ -66,7 +66,7 @@ void CUserRegistersView::CreatePageToolbar() {
         button->setFocusPolicy(Qt::NoFocus);
         group->addButton(button, page);
         BottomBar()->addWidget(button);
-        m_pageButtons << button;
+        pageButtons_ << button;
     }
     BottomBar()->addStretch(1);
     connect(group, &QButtonGroup::idClicked, this, &CUserRegistersView::SelectPage);
@@ -75,11 +75,11 @@ void CUserRegistersView::CreatePageToolbar() {
 void CUserRegistersView::SelectPage(int page) {
     if (page < 0) return;
     // Without the hundred registers only pages 0 and 1 exist.
-    m_page = std::min(page, PageCount() - 1);
-    RunAsCommand([this] { SetUserRegisterPage(m_page); });
-    m_pageButtons[m_page]->setChecked(true);
+    page_ = std::min(page, PageCount() - 1);
+    RunAsCommand([this] { SetUserRegisterPage(page_); });
+    pageButtons_[page_]->setChecked(true);
     for (int row = 0; row < kRowsPerPage; ++row) {
-        m_lines[static_cast<size_t>(row)]->Address(static_cast<uint32_t>(m_page * kRowsPerPage + row));
+        lines_[static_cast<size_t>(row)]->Address(static_cast<uint32_t>(page_ * kRowsPerPage + row));
     }
     Refresh(Rows());
 }
@@ -99,20 +99,20 @@ void CUserRegistersView::CompletePrefix(uint32_t reg) {
         ExecuteViewKey(digit(reg % 10));
     });
     Refresh(Rows());
-    if (m_closeAfterPrefix) accept();
+    if (closeAfterPrefix_) accept();
 }
 
 void CUserRegistersView::LayoutContent(QSize logical) {
     const int width = logical.width() - 2 * kSideMargin;
     for (int row = 0; row < kRowsPerPage; ++row) {
-        const int y = kTitleBand + (kRowsPerPage - 1 - row) * (m_rowHeight + kRowGap);
-        Place(m_lines[static_cast<size_t>(row)], QRect(kSideMargin, y, width, m_rowHeight));
+        const int y = kTitleBand + (kRowsPerPage - 1 - row) * (rowHeight_ + kRowGap);
+        Place(lines_[static_cast<size_t>(row)], QRect(kSideMargin, y, width, rowHeight_));
     }
 }
 
 void CUserRegistersView::AfterKey(FunctionCode) {
     // A keypad key ends the view's part in a prefix typed before it opened.
-    m_closeAfterPrefix = false;
+    closeAfterPrefix_ = false;
     Refresh(Rows());
 }
 
@@ -127,13 +127,13 @@ bool CUserRegistersView::RowChosen(CDisplayPane* row) {
 bool CUserRegistersView::MovePastEdge(int delta) {
     const bool up = delta < 0;
     PageKey(up ? +1 : -1);
-    m_lines[up ? 0 : kRowsPerPage - 1]->setFocus(Qt::OtherFocusReason);
+    lines_[up ? 0 : kRowsPerPage - 1]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 void CUserRegistersView::PageKey(int delta) {
     const int count = PageCount();
-    SelectPage((m_page + (delta > 0 ? 1 : count - 1)) % count);
+    SelectPage((page_ + (delta > 0 ? 1 : count - 1)) % count);
 }
 
 }  // namespace tallix

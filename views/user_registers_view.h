@@ -20,12 +20,12 @@ public:
 
     CUserRegistersView(QWidget* parent, qreal zoom, ViewKeyPath keys);
 
-    int Page() const { return m_page; }
+    int Page() const { return page_; }
     int PageCount() const;
     void SelectPage(int page);
     // Completes a waiting register prefix with the row's register.
     void CompletePrefix(uint32_t reg);
-    QToolButton* PageButton(int page) const { return m_pageButtons.value(page); }
+    QToolButton* PageButton(int page) const { return pageButtons_.value(page); }
 
 protected:
     void LayoutContent(QSize logical) override;
@@ -37,11 +37,11 @@ protected:
 private:
     void CreatePageToolbar();
 
-    int m_page = 0;
-    std::vector<CUserRegisterLine*> m_lines;  // by row number, 0 to 9
-    QList<QToolButton*> m_pageButtons;
-    bool m_closeAfterPrefix;
-    int m_rowHeight = 0;
+    int page_ = 0;
+    std::vector<CUserRegisterLine*> lines_;  // by row number, 0 to 9
+    QList<QToolButton*> pageButtons_;
+    bool closeAfterPrefix_;
+    int rowHeight_ = 0;
 };
 
 }  // namespace tallix

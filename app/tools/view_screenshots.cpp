@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     bool saved = true;
     for (const Picture& picture : kPictures) {
         picture.prepare(frame);
-        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), frame.viewKeyPath());
+        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), frame.KeyPathForViews());
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get())) return 1;
         QApplication::processEvents();

@@ -186,7 +186,7 @@ private slots:
     void init() {
         g_rememberedDate = {};
         g_rememberedTime = {};
-        CCustomizeKeyboardDialog::remembered() = {};
+        CCustomizeKeyboardDialog::LastChoices() = {};
         help_.anchors.clear();
         setUpTest();
     }

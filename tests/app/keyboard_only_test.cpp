@@ -98,7 +98,7 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
-        CCustomizeKeyboardDialog::remembered() = {};
+        CCustomizeKeyboardDialog::LastChoices() = {};
         help_.anchors.clear();
         setUpTest();
     }

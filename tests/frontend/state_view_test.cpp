@@ -99,7 +99,10 @@ TEST_F(StateViewTest, AStartsConfigurationIsBroughtIntoRangeAndSelectsItsInputMe
     Calculator calculator(host);
     uint16_t word = config1_field::kRpn;
     config1_field::kRpnStackSize.Set(word, 31);
-    calculator.StartRun({.recordTape = false, .config = {{1, word}}});
+    RunSetup setup;
+    setup.recordTape = false;
+    setup.config = {{1, word}};
+    calculator.StartRun(setup);
     Keys({2, c::kEnter, 3, c::kAdd});
     SetTapeRecording(true);
     const StateView state = calculator.State();

@@ -19,13 +19,13 @@ CCalcApp::CCalcApp(int& argc, char** argv) : QApplication(argc, argv) {
     // window to its entry and icon by it.
     setDesktopFileName("org.tallix.Tallix");
     auto* quitOnSignal = new UnixSignalQuit(this);
-    connect(quitOnSignal, &UnixSignalQuit::quitRequested, this, &CCalcApp::requestQuit);
-    connect(this, &QApplication::aboutToQuit, this, &CCalcApp::exitInstance);
+    connect(quitOnSignal, &UnixSignalQuit::QuitRequested, this, &CCalcApp::RequestQuit);
+    connect(this, &QApplication::aboutToQuit, this, &CCalcApp::ExitInstance);
 }
 
-CCalcApp::~CCalcApp() { exitInstance(); }
+CCalcApp::~CCalcApp() { ExitInstance(); }
 
-bool CCalcApp::initInstance() {
+bool CCalcApp::InitInstance() {
     StartedCalculator started = StartCalculator(DefaultStorePath());
     frame_ = std::move(started.frame);
     RunStartDialogs(*frame_, started);
@@ -34,12 +34,12 @@ bool CCalcApp::initInstance() {
 
 // A signal can arrive while the first-start dialog runs its own loop, before
 // the main loop exists; the flag lets main() end instead of starting it.
-void CCalcApp::requestQuit() {
+void CCalcApp::RequestQuit() {
     quitRequested_ = true;
     exit(0);
 }
 
-void CCalcApp::exitInstance() {
+void CCalcApp::ExitInstance() {
     if (ended_) return;
     ended_ = true;
     workLost_ = !EndCalculator(std::move(frame_));

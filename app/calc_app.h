@@ -16,15 +16,15 @@ public:
     CCalcApp(int& argc, char** argv);
     ~CCalcApp() override;
 
-    bool initInstance();
-    void exitInstance();
+    bool InitInstance();
+    void ExitInstance();
     // A signal asked the program to end before its event loop ran.
-    bool quitRequested() const { return quitRequested_; }
+    bool QuitRequested() const { return quitRequested_; }
     // The end of the run could not keep all of the work (said on standard error).
-    bool workLost() const { return workLost_; }
+    bool WorkLost() const { return workLost_; }
 
 private:
-    void requestQuit();
+    void RequestQuit();
 
     std::unique_ptr<CCalcFrame> frame_;
     bool ended_ = false;

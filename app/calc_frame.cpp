@@ -65,10 +65,10 @@ bool FitsIn(QSize window, QSize area) { return window.width() <= area.width() &&
 // chosen in a view reaches X without a key, so the display is repainted.
 template <int Form>
 void OpenRegisterView(CCalcFrame& frame) {
-    const auto view = MakeRegisterView(Form, &frame, frame.zoom(), frame.KeyPathForViews());
+    const auto view = MakeRegisterView(Form, &frame, frame.Zoom(), frame.KeyPathForViews());
     view->exec();
-    frame.display()->update();
-    frame.display()->AnnounceResult();
+    frame.Display()->update();
+    frame.Display()->AnnounceResult();
 }
 
 // The forms that exist, by form number. A form without a row keeps its
@@ -109,22 +109,22 @@ CCalcFrame::CCalcFrame(QWidget* parent)
     client_ = new QWidget(this);
     setCentralWidget(client_);
 
-    createMenus();
+    CreateMenus();
     SelectTheme(commands_.State().Theme());
     ApplyTheme(*CurrentTheme());
 
     display_ = new CMainDisplay(client_);
     display_->SetCompact(true);
-    connect(display_, &CDisplayPane::tapped, this,
+    connect(display_, &CDisplayPane::Tapped, this,
             [this](int clientWidth, int x, uint32_t) { commands_.DisplayTap(x, clientWidth); });
-    createPageSelector();
-    applyThemeToPanes();
+    CreatePageSelector();
+    ApplyThemeToPanes();
     // Also the shift plane that was active when the state was saved.
     commands_.ShowLoadedState();
-    updateEditActions();
+    UpdateEditActions();
     menuFont_ = menuBar()->font();
-    restoreWindowSettings();
-    watchStore();
+    RestoreWindowSettings();
+    WatchStore();
     // Typed keys belong to the calculator: the frame holds the keyboard focus
     // and none of its children takes it, so it comes back to the frame after
     // every menu, message box and dialog.
@@ -135,7 +135,7 @@ CCalcFrame::CCalcFrame(QWidget* parent)
 
 CCalcFrame::~CCalcFrame() = default;
 
-std::vector<CKeyboardWnd*> CCalcFrame::keypads() const {
+std::vector<CKeyboardWnd*> CCalcFrame::Keypads() const {
     std::vector<CKeyboardWnd*> made;
     for (CKeyboardWnd* keypad : {static_cast<CKeyboardWnd*>(advanced_), static_cast<CKeyboardWnd*>(basic_)}) {
         if (keypad) made.push_back(keypad);
@@ -145,36 +145,36 @@ std::vector<CKeyboardWnd*> CCalcFrame::keypads() const {
 
 // Each view's keypad is made when the view is first shown: a start builds
 // only the one it paints.
-CAdvancedKeypad* CCalcFrame::madeAdvancedKeypad() {
-    if (!advanced_) adoptKeypad(advanced_ = new CAdvancedKeypad(client_));
+CAdvancedKeypad* CCalcFrame::MadeAdvancedKeypad() {
+    if (!advanced_) AdoptKeypad(advanced_ = new CAdvancedKeypad(client_));
     return advanced_;
 }
 
-CBasicKeypad* CCalcFrame::madeBasicKeypad() {
-    if (!basic_) adoptKeypad(basic_ = new CBasicKeypad(client_));
+CBasicKeypad* CCalcFrame::MadeBasicKeypad() {
+    if (!basic_) AdoptKeypad(basic_ = new CBasicKeypad(client_));
     return basic_;
 }
 
-void CCalcFrame::adoptKeypad(CKeyboardWnd* keypad) {
+void CCalcFrame::AdoptKeypad(CKeyboardWnd* keypad) {
     keypad->hide();
     keypad->SetZoom(zoom_);
-    connect(keypad, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
+    connect(keypad, &CKeyboardWnd::KeyPressed, this, [this](int code, CKeyboardWnd*) { commands_.KeypadKey(code); });
 }
 
 ViewKeyPath CCalcFrame::KeyPathForViews() {
     return {[this](FunctionCode code) {
                 bool accepted = false;
-                showingReadsInViews([&] { accepted = commands_.FormKey(code); });
+                ShowingReadsInViews([&] { accepted = commands_.FormKey(code); });
                 return accepted;
             },
-            [this](const std::function<void()>& change) { showingReadsInViews([&] { commands_.RunCommand(change); }); }};
+            [this](const std::function<void()>& change) { ShowingReadsInViews([&] { commands_.RunCommand(change); }); }};
 }
 
-void CCalcFrame::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
+void CCalcFrame::SetMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
 
 // ---- menus and page selector ------------------------------------------------
 
-void CCalcFrame::createMenus() {
+void CCalcFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu("&View");
     auto* views = new QActionGroup(this);
     basicAction_ = view->addAction("&Basic", this, [this] { commands_.ShowBasicView(); });
@@ -198,18 +198,18 @@ void CCalcFrame::createMenus() {
     }
     view->addSeparator();
     tapeAction_ = view->addAction("Ta&pe", QKeySequence(Qt::CTRL | Qt::Key_T), this,
-                                  [this](bool shown) { showTape(shown, true); });
+                                  [this](bool shown) { ShowTape(shown, true); });
     tapeAction_->setCheckable(true);
-    view->addAction("Sa&ve Tape As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &CCalcFrame::saveTape);
-    view->addAction("P&rint Tape...", QKeySequence(Qt::CTRL | Qt::Key_P), this, &CCalcFrame::printTape);
+    view->addAction("Sa&ve Tape As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, &CCalcFrame::SaveTape);
+    view->addAction("P&rint Tape...", QKeySequence(Qt::CTRL | Qt::Key_P), this, &CCalcFrame::PrintTape);
     view->addSeparator();
     // Ctrl+= as well: on most keyboards "+" needs the shift key.
-    view->addAction("&Zoom In", this, [this] { zoomWindow(zoom_ + kZoomStep); })
+    view->addAction("&Zoom In", this, [this] { ZoomWindow(zoom_ + kZoomStep); })
         ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    view->addAction("Zoom &Out", QKeySequence::ZoomOut, this, [this] { zoomWindow(zoom_ - kZoomStep); });
-    view->addAction("Actua&l Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { zoomWindow(kMinZoom); });
+    view->addAction("Zoom &Out", QKeySequence::ZoomOut, this, [this] { ZoomWindow(zoom_ - kZoomStep); });
+    view->addAction("Actua&l Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { ZoomWindow(kMinZoom); });
     view->addSeparator();
-    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { quitUnlessKeysWait(); });
+    view->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { QuitUnlessKeysWait(); });
 
     // The Edit shortcuts are the hardware keys' own, one sequence each.
     QMenu* edit = menuBar()->addMenu("&Edit");
@@ -219,7 +219,7 @@ void CCalcFrame::createMenus() {
     edit->addAction("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { commands_.Cut(); });
     edit->addAction("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { commands_.Copy(); });
     edit->addAction("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { commands_.Paste(); });
-    connect(edit, &QMenu::aboutToShow, this, &CCalcFrame::updateEditActions);
+    connect(edit, &QMenu::aboutToShow, this, &CCalcFrame::UpdateEditActions);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->addAction("&Preferences...", this, [this] { commands_.OpenForm(form::kPreferences); })
@@ -229,30 +229,30 @@ void CCalcFrame::createMenus() {
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&User Guide", QKeySequence(Qt::Key_F1), this, [] { OpenHelpAt(help_anchor::kContents); });
-    help->addAction("&About Tallix...", this, &CCalcFrame::openAbout);
+    help->addAction("&About Tallix...", this, &CCalcFrame::OpenAbout);
 }
 
-void CCalcFrame::updateEditActions() {
+void CCalcFrame::UpdateEditActions() {
     undoAction_->setEnabled(commands_.State().CanUndo());
     redoAction_->setEnabled(commands_.State().CanRedo());
 }
 
-void CCalcFrame::createPageSelector() {
+void CCalcFrame::CreatePageSelector() {
     pageList_ = new CPageList(this);
     connect(pageList_, &QComboBox::activated, this, [this](int page) { commands_.SelectPage(page); });
     menuBar()->setCornerWidget(pageList_);
 }
 
 // The toolbar exists only once "Quick Switch" asks for it.
-void CCalcFrame::createPageToolbar() {
+void CCalcFrame::CreatePageToolbar() {
     pageToolbar_ = new CPageToolbar(client_, [this](int page) { commands_.SelectPage(page); });
     pageToolbar_->SetZoom(zoom_);
 }
 
-void CCalcFrame::updatePageSelector() {
+void CCalcFrame::UpdatePageSelector() {
     const StateView state = commands_.State();
     const bool advanced = state.AdvancedView();
-    if (state.QuickSwitch() && !pageToolbar_) createPageToolbar();
+    if (state.QuickSwitch() && !pageToolbar_) CreatePageToolbar();
     pageList_->setVisible(advanced && !state.QuickSwitch());
     const int page = state.KeyboardPage() < StateView::PageCount() ? state.KeyboardPage() : 0;
     pageList_->setCurrentIndex(page);
@@ -265,12 +265,12 @@ void CCalcFrame::updatePageSelector() {
 // ---- FrameHost ------------------------------------------------------------------
 
 void CCalcFrame::ShowMessage(const FrameMessage& message) {
-    boxes_->inform(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
+    boxes_->Inform(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
                    QString::fromUtf8(message.text.data(), static_cast<int>(message.text.size())), message.icon);
 }
 
 bool CCalcFrame::Confirm(std::string_view title, std::string_view text) {
-    return boxes_->confirm(this, QString::fromUtf8(title.data(), static_cast<int>(title.size())),
+    return boxes_->Confirm(this, QString::fromUtf8(title.data(), static_cast<int>(title.size())),
                            QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
@@ -282,7 +282,7 @@ void CCalcFrame::RepaintDisplay(bool) {
     if (tape_) tape_->Refresh();
     display_->update();
     display_->AnnounceResult();
-    updateEditActions();
+    UpdateEditActions();
 }
 
 // The repaints that update() asked for wait in the event queue as update
@@ -300,21 +300,21 @@ void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
 
 void CCalcFrame::ShowPage(int page) {
     if (advanced_) advanced_->SetPage(page);
-    updatePageSelector();
+    UpdatePageSelector();
     display_->AnnounceResult();
 }
 
 void CCalcFrame::ShowView(View view) {
     if (currentKeypad_) currentKeypad_->hide();
-    currentKeypad_ = view == View::Basic ? static_cast<CKeyboardWnd*>(madeBasicKeypad())
-                                         : static_cast<CKeyboardWnd*>(madeAdvancedKeypad());
+    currentKeypad_ = view == View::Basic ? static_cast<CKeyboardWnd*>(MadeBasicKeypad())
+                                         : static_cast<CKeyboardWnd*>(MadeAdvancedKeypad());
     currentKeypad_->show();
     basicAction_->setChecked(view == View::Basic);
     advancedAction_->setChecked(view != View::Basic);
-    applyThemeToPanes();
-    updatePageSelector();
-    updateMinimumSize();
-    layoutPanes();
+    ApplyThemeToPanes();
+    UpdatePageSelector();
+    UpdateMinimumSize();
+    LayoutPanes();
     display_->AnnounceResult();
 }
 
@@ -331,7 +331,7 @@ bool CCalcFrame::OfferForm(const FrameMessage& message, int form) {
         ShowMessage(message);
         return false;
     }
-    return boxes_->offer(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
+    return boxes_->Offer(this, QString::fromUtf8(message.title.data(), static_cast<int>(message.title.size())),
                          QString::fromUtf8(message.text.data(), static_cast<int>(message.text.size())), message.icon,
                          QString::fromUtf8(opener->command));
 }
@@ -408,13 +408,13 @@ void CCalcFrame::SetClipboardText(const std::string& text) {
 
 // ---- panes ------------------------------------------------------------------------
 
-void CCalcFrame::applyThemeToPanes() {
+void CCalcFrame::ApplyThemeToPanes() {
     const StateView state = commands_.State();
     const bool comma = state.CommaRadix();
     display_->ApplySettings(CurrentTheme());
     display_->SetCommaRadix(comma);
     display_->SetClearType(state.ClearType());
-    for (CKeyboardWnd* keypad : keypads()) {
+    for (CKeyboardWnd* keypad : Keypads()) {
         keypad->ApplyTheme(CurrentTheme());
         keypad->SetCommaRadix(comma);
         keypad->SetInputMethod(state.Rpn(), state.Precedence());
@@ -422,15 +422,15 @@ void CCalcFrame::applyThemeToPanes() {
     if (advanced_) advanced_->SetPage(state.KeyboardPage());
 }
 
-void CCalcFrame::refreshAfterSettings() {
+void CCalcFrame::RefreshAfterSettings() {
     const bool hadShiftedLabels = advanced_ && advanced_->isVisible() && advanced_->LabelBand() > 0;
     SelectTheme(commands_.State().Theme());
     ApplyTheme(*CurrentTheme());
-    applyThemeToPanes();
-    updatePageSelector();
-    updateMinimumSize();
-    layoutPanes();
-    if (hadShiftedLabels) keepShiftedLabels();
+    ApplyThemeToPanes();
+    UpdatePageSelector();
+    UpdateMinimumSize();
+    LayoutPanes();
+    if (hadShiftedLabels) KeepShiftedLabels();
     commands_.RefreshKeypadForSettings();
     RepaintDisplay(commands_.State().ShowMode());
 }
@@ -439,22 +439,22 @@ void CCalcFrame::refreshAfterSettings() {
 // their room from the keys, which would lose their shifted labels: the window
 // grows until the keys have them again, as at a first start, as far as the
 // screen allows.
-void CCalcFrame::keepShiftedLabels() {
+void CCalcFrame::KeepShiftedLabels() {
     if (advanced_->LabelBand() > 0 || isMaximized() || isFullScreen()) return;
-    const QSize logical = firstLogicalClientSize();
+    const QSize logical = FirstLogicalClientSize();
     const QSize needed(static_cast<int>(std::ceil(logical.width() * zoom_)),
                        static_cast<int>(std::ceil(logical.height() * zoom_)));
-    const QSize around = windowSizeFor(QSize(0, 0));
-    const QSize client = client_->size().expandedTo(needed).boundedTo(availableArea().size() - around);
+    const QSize around = WindowSizeFor(QSize(0, 0));
+    const QSize client = client_->size().expandedTo(needed).boundedTo(AvailableArea().size() - around);
     if (client == client_->size()) return;
-    const int tape = tapeExtent();
-    resize(client + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tape));
-    if (tape > 0) resizeTape(tape);
+    const int tape = TapeExtent();
+    resize(client + QSize(0, menuBar()->sizeHint().height()) + TapeRoom(tape));
+    if (tape > 0) ResizeTape(tape);
 }
 
-void CCalcFrame::openPreferences() { commands_.OpenForm(form::kPreferences); }
+void CCalcFrame::OpenPreferences() { commands_.OpenForm(form::kPreferences); }
 
-void CCalcFrame::layoutPanes() {
+void CCalcFrame::LayoutPanes() {
     const int width = client_->width();
     display_->resize(width, display_->height());
     const int displayHeight = display_->sizeHint().height();
@@ -463,23 +463,23 @@ void CCalcFrame::layoutPanes() {
     // reaches one pixel past the client area on each side.
     const int toolbarHeight = pageToolbar_ && !pageToolbar_->isHidden() ? pageToolbar_->BarHeight() : 0;
     const int keypadHeight = std::max(0, client_->height() - displayHeight - toolbarHeight);
-    for (CKeyboardWnd* keypad : keypads()) keypad->setGeometry(0, displayHeight, width, keypadHeight);
+    for (CKeyboardWnd* keypad : Keypads()) keypad->setGeometry(0, displayHeight, width, keypadHeight);
     if (toolbarHeight > 0) pageToolbar_->setGeometry(-1, displayHeight + keypadHeight, width + 2, toolbarHeight);
 }
 
-void CCalcFrame::setZoom(double zoom) {
+void CCalcFrame::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     display_->SetZoom(zoom_);
-    for (CKeyboardWnd* keypad : keypads()) keypad->SetZoom(zoom_);
+    for (CKeyboardWnd* keypad : Keypads()) keypad->SetZoom(zoom_);
     if (pageToolbar_) pageToolbar_->SetZoom(zoom_);
-    scaleMenus();
-    updateMinimumSize();
-    layoutPanes();
+    ScaleMenus();
+    UpdateMinimumSize();
+    LayoutPanes();
 }
 
 // The menu bar, its menus and the page list grow with the calculator. The
 // menus are windows of their own and do not take the bar's font by themselves.
-void CCalcFrame::scaleMenus() {
+void CCalcFrame::ScaleMenus() {
     QFont font = menuFont_;
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(menuFont_.pointSizeF() * zoom_);
@@ -492,7 +492,7 @@ void CCalcFrame::scaleMenus() {
 
 // Room for both views' keypads, also for one not made yet, so that a switch
 // of view keeps the window's size.
-QSize CCalcFrame::minimumLogicalClientSize() const {
+QSize CCalcFrame::MinimumLogicalClientSize() const {
     const QSize keypads = (advanced_ ? advanced_->MinimumLogicalSize() : CAdvancedKeypad::MinimumLogicalSizeInTheme())
                               .expandedTo(basic_ ? basic_->MinimumLogicalSize() : CBasicKeypad::MinimumLogicalSizeInTheme());
     const int toolbar = commands_.State().QuickSwitch() ? CPageToolbar::kBarHeight : 0;
@@ -500,8 +500,8 @@ QSize CCalcFrame::minimumLogicalClientSize() const {
 }
 
 // Every key keeps room for its label, and the menu bar for its menus and the page list.
-void CCalcFrame::updateMinimumSize() {
-    const QSize logical = minimumLogicalClientSize();
+void CCalcFrame::UpdateMinimumSize() {
+    const QSize logical = MinimumLogicalClientSize();
     const int width = static_cast<int>(std::ceil(logical.width() * zoom_));
     client_->setMinimumSize(std::max(width, menuBar()->sizeHint().width()),
                             static_cast<int>(std::ceil(logical.height() * zoom_)));
@@ -510,48 +510,48 @@ void CCalcFrame::updateMinimumSize() {
     layout()->activate();
 }
 
-QRect CCalcFrame::availableArea() const {
+QRect CCalcFrame::AvailableArea() const {
     const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
     return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // The window around a client area: the frame's decoration, the menu bar and the tape when shown.
-QSize CCalcFrame::windowSizeFor(QSize client) const {
+QSize CCalcFrame::WindowSizeFor(QSize client) const {
     const QSize decoration = frameGeometry().size() - size();
-    return client + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tapeExtent()) + decoration;
+    return client + QSize(0, menuBar()->sizeHint().height()) + TapeRoom(TapeExtent()) + decoration;
 }
 
 // The zoom commands scale the whole calculator: the window grows or shrinks
 // with it and keeps its proportions, unless it fills the screen. A zoom at
 // which the window would not fit the screen's free area is skipped for the
 // largest step that fits.
-void CCalcFrame::zoomWindow(double zoom) {
+void CCalcFrame::ZoomWindow(double zoom) {
     const double before = zoom_;
     const QSize client = client_->size();
     auto scaled = [&](double z) {
         return QSize(static_cast<int>(std::lround(client.width() * z / before)),
                      static_cast<int>(std::lround(client.height() * z / before)));
     };
-    const QSize area = availableArea().size();
+    const QSize area = AvailableArea().size();
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    while (zoom > before && !FitsIn(windowSizeFor(scaled(zoom)), area)) zoom -= kZoomStep;
+    while (zoom > before && !FitsIn(WindowSizeFor(scaled(zoom)), area)) zoom -= kZoomStep;
     if (zoom == before) return;
     // The tape keeps its size: the window's new minimum may squeeze it for a moment.
-    const int tape = tapeExtent();
-    setZoom(zoom);
-    if (!isMaximized() && !isFullScreen()) resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + tapeRoom(tape));
-    if (tape > 0) resizeTape(tape);
+    const int tape = TapeExtent();
+    SetZoom(zoom);
+    if (!isMaximized() && !isFullScreen()) resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + TapeRoom(tape));
+    if (tape > 0) ResizeTape(tape);
 }
 
 void CCalcFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    placeTape();
-    layoutPanes();
+    PlaceTape();
+    LayoutPanes();
 }
 
 // The panes follow the client area also when the tape's edge is dragged.
 bool CCalcFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize) layoutPanes();
+    if (watched == client_ && event->type() == QEvent::Resize) LayoutPanes();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -559,26 +559,26 @@ bool CCalcFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // Made when it is first shown: a list view and its style cost a start-up
 // that most sessions do not need.
-void CCalcFrame::createTapePanel() {
+void CCalcFrame::CreateTapePanel() {
     tape_ = new CTapePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, tape_);
     tape_->hide();
     client_->installEventFilter(this);
-    connect(tape_, &CTapePanel::recallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
+    connect(tape_, &CTapePanel::RecallRequested, this, [this](int line) { commands_.RecallFromTape(line); });
     // Escape in the panel gives the keys back to the calculator.
-    connect(tape_, &CTapePanel::leaveRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
-    connect(tape_, &CTapePanel::clearRequested, this, [this] { commands_.ClearTapeCommand(); });
-    connect(tape_, &CTapePanel::saveRequested, this, &CCalcFrame::saveTape);
-    connect(tape_, &CTapePanel::printRequested, this, &CCalcFrame::printTape);
+    connect(tape_, &CTapePanel::LeaveRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(tape_, &CTapePanel::ClearRequested, this, [this] { commands_.ClearTapeCommand(); });
+    connect(tape_, &CTapePanel::SaveRequested, this, &CCalcFrame::SaveTape);
+    connect(tape_, &CTapePanel::PrintRequested, this, &CCalcFrame::PrintTape);
 }
 
-void CCalcFrame::saveTape() { SaveTapeAs(this, *boxes_); }
+void CCalcFrame::SaveTape() { SaveTapeAs(this, *boxes_); }
 
-void CCalcFrame::printTape() { PreviewTapePrint(this); }
+void CCalcFrame::PrintTape() { PreviewTapePrint(this); }
 
-void CCalcFrame::showTape(bool shown, bool resizeWindow) {
+void CCalcFrame::ShowTape(bool shown, bool resizeWindow) {
     tapeAction_->setChecked(shown);
-    if (shown && !tape_) createTapePanel();
+    if (shown && !tape_) CreateTapePanel();
     if (shown == (tape_ && tape_->isVisible())) return;
     const bool fills = isMaximized() || isFullScreen();
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
@@ -588,10 +588,10 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
         // the growth is counted from the width before.
         const int before = this->width();
         tape_->show();
-        if (resizeWindow && !fills) resize(QSize(before, height()) + tapeRoom(panelWidth));
-        resizeTape(panelWidth);
+        if (resizeWindow && !fills) resize(QSize(before, height()) + TapeRoom(panelWidth));
+        ResizeTape(panelWidth);
     } else {
-        const bool beside = tapeBeside();
+        const bool beside = TapeBeside();
         if (beside) QSettings().setValue("tape/width", tape_->width());
         const int clientWidth = client_->width();
         tape_->hide();
@@ -603,22 +603,22 @@ void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     }
 }
 
-bool CCalcFrame::tapeBeside() const { return !tape_ || dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
+bool CCalcFrame::TapeBeside() const { return !tape_ || dockWidgetArea(tape_) == Qt::RightDockWidgetArea; }
 
-int CCalcFrame::tapeExtent() const {
+int CCalcFrame::TapeExtent() const {
     if (!tape_ || !tape_->isVisible()) return 0;
-    return tapeBeside() ? tape_->width() : tape_->height();
+    return TapeBeside() ? tape_->width() : tape_->height();
 }
 
-QSize CCalcFrame::tapeRoom(int extent) const {
+QSize CCalcFrame::TapeRoom(int extent) const {
     if (extent <= 0) return {0, 0};
     const int room = extent + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    return tapeBeside() ? QSize(room, 0) : QSize(0, room);
+    return TapeBeside() ? QSize(room, 0) : QSize(0, room);
 }
 
-void CCalcFrame::resizeTape(int extent) { resizeDocks({tape_}, {extent}, tapeBeside() ? Qt::Horizontal : Qt::Vertical); }
+void CCalcFrame::ResizeTape(int extent) { resizeDocks({tape_}, {extent}, TapeBeside() ? Qt::Horizontal : Qt::Vertical); }
 
-void CCalcFrame::placeTape() {
+void CCalcFrame::PlaceTape() {
     if (!tape_ || !tape_->isVisible()) return;
     const Qt::DockWidgetArea area = height() > width() ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
     if (dockWidgetArea(tape_) == area) return;
@@ -654,17 +654,17 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
 // Another window or a tallix-cli run on the same store shows here as soon as
 // it commits, even while nobody types, and in an open register view; while
 // nothing is written, nothing wakes the window.
-void CCalcFrame::watchStore() {
+void CCalcFrame::WatchStore() {
     auto* watcher = new StoreWatcher(StoreFilesToWatch(), this);
-    connect(watcher, &StoreWatcher::changed, this, [this] { showingReadsInViews([this] { commands_.CatchUp(); }); });
+    connect(watcher, &StoreWatcher::Changed, this, [this] { ShowingReadsInViews([this] { commands_.CatchUp(); }); });
     storeRetry_ = new QTimer(this);
     storeRetry_->setInterval(kStoreRetryIntervalMs);
-    connect(storeRetry_, &QTimer::timeout, this, &CCalcFrame::retryWaitingKeys);
+    connect(storeRetry_, &QTimer::timeout, this, &CCalcFrame::RetryWaitingKeys);
 }
 
 // Keys that wait for the store are not dropped without asking: the end of
 // the run waits for the store a while longer, and what it cannot run is lost.
-void CCalcFrame::quitUnlessKeysWait() {
+void CCalcFrame::QuitUnlessKeysWait() {
     commands_.ApplyPendingKeys();
     if (const size_t waiting = commands_.PendingKeys(); waiting > 0) {
         const QString text =
@@ -673,82 +673,82 @@ void CCalcFrame::quitUnlessKeysWait() {
                 .arg(waiting == 1 ? QString("1 key") : QString("%1 keys").arg(waiting))
                 .arg(waiting == 1 ? "waits" : "wait")
                 .arg(StoreBusyTimeoutSeconds());
-        if (!boxes_->confirm(this, "Keys Waiting for the Store", text)) return;
+        if (!boxes_->Confirm(this, "Keys Waiting for the Store", text)) return;
     }
     QCoreApplication::quit();
 }
 
-void CCalcFrame::retryWaitingKeys() {
+void CCalcFrame::RetryWaitingKeys() {
     int applied = 0;
-    showingReadsInViews([&] { applied = commands_.ApplyPendingKeys(); });
+    ShowingReadsInViews([&] { applied = commands_.ApplyPendingKeys(); });
     if (applied == 0) return;
     // The keys that waited may have been a view's own.
-    showRecordsInViews();
+    ShowRecordsInViews();
     display_->AnnounceResult();
 }
 
 // The panes follow another program's state by themselves; an open view shows
 // it in all its rows, not only in those a key of its own changed.
-void CCalcFrame::showingReadsInViews(const std::function<void()>& call) {
+void CCalcFrame::ShowingReadsInViews(const std::function<void()>& call) {
     const int read = commands_.StatesRead();
     call();
-    if (commands_.StatesRead() != read) showRecordsInViews();
+    if (commands_.StatesRead() != read) ShowRecordsInViews();
 }
 
-void CCalcFrame::showRecordsInViews() {
+void CCalcFrame::ShowRecordsInViews() {
     for (CRegisterView* view : findChildren<CRegisterView*>()) {
         if (view->isVisible()) view->ShowReloadedRecords();
     }
 }
 
-void CCalcFrame::openAbout() {
+void CCalcFrame::OpenAbout() {
     CAboutDialog about(this);
     about.exec();
 }
 
-void CCalcFrame::restoreWindowSettings() {
+void CCalcFrame::RestoreWindowSettings() {
     QSettings settings;
     const double zoom = settings.value("window/zoom", 0.0).toDouble();
     if (zoom > 0 && restoreGeometry(settings.value("window/geometry").toByteArray())) {
-        setZoom(zoom);
+        SetZoom(zoom);
         // A window kept from a larger screen comes back at a zoom that fits this one.
-        while (zoom_ > kMinZoom && !FitsIn(windowSizeFor(client_->size()), availableArea().size())) {
-            zoomWindow(zoom_ - kZoomStep);
+        while (zoom_ > kMinZoom && !FitsIn(WindowSizeFor(client_->size()), AvailableArea().size())) {
+            ZoomWindow(zoom_ - kZoomStep);
         }
         // The kept geometry already has room for the panel.
-        showTape(settings.value("tape/visible", false).toBool(), false);
+        ShowTape(settings.value("tape/visible", false).toBool(), false);
         return;
     }
-    chooseFirstSize();
+    ChooseFirstSize();
 }
 
 // A first start: a zoom of about a third of the screen's height, and a size
 // at which the keys show their shifted labels, since on a desktop they are
 // how a user learns the keypad. Where that does not fit the screen, the
 // largest zoom that fits, at the handheld's size when even 100 % is too large.
-void CCalcFrame::chooseFirstSize() {
-    const QSize logical = firstLogicalClientSize();
-    const QSize area = availableArea().size();
+void CCalcFrame::ChooseFirstSize() {
+    const QSize logical = FirstLogicalClientSize();
+    const QSize area = AvailableArea().size();
     double zoom = std::floor(area.height() / 3.0 / kLogicalClientHeight / kZoomStep) * kZoomStep;
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     auto client = [&](QSize size, double z) {
         return QSize(static_cast<int>(std::ceil(size.width() * z)), static_cast<int>(std::ceil(size.height() * z)));
     };
-    auto fits = [&](QSize size, double z) { return FitsIn(windowSizeFor(client(size, z)), area); };
+    auto fits = [&](QSize size, double z) { return FitsIn(WindowSizeFor(client(size, z)), area); };
     while (zoom > kMinZoom && !fits(logical, zoom)) zoom -= kZoomStep;
     const QSize chosen = fits(logical, zoom) ? logical : QSize(kLogicalClientWidth, kLogicalClientHeight);
-    setZoom(zoom);
+    SetZoom(zoom);
     resize(client(chosen, zoom_).expandedTo(client_->minimumSize()) + QSize(0, menuBar()->sizeHint().height()));
 }
 
 // The smallest size, from the handheld's upwards, at which the Advanced
 // keypad draws the band of shifted labels; width and height are found apart
 // since the band asks for each on its own.
-QSize CCalcFrame::firstLogicalClientSize() {
-    const QSize least = minimumLogicalClientSize().expandedTo(QSize(kLogicalClientWidth, kLogicalClientHeight));
+QSize CCalcFrame::FirstLogicalClientSize() {
+    const QSize least = MinimumLogicalClientSize().expandedTo(QSize(kLogicalClientWidth, kLogicalClientHeight));
     const int display = display_->LogicalHeight();
     constexpr int kLargest = 4 * kLogicalClientHeight;
-    const CAdvancedKeypad& advanced = *madeAdvancedKeypad();
+    const CAdvancedKeypad& advanced = *MadeAdvancedKeypad();
     auto band = [&](int width, int height) { return advanced.LabelBandAt(QSize(width, height - display)) > 0; };
     int width = least.width();
     while (width < kLargest && !band(width, kLargest)) ++width;
@@ -758,7 +758,7 @@ QSize CCalcFrame::firstLogicalClientSize() {
     return QSize(width, height);
 }
 
-void CCalcFrame::saveWindowSettings() {
+void CCalcFrame::SaveWindowSettings() {
     QSettings settings;
     settings.setValue("window/geometry", saveGeometry());
     settings.setValue("window/zoom", zoom_);
@@ -766,7 +766,7 @@ void CCalcFrame::saveWindowSettings() {
     // settings are written, and a closed window's panel is not visible.
     const bool tapeShown = tape_ && tape_->isVisibleTo(this);
     settings.setValue("tape/visible", tapeShown);
-    if (tapeShown && tapeBeside()) {
+    if (tapeShown && TapeBeside()) {
         settings.setValue("tape/width", tape_->width());
     }
 }

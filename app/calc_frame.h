@@ -34,35 +34,35 @@ public:
     explicit CCalcFrame(QWidget* parent = nullptr);
     ~CCalcFrame() override;
 
-    QWidget* formOwner() override { return this; }
-    Calculator& commands() override { return commands_; }
+    QWidget* FormOwner() override { return this; }
+    Calculator& Commands() override { return commands_; }
     // How an open register view runs its keys and its own changes: each is
     // a command of its own, since an open form does not hold the store.
     ViewKeyPath KeyPathForViews();
-    CMainDisplay* display() const { return display_; }
-    CKeyboardWnd* currentKeypad() const { return currentKeypad_; }
+    CMainDisplay* Display() const { return display_; }
+    CKeyboardWnd* CurrentKeypad() const { return currentKeypad_; }
     // Each made when its view is first shown; null before.
-    CAdvancedKeypad* advancedKeypad() const override { return advanced_; }
-    CBasicKeypad* basicKeypad() const { return basic_; }
-    CTapePanel* tapePanel() const { return tape_; }
-    QAction* tapeAction() const { return tapeAction_; }
+    CAdvancedKeypad* AdvancedKeypad() const override { return advanced_; }
+    CBasicKeypad* BasicKeypad() const { return basic_; }
+    CTapePanel* TapePanel() const { return tape_; }
+    QAction* TapeAction() const { return tapeAction_; }
     // The line below the keypad that says how many keys wait for the store;
     // hidden while none wait.
-    QLabel* storeWaitLine() const { return storeWait_; }
+    QLabel* StoreWaitLine() const { return storeWait_; }
 
     // Message boxes go through here, so tests can answer them.
-    void setMessageBoxes(MessageBoxes* boxes);
+    void SetMessageBoxes(MessageBoxes* boxes);
 
-    void openPreferences();
+    void OpenPreferences();
     // Applies the configuration words to the panes again (after a dialog changed them).
-    void refreshAfterSettings() override;
-    void saveWindowSettings();
+    void RefreshAfterSettings() override;
+    void SaveWindowSettings();
 
-    double zoom() const override { return zoom_; }
+    double Zoom() const override { return zoom_; }
     // Scales the panes within the window as it is.
-    void setZoom(double zoom);
+    void SetZoom(double zoom);
     // Scales the panes and the window with them (the zoom commands).
-    void zoomWindow(double zoom);
+    void ZoomWindow(double zoom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,49 +92,49 @@ private:
     void SetClipboardText(const std::string& text) override;
 
     // The keypads made so far.
-    std::vector<CKeyboardWnd*> keypads() const;
-    CAdvancedKeypad* madeAdvancedKeypad();
-    CBasicKeypad* madeBasicKeypad();
-    void adoptKeypad(CKeyboardWnd* keypad);
-    void createMenus();
-    void createPageSelector();
-    void createPageToolbar();
-    void updatePageSelector();
-    void applyThemeToPanes();
-    void layoutPanes();
-    void keepShiftedLabels();
-    void updateEditActions();
-    void openAbout();
-    void restoreWindowSettings();
-    void createTapePanel();
-    void saveTape();
-    void printTape();
+    std::vector<CKeyboardWnd*> Keypads() const;
+    CAdvancedKeypad* MadeAdvancedKeypad();
+    CBasicKeypad* MadeBasicKeypad();
+    void AdoptKeypad(CKeyboardWnd* keypad);
+    void CreateMenus();
+    void CreatePageSelector();
+    void CreatePageToolbar();
+    void UpdatePageSelector();
+    void ApplyThemeToPanes();
+    void LayoutPanes();
+    void KeepShiftedLabels();
+    void UpdateEditActions();
+    void OpenAbout();
+    void RestoreWindowSettings();
+    void CreateTapePanel();
+    void SaveTape();
+    void PrintTape();
     // Shows or hides the tape; a user's toggle grows or shrinks the window
     // by the panel rather than squeezing the keypad.
-    void showTape(bool shown, bool resizeWindow);
+    void ShowTape(bool shown, bool resizeWindow);
     // Beside the keypad, or below it when the window is taller than wide.
-    void placeTape();
-    bool tapeBeside() const;
+    void PlaceTape();
+    bool TapeBeside() const;
     // The shown panel's width beside the keypad or height below it; 0 when hidden.
-    int tapeExtent() const;
+    int TapeExtent() const;
     // The window's room for a panel of that extent, with its separator.
-    QSize tapeRoom(int extent) const;
-    void resizeTape(int extent);
-    void chooseFirstSize();
-    QSize firstLogicalClientSize();
-    QSize minimumLogicalClientSize() const;
-    void updateMinimumSize();
-    void scaleMenus();
-    QRect availableArea() const;
-    QSize windowSizeFor(QSize client) const;
-    void watchStore();
+    QSize TapeRoom(int extent) const;
+    void ResizeTape(int extent);
+    void ChooseFirstSize();
+    QSize FirstLogicalClientSize();
+    QSize MinimumLogicalClientSize() const;
+    void UpdateMinimumSize();
+    void ScaleMenus();
+    QRect AvailableArea() const;
+    QSize WindowSizeFor(QSize client) const;
+    void WatchStore();
     // Runs a call of the calculator; when it read another program's state,
     // the open register views show it.
-    void showingReadsInViews(const std::function<void()>& call);
-    void showRecordsInViews();
-    void quitUnlessKeysWait();
+    void ShowingReadsInViews(const std::function<void()>& call);
+    void ShowRecordsInViews();
+    void QuitUnlessKeysWait();
     // While commands wait for the store: tries it again, often.
-    void retryWaitingKeys();
+    void RetryWaitingKeys();
 
     Calculator commands_;
     std::unique_ptr<MessageBoxes> ownBoxes_;

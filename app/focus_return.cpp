@@ -31,7 +31,7 @@ public:
             if (focused && focused->isVisible()) {
                 returning_ = false;
             } else if (focused || returning_) {
-                takeKeyboard();
+                TakeKeyboard();
             }
         });
     }
@@ -47,14 +47,14 @@ public:
             if (focused && focused->isVisible()) {
                 returning_ = false;
             } else {
-                takeKeyboard();
+                TakeKeyboard();
             }
         });
         return false;
     }
 
 private:
-    void takeKeyboard() {
+    void TakeKeyboard() {
         if (frame_->isVisible() && !QApplication::activeModalWidget()) frame_->activateWindow();
     }
 

@@ -59,7 +59,7 @@ public:
     explicit FrameAccessible(CCalcFrame* frame) : ListedChildrenAccessible(frame, QAccessible::Window) {}
 
     QAccessibleInterface* focusChild() const override {
-        CMainDisplay* display = Frame()->display();
+        CMainDisplay* display = Frame()->Display();
         return display && display->HoldsKeyboard() ? QAccessible::queryAccessibleInterface(display) : nullptr;
     }
     // The display is the focused object, not the window around it.

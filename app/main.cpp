@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
     if (AnswerInformationOption(argc, argv)) return 0;
     tallix::ReadFontConfigurationAhead();
     tallix::CCalcApp app(argc, argv);
-    if (!app.initInstance()) return 1;
-    if (app.quitRequested()) {
-        app.exitInstance();
-        return app.workLost() ? 1 : 0;
+    if (!app.InitInstance()) return 1;
+    if (app.QuitRequested()) {
+        app.ExitInstance();
+        return app.WorkLost() ? 1 : 0;
     }
     const int status = app.exec();
-    app.exitInstance();
-    return status != 0 ? status : app.workLost() ? 1 : 0;
+    app.ExitInstance();
+    return status != 0 ? status : app.WorkLost() ? 1 : 0;
 }

@@ -14,12 +14,12 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 }  // namespace
 
-void DesktopMessageBoxes::inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+void DesktopMessageBoxes::Inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool DesktopMessageBoxes::offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+bool DesktopMessageBoxes::Offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                                 const QString& choice) {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
     QPushButton* open = box.addButton(choice, QMessageBox::ActionRole);
@@ -27,7 +27,7 @@ bool DesktopMessageBoxes::offer(QWidget* parent, const QString& title, const QSt
     return box.clickedButton() == open;
 }
 
-bool DesktopMessageBoxes::confirm(QWidget* parent, const QString& title, const QString& text) {
+bool DesktopMessageBoxes::Confirm(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     return box.exec() == QMessageBox::Ok;
 }

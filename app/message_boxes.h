@@ -13,20 +13,20 @@ namespace tallix {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual void inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+    virtual void Inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
     // OK and Cancel with a warning icon; true for OK.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
     // OK and a button that opens what the text speaks of; true for that button.
-    virtual bool offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+    virtual bool Offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                        const QString& choice) = 0;
 };
 
 // The desktop's message boxes.
 class DesktopMessageBoxes : public MessageBoxes {
 public:
-    void inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
-    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
-    bool offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+    void Inform(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    bool Offer(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                const QString& choice) override;
 };
 

@@ -82,8 +82,8 @@ void CPageToolbar::SetZoom(double zoom) {
         button->setIconSize(QSize(Scaled(kPictureWidth, zoom), Scaled(kPictureHeight, zoom)));
         button->setFixedSize(Scaled(kButtonWidth, zoom), Scaled(kButtonHeight, zoom));
     }
-    drawPictures();
-    placeButtons();
+    DrawPictures();
+    PlaceButtons();
 }
 
 int CPageToolbar::BarHeight() const { return Scaled(kBarHeight, zoom_); }
@@ -95,23 +95,23 @@ void CPageToolbar::ShowPage(int page) {
 
 // The buttons sit side by side from the bar's left edge, one pixel in (the
 // bar reaches one pixel past the window on each side), centred in its height.
-void CPageToolbar::placeButtons() {
+void CPageToolbar::PlaceButtons() {
     const int top = (height() - Scaled(kButtonHeight, zoom_)) / 2;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->move(1 + static_cast<int>(i) * Scaled(kButtonWidth, zoom_), std::max(0, top));
     }
 }
 
-void CPageToolbar::resizeEvent(QResizeEvent*) { placeButtons(); }
+void CPageToolbar::resizeEvent(QResizeEvent*) { PlaceButtons(); }
 
 void CPageToolbar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) drawPictures();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) DrawPictures();
 }
 
 // Pictures for the common device-pixel ratios and the current screen's, so
 // the icon stays sharp when the window moves to another screen.
-void CPageToolbar::drawPictures() {
+void CPageToolbar::DrawPictures() {
     std::vector<qreal> ratios = {1, 2, 3};
     if (std::find(ratios.begin(), ratios.end(), devicePixelRatioF()) == ratios.end()) ratios.push_back(devicePixelRatioF());
     const QColor color = palette().color(QPalette::ButtonText);

@@ -40,8 +40,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void drawPictures();
-    void placeButtons();
+    void DrawPictures();
+    void PlaceButtons();
     void resizeEvent(QResizeEvent* event) override;
 
     QActionGroup* pages_;

@@ -46,7 +46,7 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
 }
 
 void RunStartDialogs(CCalcFrame& frame, const StartedCalculator& started) {
-    frame.commands().SayStartProblems(started.start);
+    frame.Commands().SayStartProblems(started.start);
     if (started.firstStart) RunFirstStartDialog(frame);
 }
 
@@ -56,14 +56,14 @@ void RunFirstStartDialog(CCalcFrame& frame) {
         CInputMethodDialog dialog(&frame);
         if (dialog.exec() != QDialog::Accepted) return;
         // Made on whatever another window or tallix-cli committed while the dialog was open.
-        frame.commands().RunCommand([&] {
+        frame.Commands().RunCommand([&] {
             dialog.Apply();
-            frame.refreshAfterSettings();
+            frame.RefreshAfterSettings();
         });
-        preferencesChosen = dialog.preferencesChosen();
+        preferencesChosen = dialog.PreferencesChosen();
     }
     // The closed dialog is gone before the sheet opens, also for a screen reader.
-    if (preferencesChosen) frame.openPreferences();
+    if (preferencesChosen) frame.OpenPreferences();
 }
 
 bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
@@ -71,8 +71,8 @@ bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
     if (frame) {
         // First, so that the window has let go of its line of waiting keys
         // when its size is kept.
-        const size_t lost = frame->commands().FinishPendingKeys();
-        frame->saveWindowSettings();
+        const size_t lost = frame->Commands().FinishPendingKeys();
+        frame->SaveWindowSettings();
         if (lost > 0) {
             std::fprintf(stderr,
                          "tallix: another program kept the store busy: %zu key%s typed meanwhile could not be run "

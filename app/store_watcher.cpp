@@ -16,25 +16,25 @@ constexpr std::array<int, 3> kLookDelaysMs = {0, 50, 500};
 StoreWatcher::StoreWatcher(std::vector<std::filesystem::path> files, QObject* parent)
     : QObject(parent), files_(std::move(files)) {
     next_.setSingleShot(true);
-    connect(&next_, &QTimer::timeout, this, &StoreWatcher::look);
+    connect(&next_, &QTimer::timeout, this, &StoreWatcher::Look);
     const auto onChange = [this] {
         // A file that was replaced or is new (the log a first commit makes)
         // is watched from now on; the system forgets a file that went away.
-        watchWhatExists();
+        WatchWhatExists();
         looks_ = 0;
         next_.start(kLookDelaysMs[0]);
     };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, onChange);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, onChange);
-    watchWhatExists();
+    WatchWhatExists();
 }
 
-void StoreWatcher::look() {
-    emit changed();
+void StoreWatcher::Look() {
+    emit Changed();
     if (++looks_ < kLookDelaysMs.size()) next_.start(kLookDelaysMs[looks_] - kLookDelaysMs[looks_ - 1]);
 }
 
-void StoreWatcher::watchWhatExists() {
+void StoreWatcher::WatchWhatExists() {
     const QStringList watched = watcher_.files() + watcher_.directories();
     QStringList missing;
     for (const std::filesystem::path& file : files_) {

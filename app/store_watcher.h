@@ -24,11 +24,11 @@ signals:
     // first and becomes visible only when the log's index, which the system
     // reports no change of, says so after the disk has the pages; the later
     // looks find a commit that was not yet visible at the first.
-    void changed();
+    void Changed();
 
 private:
-    void watchWhatExists();
-    void look();
+    void WatchWhatExists();
+    void Look();
 
     std::vector<std::filesystem::path> files_;
     QFileSystemWatcher watcher_;

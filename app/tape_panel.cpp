@@ -62,20 +62,20 @@ bool CTapeList::event(QEvent* event) {
 
 void CTapeList::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        emit copyRequested();
+        emit CopyRequested();
         return;
     }
     // The desktop's keys for a context menu: Recall, Copy and Clear Tape without the mouse.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        openMenuAtCurrentLine();
+        OpenMenuAtCurrentLine();
         return;
     }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (currentIndex().isValid()) emit recallRequested(currentIndex().row());
+        if (currentIndex().isValid()) emit RecallRequested(currentIndex().row());
         return;
-    case Qt::Key_Escape: emit leaveRequested(); return;
+    case Qt::Key_Escape: emit LeaveRequested(); return;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -94,7 +94,7 @@ void CTapeList::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CTapeList::openMenuAtCurrentLine() {
+void CTapeList::OpenMenuAtCurrentLine() {
     const QPoint at = currentIndex().isValid() ? visualRect(currentIndex()).center() : QPoint(0, 0);
     emit customContextMenuRequested(at);
 }
@@ -137,13 +137,13 @@ CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
     layout->addLayout(buttons);
     setWidget(content);
 
-    connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit recallRequested(index.row()); });
-    connect(list_, &CTapeList::recallRequested, this, &CTapePanel::recallRequested);
-    connect(list_, &CTapeList::leaveRequested, this, &CTapePanel::leaveRequested);
-    connect(list_, &CTapeList::copyRequested, this, &CTapePanel::CopyToClipboard);
-    connect(list_, &QWidget::customContextMenuRequested, this, &CTapePanel::showContextMenu);
+    connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit RecallRequested(index.row()); });
+    connect(list_, &CTapeList::RecallRequested, this, &CTapePanel::RecallRequested);
+    connect(list_, &CTapeList::LeaveRequested, this, &CTapePanel::LeaveRequested);
+    connect(list_, &CTapeList::CopyRequested, this, &CTapePanel::CopyToClipboard);
+    connect(list_, &QWidget::customContextMenuRequested, this, &CTapePanel::ShowContextMenu);
     connect(copy_, &QPushButton::clicked, this, &CTapePanel::CopyToClipboard);
-    connect(clear_, &QPushButton::clicked, this, &CTapePanel::clearRequested);
+    connect(clear_, &QPushButton::clicked, this, &CTapePanel::ClearRequested);
     Refresh();
 }
 
@@ -167,17 +167,17 @@ void CTapePanel::CopyToClipboard() {
     if (model_->rowCount() > 0) QApplication::clipboard()->setText(SelectedText());
 }
 
-void CTapePanel::showContextMenu(const QPoint& at) {
+void CTapePanel::ShowContextMenu(const QPoint& at) {
     QMenu menu(this);
     const QModelIndex index = list_->indexAt(at);
     QAction* recall = menu.addAction("Recall");
     recall->setEnabled(index.isValid());
-    connect(recall, &QAction::triggered, this, [this, index] { emit recallRequested(index.row()); });
+    connect(recall, &QAction::triggered, this, [this, index] { emit RecallRequested(index.row()); });
     menu.addAction("Copy", this, &CTapePanel::CopyToClipboard);
-    menu.addAction("Save Tape As...", this, &CTapePanel::saveRequested);
-    menu.addAction("Print Tape...", this, &CTapePanel::printRequested);
+    menu.addAction("Save Tape As...", this, &CTapePanel::SaveRequested);
+    menu.addAction("Print Tape...", this, &CTapePanel::PrintRequested);
     menu.addSeparator();
-    menu.addAction("Clear Tape", this, &CTapePanel::clearRequested);
+    menu.addAction("Clear Tape", this, &CTapePanel::ClearRequested);
     menu.exec(list_->viewport()->mapToGlobal(at));
 }
 

@@ -34,16 +34,16 @@ public:
     using QListView::QListView;
 
 signals:
-    void recallRequested(int row);
-    void leaveRequested();
-    void copyRequested();
+    void RecallRequested(int row);
+    void LeaveRequested();
+    void CopyRequested();
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void openMenuAtCurrentLine();
+    void OpenMenuAtCurrentLine();
 };
 
 class CTapePanel : public QDockWidget {
@@ -51,7 +51,7 @@ class CTapePanel : public QDockWidget {
 public:
     explicit CTapePanel(QWidget* parent = nullptr);
 
-    CTapeList* list() const { return list_; }
+    CTapeList* List() const { return list_; }
     // Brings the panel up to date after a key and shows the newest line.
     void Refresh();
     // The selected lines, or the whole tape when none is selected, one a line.
@@ -59,14 +59,14 @@ public:
     void CopyToClipboard();
 
 signals:
-    void recallRequested(int row);
-    void leaveRequested();
-    void clearRequested();
-    void saveRequested();
-    void printRequested();
+    void RecallRequested(int row);
+    void LeaveRequested();
+    void ClearRequested();
+    void SaveRequested();
+    void PrintRequested();
 
 private:
-    void showContextMenu(const QPoint& at);
+    void ShowContextMenu(const QPoint& at);
 
     CTapeModel* model_ = nullptr;
     CTapeList* list_ = nullptr;

@@ -66,7 +66,7 @@ bool SaveTapeAs(QWidget* parent, MessageBoxes& boxes) {
     const std::string document = TapeDocument(FormatFor(path, dialog.selectedNameFilter()));
     const std::optional<std::string> error = platform::ReplaceFile(QFile::encodeName(path).toStdString(), document);
     if (!error) return true;
-    boxes.inform(parent, kTitle,
+    boxes.Inform(parent, kTitle,
                  QString("The tape could not be saved as %1: %2. The tape is as it was.")
                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error->c_str())),
                  MessageIcon::Error);

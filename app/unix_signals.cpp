@@ -27,7 +27,7 @@ UnixSignalQuit::UnixSignalQuit(QObject* parent) : QObject(parent) {
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte;
         [[maybe_unused]] ssize_t got = ::read(g_signalPipe[0], &byte, 1);
-        emit quitRequested();
+        emit QuitRequested();
     });
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;

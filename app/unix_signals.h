@@ -17,7 +17,7 @@ public:
     ~UnixSignalQuit() override;
 
 signals:
-    void quitRequested();
+    void QuitRequested();
 
 private:
     QSocketNotifier* notifier_ = nullptr;

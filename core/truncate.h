@@ -15,9 +15,9 @@ template <std::integral Int>
 Int TruncateToField(double x) {
     static_assert(sizeof(Int) <= 4, "the limits must be exact doubles");
     if (std::isnan(x)) return 0;
-    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
-    constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());
-    return static_cast<Int>(std::clamp(std::trunc(x), lowest, highest));
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double kHighest = static_cast<double>(std::numeric_limits<Int>::max());
+    return static_cast<Int>(std::clamp(std::trunc(x), kLowest, kHighest));
 }
 
 }  // namespace tallix

@@ -175,7 +175,7 @@ void CDisplayPane::mouseMoveEvent(QMouseEvent* event) {
 void CDisplayPane::mouseReleaseEvent(QMouseEvent* event) {
     if (!tracking_) return;
     const QPointF at = event->position() / zoom_;
-    if (InsideClient(at)) emit tapped(LogicalSize().width(), static_cast<int>(std::floor(at.x())), index_);
+    if (InsideClient(at)) emit Tapped(LogicalSize().width(), static_cast<int>(std::floor(at.x())), index_);
     tracking_ = false;
     SetHighlight(false);
 }

@@ -41,7 +41,7 @@ public:
 
 signals:
     // A completed tap: the client width and the pen's x, both logical, and the pane's index.
-    void tapped(int clientWidth, int x, uint32_t index);
+    void Tapped(int clientWidth, int x, uint32_t index);
 
 protected:
     enum FontId { kLargeNumber, kMediumNumber, kSmallNumber, kDateFont, kLabelFont, kFontCount };

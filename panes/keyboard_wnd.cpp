@@ -583,7 +583,7 @@ void CKeyboardWnd::mouseReleaseEvent(QMouseEvent* event) {
 
 void CKeyboardWnd::PressKey(Cell cell) {
     lastReleased_ = cell;
-    emit keyPressed(CodeAt(cell.row, cell.column, shiftShown_), this);
+    emit KeyPressed(CodeAt(cell.row, cell.column, shiftShown_), this);
 }
 
 std::vector<Cell> CKeyboardWnd::KeyCells() const {

@@ -94,7 +94,7 @@ public:
 
 signals:
     // A completed tap: the translated code (255 for a key without function).
-    void keyPressed(int code, tallix::CKeyboardWnd* sender);
+    void KeyPressed(int code, tallix::CKeyboardWnd* sender);
 
 protected:
     virtual void Layout();

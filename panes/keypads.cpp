@@ -207,7 +207,7 @@ void CKeyPalette::SetTables(std::span<const FunctionCode> plain, std::span<const
 void CKeyPalette::SetMarksLastKey(bool on) {
     if (on == marksLastKey_) return;
     marksLastKey_ = on;
-    if (on) connect(this, &CKeyboardWnd::keyPressed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+    if (on) connect(this, &CKeyboardWnd::KeyPressed, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
     update();
 }
 

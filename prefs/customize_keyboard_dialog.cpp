@@ -53,7 +53,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* text, const char* name, bool ch
 }
 
 // The keys the source list's entry offers, in both layers.
-PageLayers SourceKeys(int entry, bool rpn) {
+PageLayers SourceLayers(int entry, bool rpn) {
     if (entry >= 0 && entry < kUserPage) return PageRows(entry);
     PageLayers keys;
     keys.plain.fill(kNoFunction);
@@ -117,19 +117,19 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
 
     connect(buttons, &QDialogButtonBox::accepted, this, &CCustomizeKeyboardDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CCustomizeKeyboardDialog::reject);
-    connect(clear, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::clearLayer);
-    connect(copy, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::copyLayer);
+    connect(clear, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::ClearLayer);
+    connect(copy, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::CopyLayer);
     connect(userShifted_, &QCheckBox::toggled, this, [this](bool on) { userKeys_->SetShiftLevelShown(on ? 1 : 0); });
     connect(sourceShifted_, &QCheckBox::toggled, this, [this](bool on) { sourceKeys_->SetShiftLevelShown(on ? 1 : 0); });
-    connect(sourceList_, &QComboBox::currentIndexChanged, this, &CCustomizeKeyboardDialog::showSource);
-    connect(sourceKeys_, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { assign(code); });
+    connect(sourceList_, &QComboBox::currentIndexChanged, this, &CCustomizeKeyboardDialog::ShowSource);
+    connect(sourceKeys_, &CKeyboardWnd::KeyPressed, this, [this](int code, CKeyboardWnd*) { Assign(code); });
 
-    showUserKeys();
+    ShowUserKeys();
     userKeys_->SetShiftLevelShown(state.userShifted ? 1 : 0);
     sourceKeys_->SetShiftLevelShown(state.sourceShifted ? 1 : 0);
     const int page = std::clamp(state.sourcePage, 0, kSourceCount - 1);
     sourceList_->setCurrentIndex(page);
-    showSource(page);
+    ShowSource(page);
     AddHelpKey(*this, help_anchor::kCustomizeKeyboard);
 }
 
@@ -137,36 +137,36 @@ FunctionCode* CCustomizeKeyboardDialog::UserLayer() {
     return working_.data() + (userShifted_->isChecked() ? kPageKeys : 0);
 }
 
-void CCustomizeKeyboardDialog::showUserKeys() {
+void CCustomizeKeyboardDialog::ShowUserKeys() {
     userKeys_->SetTables(std::span(working_).first(kPageKeys), std::span(working_).last(kPageKeys));
 }
 
-void CCustomizeKeyboardDialog::showSource(int entry) {
-    source_ = SourceKeys(entry, ModeFlag(mode_flag::kRpn));
+void CCustomizeKeyboardDialog::ShowSource(int entry) {
+    source_ = SourceLayers(entry, ModeFlag(mode_flag::kRpn));
     sourceKeys_->SetTables(source_.plain, source_.shifted);
 }
 
 // A tap on a user key only marks it; a tap on a source key then gives the
 // marked key that function, and the mark stays for the next one.
-void CCustomizeKeyboardDialog::assign(FunctionCode code) {
+void CCustomizeKeyboardDialog::Assign(FunctionCode code) {
     const Cell marked = userKeys_->LastReleasedCell();
     if (marked.row == 0) return;
     UserLayer()[(marked.row - 1) * kAdvancedColumns + (marked.column - 1)] = code;
-    showUserKeys();
+    ShowUserKeys();
 }
 
-void CCustomizeKeyboardDialog::clearLayer() {
+void CCustomizeKeyboardDialog::ClearLayer() {
     std::fill_n(UserLayer(), kPageKeys, kNoFunction);
-    showUserKeys();
+    ShowUserKeys();
 }
 
-void CCustomizeKeyboardDialog::copyLayer() {
+void CCustomizeKeyboardDialog::CopyLayer() {
     const PageTable& from = sourceShifted_->isChecked() ? source_.shifted : source_.plain;
     std::copy(from.begin(), from.end(), UserLayer());
-    showUserKeys();
+    ShowUserKeys();
 }
 
-void CCustomizeKeyboardDialog::remember() const {
+void CCustomizeKeyboardDialog::Remember() const {
     LastChoices() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
 }
 
@@ -182,12 +182,12 @@ void CCustomizeKeyboardDialog::Apply() const {
 }
 
 void CCustomizeKeyboardDialog::accept() {
-    remember();
+    Remember();
     QDialog::accept();
 }
 
 void CCustomizeKeyboardDialog::reject() {
-    remember();
+    Remember();
     QDialog::reject();
 }
 

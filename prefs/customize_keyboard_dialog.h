@@ -32,12 +32,12 @@ public:
 
     explicit CCustomizeKeyboardDialog(QWidget* parent = nullptr, double zoom = 1.0);
 
-    CKeyPalette* userKeys() const { return userKeys_; }
-    CKeyPalette* sourceKeys() const { return sourceKeys_; }
-    QComboBox* sourceList() const { return sourceList_; }
-    QCheckBox* integerBox() const { return integer_; }
-    QCheckBox* userShiftedBox() const { return userShifted_; }
-    QCheckBox* sourceShiftedBox() const { return sourceShifted_; }
+    CKeyPalette* UserKeys() const { return userKeys_; }
+    CKeyPalette* SourceKeys() const { return sourceKeys_; }
+    QComboBox* SourceList() const { return sourceList_; }
+    QCheckBox* IntegerBox() const { return integer_; }
+    QCheckBox* UserShiftedBox() const { return userShifted_; }
+    QCheckBox* SourceShiftedBox() const { return sourceShifted_; }
 
     // After OK: the user keys and the integer bit as the dialog left them;
     // the opener runs it as one command on the store's newest state.
@@ -49,12 +49,12 @@ public:
 private:
     // The user layer shown: plain, or shifted while the upper box is checked.
     FunctionCode* UserLayer();
-    void assign(FunctionCode code);
-    void clearLayer();
-    void copyLayer();
-    void showSource(int entry);
-    void showUserKeys();
-    void remember() const;
+    void Assign(FunctionCode code);
+    void ClearLayer();
+    void CopyLayer();
+    void ShowSource(int entry);
+    void ShowUserKeys();
+    void Remember() const;
 
     std::array<FunctionCode, kUserKeyCount> working_;
     PageLayers source_{};

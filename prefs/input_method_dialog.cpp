@@ -57,13 +57,13 @@ CInputMethodDialog::CInputMethodDialog(QWidget* parent) : CTitledDialog(parent) 
     QPushButton* preferences = buttons->addButton("&Preferences", QDialogButtonBox::ActionRole);
     preferences->setAccessibleName("Preferences");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(preferences, &QPushButton::clicked, this, &CInputMethodDialog::choosePreferences);
+    connect(preferences, &QPushButton::clicked, this, &CInputMethodDialog::ChoosePreferences);
     layout->addWidget(buttons);
     // The text sends the reader to this section of the guide.
     AddHelpKey(*this, help_anchor::kInputMethods);
 }
 
-void CInputMethodDialog::choosePreferences() {
+void CInputMethodDialog::ChoosePreferences() {
     preferencesChosen_ = true;
     accept();
 }

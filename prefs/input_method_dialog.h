@@ -14,15 +14,15 @@ public:
     explicit CInputMethodDialog(QWidget* parent = nullptr);
 
     // Whether the user left through "Preferences" rather than OK.
-    bool preferencesChosen() const { return preferencesChosen_; }
-    QComboBox* inputCombo() const { return input_; }
+    bool PreferencesChosen() const { return preferencesChosen_; }
+    QComboBox* InputCombo() const { return input_; }
 
     // After OK or "Preferences": the chosen input method into the
     // configuration and the mode flags (the opener runs it as one command).
     void Apply() const;
 
 private:
-    void choosePreferences();
+    void ChoosePreferences();
 
     QComboBox* input_;
     bool preferencesChosen_ = false;

@@ -11,14 +11,14 @@ namespace tallix {
 // As the Preferences: the confirmed keys are written as one command on the
 // store's newest state and committed at once.
 void RunCustomizeKeyboard(SettingsHost& host) {
-    CCustomizeKeyboardDialog dialog(host.formOwner(), host.zoom());
+    CCustomizeKeyboardDialog dialog(host.FormOwner(), host.Zoom());
     if (dialog.exec() != QDialog::Accepted) return;
-    host.commands().RunCommand([&] {
+    host.Commands().RunCommand([&] {
         dialog.Apply();
         // The user page may now hold shift keys of its own; a keypad not
         // made yet reads them when it is.
-        if (CAdvancedKeypad* advanced = host.advancedKeypad()) advanced->Rebuild();
-        host.refreshAfterSettings();
+        if (CAdvancedKeypad* advanced = host.AdvancedKeypad()) advanced->Rebuild();
+        host.RefreshAfterSettings();
     });
 }
 

@@ -12,11 +12,11 @@ namespace tallix {
 // tallix-cli committed meanwhile, and committed at once, so a crash right
 // after the sheet closes keeps them.
 void RunPreferences(SettingsHost& host) {
-    CPreferencesSheet sheet(host.formOwner(), [&host](FunctionCode code) { host.commands().ExecuteKey(code); });
+    CPreferencesSheet sheet(host.FormOwner(), [&host](FunctionCode code) { host.Commands().ExecuteKey(code); });
     if (sheet.exec() != QDialog::Accepted) return;
-    host.commands().RunCommand([&] {
+    host.Commands().RunCommand([&] {
         sheet.Apply();
-        host.refreshAfterSettings();
+        host.RefreshAfterSettings();
     });
 }
 

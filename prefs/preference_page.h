@@ -21,8 +21,8 @@ class CPreferencePage : public QWidget {
 public:
     CPreferencePage(PrefPage page, QWidget* parent = nullptr);
 
-    PrefPage page() const { return page_; }
-    bool filled() const { return filled_; }
+    PrefPage Page() const { return page_; }
+    bool Filled() const { return filled_; }
     // Fills the controls from the record, once.
     void FillOnce(const ConfigRecord& config);
     // The page's fields into the record; the other bits stay as they are.

@@ -88,7 +88,7 @@ void CPreferencesSheet::Apply() {
     for (CPreferencePage* page : pages_) page->Write(g_config);
     g_configDirty = true;
     SetEntryFlag(entry_flag::kShowMode, false);
-    if (page(PrefPage::General)->filled()) {
+    if (Page(PrefPage::General)->Filled()) {
         runKey_(ConfiguredInputMethodKey());
         KeepUserRegisterPageInRange();
     }

@@ -25,8 +25,8 @@ public:
     // runKey: the frame's key path, which takes the input-method key on OK.
     CPreferencesSheet(QWidget* parent, std::function<void(FunctionCode)> runKey);
 
-    CPreferencePage* page(PrefPage page) const { return pages_[static_cast<size_t>(page)]; }
-    QTabWidget* tabs() const { return tabs_; }
+    CPreferencePage* Page(PrefPage page) const { return pages_[static_cast<size_t>(page)]; }
+    QTabWidget* Tabs() const { return tabs_; }
 
     // The confirmed choices into the configuration words, and the input-method
     // key through runKey; the opener runs it as one command on the newest state.

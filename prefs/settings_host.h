@@ -16,15 +16,15 @@ public:
     virtual ~SettingsHost() = default;
 
     // The window a form is modal to.
-    virtual QWidget* formOwner() = 0;
+    virtual QWidget* FormOwner() = 0;
     // Runs the form's keys and writes its confirmed settings.
-    virtual Calculator& commands() = 0;
+    virtual Calculator& Commands() = 0;
     // The panes' scale, at which a form draws keys.
-    virtual double zoom() const = 0;
+    virtual double Zoom() const = 0;
     // Null until the Advanced view is first shown.
-    virtual CAdvancedKeypad* advancedKeypad() const = 0;
+    virtual CAdvancedKeypad* AdvancedKeypad() const = 0;
     // Applies the configuration words to the panes again.
-    virtual void refreshAfterSettings() = 0;
+    virtual void RefreshAfterSettings() = 0;
 };
 
 }  // namespace tallix

@@ -29,8 +29,8 @@ public:
     void Write(ConfigRecord& config);
     void SetDefaults();
 
-    QComboBox* actionList() const { return action_; }
-    QRadioButton* radio(int third) const { return radios_[static_cast<size_t>(third)]; }
+    QComboBox* ActionList() const { return action_; }
+    QRadioButton* Radio(int third) const { return radios_[static_cast<size_t>(third)]; }
 
 private:
     void ShowThird(int third);

@@ -40,7 +40,7 @@ class DayCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
 public:
     DayCellAccessible(QAbstractItemView* days, int row, int column) : days_(days), row_(row), column_(column) {}
 
-    bool isValid() const override { return days_ && index().isValid(); }
+    bool isValid() const override { return days_ && Index().isValid(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return days_ ? days_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(days_); }
@@ -53,14 +53,14 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
-        if (row_ == kHeaderRow) return index().data(Qt::DisplayRole).toString();
-        const QDate date = CellDate(*days_, index());
+        if (row_ == kHeaderRow) return Index().data(Qt::DisplayRole).toString();
+        const QDate date = CellDate(*days_, Index());
         return date.isValid() ? QLocale().toString(date, QLocale::LongFormat) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect r = days_->visualRect(index());
+        const QRect r = days_->visualRect(Index());
         return QRect(days_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::State state() const override {
@@ -78,7 +78,7 @@ public:
 
     bool isSelected() const override {
         const QCalendarWidget* calendar = days_ ? CalendarOf(days_) : nullptr;
-        return calendar && row_ != kHeaderRow && CellDate(*days_, index()) == calendar->selectedDate();
+        return calendar && row_ != kHeaderRow && CellDate(*days_, Index()) == calendar->selectedDate();
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -89,7 +89,7 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QModelIndex index() const { return days_ ? days_->model()->index(row_, column_) : QModelIndex(); }
+    QModelIndex Index() const { return days_ ? days_->model()->index(row_, column_) : QModelIndex(); }
 
     QPointer<QAbstractItemView> days_;
     int row_;
@@ -130,7 +130,7 @@ public:
         if (const auto found = cells_.constFind(key); found != cells_.cend()) {
             return QAccessible::accessibleInterface(found.value());
         }
-        auto* cell = new DayCellAccessible(days(), row, column);
+        auto* cell = new DayCellAccessible(Days(), row, column);
         cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
@@ -144,13 +144,13 @@ public:
         return selected;
     }
     QString columnDescription(int column) const override {
-        return days()->model()->index(kHeaderRow, column).data().toString();
+        return Days()->model()->index(kHeaderRow, column).data().toString();
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return days()->model()->columnCount(); }
-    int rowCount() const override { return days()->model()->rowCount(); }
+    int columnCount() const override { return Days()->model()->columnCount(); }
+    int rowCount() const override { return Days()->model()->rowCount(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -162,7 +162,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    QAbstractItemView* days() const { return static_cast<QAbstractItemView*>(widget()); }
+    QAbstractItemView* Days() const { return static_cast<QAbstractItemView*>(widget()); }
 
     mutable QHash<int, QAccessible::Id> cells_;
 };

@@ -19,7 +19,7 @@ public:
     int Month() const { return month_; }
     int Day() const { return day_; }
 
-    QCalendarWidget* calendar() const { return calendar_; }
+    QCalendarWidget* Calendar() const { return calendar_; }
 
     void accept() override;
 

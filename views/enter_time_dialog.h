@@ -21,11 +21,11 @@ public:
     int Hour() const { return hour_; }
     int Minute() const { return minute_; }
 
-    QComboBox* hourList() const { return hours_; }
-    QComboBox* tensList() const { return tens_; }
-    QComboBox* unitsList() const { return units_; }
-    QRadioButton* amButton() const { return am_; }
-    QRadioButton* pmButton() const { return pm_; }
+    QComboBox* HourList() const { return hours_; }
+    QComboBox* TensList() const { return tens_; }
+    QComboBox* UnitsList() const { return units_; }
+    QRadioButton* AmButton() const { return am_; }
+    QRadioButton* PmButton() const { return pm_; }
 
     void accept() override;
 

@@ -59,7 +59,7 @@ void CRegisterView::CreateKeypad(std::vector<FunctionCode> codes) {
     keypad_ = new CKeyPalette(this, codes, true);
     keypad_->SetZoom(zoom_);
     keypad_->setAccessibleName(QStringLiteral("Keys"));
-    connect(keypad_, &CKeyboardWnd::keyPressed, this, [this](int code, CKeyboardWnd*) { RunKey(code); });
+    connect(keypad_, &CKeyboardWnd::KeyPressed, this, [this](int code, CKeyboardWnd*) { RunKey(code); });
     // The keys are painted, not focusable: Alt and the key's place press them.
     QStringList help;
     for (size_t i = 0; i < codes.size(); ++i) {

@@ -43,7 +43,7 @@ CUserRegistersView::CUserRegistersView(QWidget* parent, qreal zoom, ViewKeyPath 
         CUserRegisterLine* line = lines_[static_cast<size_t>(row)];
         AddRow(line);
         // A tap without a waiting prefix does nothing.
-        connect(line, &CDisplayPane::tapped, this, [this](int, int, uint32_t reg) { CompletePrefix(reg); });
+        connect(line, &CDisplayPane::Tapped, this, [this](int, int, uint32_t reg) { CompletePrefix(reg); });
     }
     rowHeight_ = lines_.front()->RowHeight();
     CreatePageToolbar();

@@ -52,7 +52,7 @@ class LinkAccessible : public QAccessibleInterface,
 public:
     LinkAccessible(QTextBrowser* browser, GuideLink link) : browser_(browser), link_(std::move(link)) {}
 
-    const GuideLink& link() const { return link_; }
+    const GuideLink& Link() const { return link_; }
 
     bool isValid() const override { return !browser_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -122,7 +122,7 @@ private:
 class GuideAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit GuideAccessible(QTextBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
-    ~GuideAccessible() override { forgetLinks(); }
+    ~GuideAccessible() override { ForgetLinks(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -135,68 +135,68 @@ public:
         return s;
     }
 
-    int childCount() const override { return static_cast<int>(links().size()); }
+    int childCount() const override { return static_cast<int>(Links().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<GuideLink> all = links();
+        const QList<GuideLink> all = Links();
         if (index < 0 || index >= all.size()) return nullptr;
-        return linkInterface(all[index]);
+        return LinkInterface(all[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const QList<GuideLink> all = links();
+        const QList<GuideLink> all = Links();
         for (int i = 0; i < all.size(); ++i) {
-            if (linkInterface(all[i]) == child) return i;
+            if (LinkInterface(all[i]) == child) return i;
         }
         return -1;
     }
 
     // ---- the text
     void selection(int index, int* start, int* end) const override {
-        const QTextCursor cursor = browser()->textCursor();
+        const QTextCursor cursor = Browser()->textCursor();
         const bool has = index == 0 && cursor.hasSelection();
         *start = has ? cursor.selectionStart() : 0;
         *end = has ? cursor.selectionEnd() : 0;
     }
-    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return Browser()->textCursor().hasSelection() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override {
-        QTextCursor cursor = browser()->textCursor();
+        QTextCursor cursor = Browser()->textCursor();
         cursor.clearSelection();
-        browser()->setTextCursor(cursor);
+        Browser()->setTextCursor(cursor);
     }
     void setSelection(int, int start, int end) override {
-        QTextCursor cursor = browser()->textCursor();
-        cursor.setPosition(clamped(start));
-        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
-        browser()->setTextCursor(cursor);
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.setPosition(Clamped(start));
+        cursor.setPosition(Clamped(end), QTextCursor::KeepAnchor);
+        Browser()->setTextCursor(cursor);
     }
-    int cursorPosition() const override { return browser()->textCursor().position(); }
+    int cursorPosition() const override { return Browser()->textCursor().position(); }
     void setCursorPosition(int position) override {
-        QTextCursor cursor = browser()->textCursor();
-        cursor.setPosition(clamped(position));
-        browser()->setTextCursor(cursor);
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.setPosition(Clamped(position));
+        Browser()->setTextCursor(cursor);
     }
     QString text(int start, int end) const override {
-        return browser()->document()->toPlainText().mid(start, std::max(0, end - start));
+        return Browser()->document()->toPlainText().mid(start, std::max(0, end - start));
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return browser()->document()->toPlainText();
+        if (t == QAccessible::Value) return Browser()->document()->toPlainText();
         return QAccessibleWidget::text(t);
     }
-    int characterCount() const override { return browser()->document()->characterCount() - 1; }
+    int characterCount() const override { return Browser()->document()->characterCount() - 1; }
     QRect characterRect(int offset) const override {
-        QTextCursor cursor(browser()->document());
-        cursor.setPosition(clamped(offset));
-        QRect r = browser()->cursorRect(cursor);
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(Clamped(offset));
+        QRect r = Browser()->cursorRect(cursor);
         const QString character = text(offset, offset + 1);
-        r.setWidth(std::max(1, browser()->fontMetrics().horizontalAdvance(character)));
-        return QRect(browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
+        r.setWidth(std::max(1, Browser()->fontMetrics().horizontalAdvance(character)));
+        return QRect(Browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+        return Browser()->cursorForPosition(Browser()->viewport()->mapFromGlobal(point)).position();
     }
     void scrollToSubstring(int start, int) override {
         setCursorPosition(start);
-        browser()->ensureCursorVisible();
+        Browser()->ensureCursorVisible();
     }
     QString attributes(int offset, int* start, int* end) const override {
         *start = *end = offset;
@@ -204,23 +204,23 @@ public:
     }
 
 private:
-    QTextBrowser* browser() const { return static_cast<QTextBrowser*>(widget()); }
-    int clamped(int position) const { return std::clamp(position, 0, characterCount()); }
-    QList<GuideLink> links() const { return LinksOf(*browser()->document()); }
+    QTextBrowser* Browser() const { return static_cast<QTextBrowser*>(widget()); }
+    int Clamped(int position) const { return std::clamp(position, 0, characterCount()); }
+    QList<GuideLink> Links() const { return LinksOf(*Browser()->document()); }
 
     // One interface per link while the page shows; a new page makes new ones.
-    QAccessibleInterface* linkInterface(const GuideLink& link) const {
+    QAccessibleInterface* LinkInterface(const GuideLink& link) const {
         if (const auto found = ids_.constFind(link.start); found != ids_.cend()) {
             auto* known = static_cast<LinkAccessible*>(QAccessible::accessibleInterface(found.value()));
-            if (known && known->link().end == link.end && known->link().href == link.href) return known;
+            if (known && known->Link().end == link.end && known->Link().href == link.href) return known;
             QAccessible::deleteAccessibleInterface(found.value());
             ids_.remove(link.start);
         }
-        auto* made = new LinkAccessible(browser(), link);
+        auto* made = new LinkAccessible(Browser(), link);
         ids_.insert(link.start, QAccessible::registerAccessibleInterface(made));
         return made;
     }
-    void forgetLinks() {
+    void ForgetLinks() {
         for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
         ids_.clear();
     }

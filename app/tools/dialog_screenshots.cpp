@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const tallix::GuideCalculator calculator;
-    tallix::CCalcFrame* frame = &calculator.frame();
-    if (!calculator.shown()) return 1;
+    tallix::CCalcFrame* frame = &calculator.Frame();
+    if (!calculator.Shown()) return 1;
 
     bool ok = true;
     {
@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     {
         // The Financial page's keys copied to the user keys, one of them marked.
         tallix::CCustomizeKeyboardDialog keyboard(frame, tallix::kGuideZoom);
-        keyboard.sourceList()->setCurrentIndex(1);
+        keyboard.SourceList()->setCurrentIndex(1);
         ok = Press(keyboard, "C&opy") && ok;
-        keyboard.userKeys()->PressKey({1, 2});
+        keyboard.UserKeys()->PressKey({1, 2});
         ok = Save(keyboard, folder, "customize-keyboard.png") && ok;
     }
     {

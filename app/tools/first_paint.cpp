@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     tallix::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     tallix::StartedCalculator run = tallix::StartCalculator(argv[1]);
-    FirstPaint watcher(run.frame->display(), run.frame->currentKeypad());
-    run.frame->display()->installEventFilter(&watcher);
-    run.frame->currentKeypad()->installEventFilter(&watcher);
+    FirstPaint watcher(run.frame->Display(), run.frame->CurrentKeypad());
+    run.frame->Display()->installEventFilter(&watcher);
+    run.frame->CurrentKeypad()->installEventFilter(&watcher);
     app.exec();
     std::printf("rss_kb %ld\n", ResidentKilobytes());
     tallix::EndCalculator(std::move(run.frame));

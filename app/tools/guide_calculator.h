@@ -27,9 +27,9 @@ public:
     GuideCalculator(const GuideCalculator&) = delete;
     GuideCalculator& operator=(const GuideCalculator&) = delete;
 
-    CCalcFrame& frame() const { return *run_.frame; }
+    CCalcFrame& Frame() const { return *run_.frame; }
     // False when the frame never comes on screen.
-    bool shown() const { return QTest::qWaitForWindowExposed(run_.frame.get()); }
+    bool Shown() const { return QTest::qWaitForWindowExposed(run_.frame.get()); }
 
 private:
     QTemporaryDir dir_;

@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     bool saved = true;
     {
-        tallix::CPreferencesSheet sheet(&calculator.frame(), [](tallix::FunctionCode) {});
+        tallix::CPreferencesSheet sheet(&calculator.Frame(), [](tallix::FunctionCode) {});
         sheet.show();
         if (!QTest::qWaitForWindowExposed(&sheet)) return 1;
         const char* const names[] = {"general", "display", "keyboard"};
-        for (int page = 0; page < sheet.tabs()->count(); ++page) {
-            sheet.tabs()->setCurrentIndex(page);
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            sheet.Tabs()->setCurrentIndex(page);
             QApplication::processEvents();
             saved = sheet.grab().save(pictures.filePath(QString("prefs-%1.png").arg(names[page]))) && saved;
         }

@@ -58,14 +58,14 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const tallix::GuideCalculator calculator;
-    calculator.frame().setZoom(tallix::kGuideZoom);
-    calculator.frame().resize(480, 600);
-    if (!calculator.shown()) return 1;
-    QWidget* window = &calculator.frame();
+    calculator.Frame().SetZoom(tallix::kGuideZoom);
+    calculator.Frame().resize(480, 600);
+    if (!calculator.Shown()) return 1;
+    QWidget* window = &calculator.Frame();
     for (int i = 0; i < shot->page; ++i) QTest::keyClick(window, Qt::Key_Down);
     if (shot->basic) QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClicks(window, shot->keys);
     if (shot->tape) QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
     QApplication::processEvents();
-    return calculator.frame().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return calculator.Frame().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -20,7 +20,7 @@ namespace code = tallix::code;
 
 void Keys(tallix::CCalcFrame& frame, const char* typed, std::initializer_list<FunctionCode> codes = {}) {
     QTest::keyClicks(&frame, QString::fromLatin1(typed));
-    for (FunctionCode c : codes) frame.commands().ExecuteKey(c);
+    for (FunctionCode c : codes) frame.Commands().ExecuteKey(c);
 }
 
 // A loan, a few cash flows, statistics and registers.
@@ -73,16 +73,16 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     QApplication app(argc, argv);
     const tallix::GuideCalculator calculator;
-    tallix::CCalcFrame& frame = calculator.frame();
+    tallix::CCalcFrame& frame = calculator.Frame();
     // The views are wide: a smaller zoom than the keypads' keeps them on a page.
-    frame.setZoom(1.5);
-    if (!calculator.shown()) return 1;
+    frame.SetZoom(1.5);
+    if (!calculator.Shown()) return 1;
     WorkExample(frame);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool saved = true;
     for (const Picture& picture : kPictures) {
         picture.prepare(frame);
-        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.zoom(), frame.KeyPathForViews());
+        const auto view = tallix::MakeRegisterView(picture.form, &frame, frame.Zoom(), frame.KeyPathForViews());
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get())) return 1;
         QApplication::processEvents();

@@ -159,9 +159,9 @@ public:
     // Starts on the store and waits until the window is the active one.
     void start() {
         run_ = StartCalculator(storePath());
-        if (messageBoxes_) run_.frame->setMessageBoxes(messageBoxes_);
+        if (messageBoxes_) run_.frame->SetMessageBoxes(messageBoxes_);
         // As the program says them; the first start's dialog is left to the tests of it.
-        if (messageBoxes_) run_.frame->commands().SayStartProblems(run_.start);
+        if (messageBoxes_) run_.frame->Commands().SayStartProblems(run_.start);
         QVERIFY(QTest::qWaitForWindowExposed(run_.frame.get()));
         run_.frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(run_.frame.get()));

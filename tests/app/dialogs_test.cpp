@@ -104,10 +104,10 @@ void Click(QWidget* widget) {
 // The page list's entry chosen from the keyboard: its label's mnemonic, then arrows.
 void ChooseSource(CCustomizeKeyboardDialog* dialog, int entry) {
     Type(Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->sourceList()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->SourceList()));
     Type(Qt::Key_Home);
     for (int i = 0; i < entry; ++i) Type(Qt::Key_Down);
-    QCOMPARE(dialog->sourceList()->currentIndex(), entry);
+    QCOMPARE(dialog->SourceList()->currentIndex(), entry);
 }
 
 PageTable UserLayer(bool shifted) {
@@ -137,7 +137,7 @@ private:
 
     // Clicks the visible keypad's key with this code in the shift level shown.
     void clickKey(FunctionCode code) {
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         for (const Cell cell : keypad->KeyCells()) {
             if (keypad->CodeAt(cell.row, cell.column, keypad->ShiftLevelShown()) == code) {
                 ClickCell(keypad, cell);
@@ -207,14 +207,14 @@ private slots:
         QFETCH(double, seconds);
         clickKeys({code::kDigit5, code::kEquals});
         answer<CEnterTimeDialog>([&](CEnterTimeDialog* dialog) {
-            QCOMPARE(QApplication::focusWidget(), dialog->hourList());
+            QCOMPARE(QApplication::focusWidget(), dialog->HourList());
             Type(Qt::Key_End);  // "12"
             Type(Qt::Key_Tab);
             Type(Qt::Key_Home);  // tens "0"
             Type(Qt::Key_Tab);
             Type(Qt::Key_Home);  // units "0"
             Type(mnemonic, Qt::AltModifier);
-            QRadioButton* chosen = mnemonic == Qt::Key_P ? dialog->pmButton() : dialog->amButton();
+            QRadioButton* chosen = mnemonic == Qt::Key_P ? dialog->PmButton() : dialog->AmButton();
             QTRY_VERIFY(chosen->isChecked());
             Type(Qt::Key_Return);
         });
@@ -226,10 +226,10 @@ private slots:
         QCOMPARE(RegisterValue(reg::kTime), seconds);
         // The next opening starts on the time in X.
         answer<CEnterTimeDialog>([&](CEnterTimeDialog* dialog) {
-            QCOMPARE(dialog->hourList()->currentText(), QString("12"));
-            QCOMPARE(dialog->tensList()->currentIndex(), 0);
-            QCOMPARE(dialog->pmButton()->isChecked(), seconds > 0);
-            QCOMPARE(dialog->amButton()->isChecked(), seconds == 0);
+            QCOMPARE(dialog->HourList()->currentText(), QString("12"));
+            QCOMPARE(dialog->TensList()->currentIndex(), 0);
+            QCOMPARE(dialog->PmButton()->isChecked(), seconds > 0);
+            QCOMPARE(dialog->AmButton()->isChecked(), seconds == 0);
             Type(Qt::Key_Escape);
         });
         clickKey(code::kTime);
@@ -244,7 +244,7 @@ private slots:
         const DateTimeFields now = SplitDateTime(X());
         const CalcState before = g_calc;
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCOMPARE(dialog->calendar()->selectedDate(), QDate(now.year, now.month, now.day));
+            QCOMPARE(dialog->Calendar()->selectedDate(), QDate(now.year, now.month, now.day));
             Type(Qt::Key_Right);
             Type(Qt::Key_Escape);  // cancelled: nothing changes
         });
@@ -260,10 +260,10 @@ private slots:
         const QDate today = QDate::currentDate();
         QDate picked;
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCOMPARE(dialog->calendar()->selectedDate(), today);
+            QCOMPARE(dialog->Calendar()->selectedDate(), today);
             Type(Qt::Key_Down);  // a week on
             Type(Qt::Key_Left);
-            picked = dialog->calendar()->selectedDate();
+            picked = dialog->Calendar()->selectedDate();
             Type(Qt::Key_Return);
         });
         pressDateKey(code::kDate);
@@ -275,7 +275,7 @@ private slots:
 
         clickKeys({code::kDigit5, code::kEquals});
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCOMPARE(dialog->calendar()->selectedDate(), picked);
+            QCOMPARE(dialog->Calendar()->selectedDate(), picked);
             Type(Qt::Key_Escape);
         });
         clickKey(code::kDate);
@@ -299,9 +299,9 @@ private slots:
         pressDateKey(code::kDate);  // typed: no dialog, X becomes the date
         QCOMPARE(X(), CivilMidnight(2027, 1, 3));
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCOMPARE(dialog->calendar()->selectedDate(), QDate(2027, 1, 3));
+            QCOMPARE(dialog->Calendar()->selectedDate(), QDate(2027, 1, 3));
             for (int month = 0; month < 360; ++month) Type(Qt::Key_PageDown);
-            QCOMPARE(dialog->calendar()->selectedDate(), QDate(2057, 1, 3));
+            QCOMPARE(dialog->Calendar()->selectedDate(), QDate(2057, 1, 3));
             Type(Qt::Key_Return);
         });
         clickKey(code::kDate);
@@ -315,7 +315,7 @@ private slots:
     // short date; the calendar goes no further.
     void dateDialogReachesTheLastDayOf9999() {
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            for (const QChar c : DigitsInShortDateOrder(dialog->calendar()->locale(), "31", "12", "9999")) {
+            for (const QChar c : DigitsInShortDateOrder(dialog->Calendar()->locale(), "31", "12", "9999")) {
                 Type(Qt::Key_0 + c.digitValue());
             }
             Type(Qt::Key_Return);
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(XTag(), tag::kDate);
 
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCalendarWidget* calendar = dialog->calendar();
+            QCalendarWidget* calendar = dialog->Calendar();
             QCOMPARE(calendar->selectedDate(), QDate(9999, 12, 31));
             Type(Qt::Key_PageDown);
             Type(Qt::Key_Right);
@@ -349,7 +349,7 @@ private slots:
     void dateDialogReachesTheFirstDayOf1904() {
         typeNumberToWindow("5=");
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            for (const QChar c : DigitsInShortDateOrder(dialog->calendar()->locale(), "01", "01", "1904")) {
+            for (const QChar c : DigitsInShortDateOrder(dialog->Calendar()->locale(), "01", "01", "1904")) {
                 Type(Qt::Key_0 + c.digitValue());
             }
             Type(Qt::Key_Return);
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(X(), firstDay);
 
         answer<CEnterDateDialog>([&](CEnterDateDialog* dialog) {
-            QCalendarWidget* calendar = dialog->calendar();
+            QCalendarWidget* calendar = dialog->Calendar();
             QCOMPARE(calendar->selectedDate(), QDate(1904, 1, 1));
             Type(Qt::Key_PageUp);
             Type(Qt::Key_Left);
@@ -389,7 +389,7 @@ private slots:
 
     void sourceTapBeforeAnyUserTapChangesNothing() {
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
-            ClickCell(dialog->sourceKeys(), {1, 3});
+            ClickCell(dialog->SourceKeys(), {1, 3});
             Type(Qt::Key_Return);
         });
         QCOMPARE(UserLayer(false), Blank());
@@ -400,12 +400,12 @@ private slots:
     // A tap marks a user key; each source tap then replaces it.
     void sourceTapsAssignTheMarkedKey() {
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
-            ClickCell(dialog->userKeys(), {2, 5});
-            ClickCell(dialog->sourceKeys(), {1, 1});  // %T
-            QCOMPARE(dialog->userKeys()->RawCodeAt(2, 5, 0), code::kPercentTotal);
-            ClickCell(dialog->sourceKeys(), {1, 2});  // the mark stays: Δ% replaces it
-            Click(dialog->userShiftedBox());
-            ClickCell(dialog->sourceKeys(), {2, 6});  // mod, into the shifted layer
+            ClickCell(dialog->UserKeys(), {2, 5});
+            ClickCell(dialog->SourceKeys(), {1, 1});  // %T
+            QCOMPARE(dialog->UserKeys()->RawCodeAt(2, 5, 0), code::kPercentTotal);
+            ClickCell(dialog->SourceKeys(), {1, 2});  // the mark stays: Δ% replaces it
+            Click(dialog->UserShiftedBox());
+            ClickCell(dialog->SourceKeys(), {2, 6});  // mod, into the shifted layer
             Type(Qt::Key_Return);
         });
         QCOMPARE(g_userKeys.keys[kAdvancedColumns + 4], code::kDeltaPercent);
@@ -414,11 +414,11 @@ private slots:
 
     void copyFromFinancialMakesTheUserRowsFinancials() {
         showPage(kUserPage);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         const QImage blank = keypad->grab().toImage();
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
             ChooseSource(dialog, kFinancialPage);
-            QCOMPARE(dialog->sourceList()->currentText(), QString("Financial"));
+            QCOMPARE(dialog->SourceList()->currentText(), QString("Financial"));
             Click(Button(dialog, "C&opy"));
             Type(Qt::Key_Return);
         });
@@ -446,10 +446,10 @@ private slots:
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
             ChooseSource(dialog, kFinancialPage);
             Click(Button(dialog, "C&opy"));
-            Click(dialog->userShiftedBox());
-            Click(dialog->sourceShiftedBox());
+            Click(dialog->UserShiftedBox());
+            Click(dialog->SourceShiftedBox());
             Click(Button(dialog, "C&opy"));
-            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), PageRows(kFinancialPage).shifted[0]);
+            QCOMPARE(dialog->UserKeys()->RawCodeAt(1, 1, 1), PageRows(kFinancialPage).shifted[0]);
             Click(Button(dialog, "C&lear"));
             Type(Qt::Key_Return);
         });
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(UserLayer(true), Blank());
         showPage(kUserPage);
         clickKey(code::kShift);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QCOMPARE(keypad->ShiftLevelShown(), 1);
         for (int column = 1; column <= kAdvancedColumns; ++column) {
             QCOMPARE(keypad->CodeAt(1, column, 1), keypad->CodeAt(1, column, 0));
@@ -470,32 +470,32 @@ private slots:
     void cancelKeepsTheChoicesButNotTheKeys() {
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
             ChooseSource(dialog, 2);
-            Click(dialog->userShiftedBox());
-            Click(dialog->sourceShiftedBox());
-            ClickCell(dialog->userKeys(), {1, 1});
-            ClickCell(dialog->sourceKeys(), {1, 1});
-            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), code::kAsin);
+            Click(dialog->UserShiftedBox());
+            Click(dialog->SourceShiftedBox());
+            ClickCell(dialog->UserKeys(), {1, 1});
+            ClickCell(dialog->SourceKeys(), {1, 1});
+            QCOMPARE(dialog->UserKeys()->RawCodeAt(1, 1, 1), code::kAsin);
             Type(Qt::Key_Escape);
         });
         QCOMPARE(UserLayer(true), Blank());
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
-            QCOMPARE(dialog->sourceList()->currentText(), QString("Scientific"));
-            QVERIFY(dialog->userShiftedBox()->isChecked());
-            QVERIFY(dialog->sourceShiftedBox()->isChecked());
-            QCOMPARE(dialog->userKeys()->ShiftLevelShown(), 1);
-            QCOMPARE(dialog->sourceKeys()->CodeAt(1, 1, dialog->sourceKeys()->ShiftLevelShown()), code::kAsin);
-            QCOMPARE(dialog->userKeys()->RawCodeAt(1, 1, 1), kNoFunction);
+            QCOMPARE(dialog->SourceList()->currentText(), QString("Scientific"));
+            QVERIFY(dialog->UserShiftedBox()->isChecked());
+            QVERIFY(dialog->SourceShiftedBox()->isChecked());
+            QCOMPARE(dialog->UserKeys()->ShiftLevelShown(), 1);
+            QCOMPARE(dialog->SourceKeys()->CodeAt(1, 1, dialog->SourceKeys()->ShiftLevelShown()), code::kAsin);
+            QCOMPARE(dialog->UserKeys()->RawCodeAt(1, 1, 1), kNoFunction);
             Type(Qt::Key_Escape);
         });
     }
 
     void commaRadixDecimalKeyIsStoredAsTheComma() {
         g_config.config5 |= config5_field::kCommaRadix;
-        frame()->refreshAfterSettings();
+        frame()->RefreshAfterSettings();
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
             ChooseSource(dialog, kLastSourceEntry);
-            ClickCell(dialog->userKeys(), {1, 1});
-            ClickCell(dialog->sourceKeys(), {1, 4});
+            ClickCell(dialog->UserKeys(), {1, 1});
+            ClickCell(dialog->SourceKeys(), {1, 4});
             Type(Qt::Key_Return);
         });
         QCOMPARE(g_userKeys.keys[0], code::kComma);
@@ -503,7 +503,7 @@ private slots:
 
     void integerBoxSetsTheIntegerUserKeys() {
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
-            Click(dialog->integerBox());
+            Click(dialog->IntegerBox());
             Type(Qt::Key_Return);
         });
         QVERIFY(HasBit(g_config.config4, config4_field::kIntegerUserKeys));
@@ -518,7 +518,7 @@ private slots:
     void displayTapAndBlankKeyOpenTheKeyboardDialog() {
         config3_field::kTapLeft.Set(g_config.config3, form::kCustomizeKeyboard);
         answer<CCustomizeKeyboardDialog>([](CCustomizeKeyboardDialog*) { Type(Qt::Key_Escape); });
-        QTest::mouseClick(frame()->display(), Qt::LeftButton, {}, QPoint(5, frame()->display()->height() / 2));
+        QTest::mouseClick(frame()->Display(), Qt::LeftButton, {}, QPoint(5, frame()->Display()->height() / 2));
         verifyAnswered();
         QCOMPARE(g_calc.lastForm, form::kCustomizeKeyboard);
 
@@ -526,7 +526,7 @@ private slots:
         showPage(kUserPage);
         boxes_.takeOffer = true;
         answer<CCustomizeKeyboardDialog>([](CCustomizeKeyboardDialog*) { Type(Qt::Key_Escape); });
-        ClickCell(frame()->currentKeypad(), {1, 1});
+        ClickCell(frame()->CurrentKeypad(), {1, 1});
         verifyAnswered();
         QCOMPARE(boxes_.titles, QStringList{"No Function"});
         QCOMPARE(boxes_.choices, QStringList{"&Keyboard..."});

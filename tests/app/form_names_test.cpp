@@ -120,7 +120,7 @@ private:
     // The Date & Time page's key, pressed as a screen reader presses it.
     void pressDateKey(FunctionCode code) {
         while (KeyboardPage() != kDateTimePage) press(Qt::Key_Down);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QAccessibleInterface* pad = QAccessible::queryAccessibleInterface(keypad);
         const std::vector<Cell> cells = keypad->KeyCells();
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -159,7 +159,7 @@ private slots:
     void everyControlOfEveryFormHasANameOfItsOwn() {
         QFETCH(int, menu);
         QFETCH(int, item);
-        frame()->commands().KeypadKey(code::kCFj);  // the Cash Flow view lists the flows stored
+        frame()->Commands().KeypadKey(code::kCFj);  // the Cash Flow view lists the flows stored
         int walked = 0;
         answer<QDialog>([&](QDialog* dialog) {
             auto* tabs = dialog->findChild<QTabWidget*>();
@@ -224,11 +224,11 @@ private slots:
             for (const char* name : {"Hour", "Tens of minutes", "Units of minutes", "AM", "PM", "OK", "Cancel"}) {
                 QVERIFY2(names.contains(name), qPrintable(names.join(", ")));
             }
-            QAccessibleInterface* tens = QAccessible::queryAccessibleInterface(dialog->tensList());
-            QCOMPARE(tens->text(QAccessible::Value), dialog->tensList()->currentText());
+            QAccessibleInterface* tens = QAccessible::queryAccessibleInterface(dialog->TensList());
+            QCOMPARE(tens->text(QAccessible::Value), dialog->TensList()->currentText());
             // The two digits of the minutes sit side by side, nothing between them.
-            const QRect t = dialog->tensList()->geometry();
-            const QRect u = dialog->unitsList()->geometry();
+            const QRect t = dialog->TensList()->geometry();
+            const QRect u = dialog->UnitsList()->geometry();
             QCOMPARE(u.left(), t.right() + 1);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
         });
@@ -244,7 +244,7 @@ private slots:
             dialog->SetInitialDate(shown.year(), shown.month(), shown.day());
             const QStringList names = NamesOfControls(dialog);
             QVERIFY2(names.contains("Previous month") && names.contains("Next month"), qPrintable(names.join(", ")));
-            QCalendarWidget* calendar = dialog->calendar();
+            QCalendarWidget* calendar = dialog->Calendar();
             QAccessibleInterface* days = nullptr;
             QList<Control> controls;
             CollectControls(FromRoot(dialog), controls);

@@ -129,7 +129,7 @@ private slots:
                                       dir().filePath("registry"), "-"});
             if (script.waitForStarted()) QTRY_VERIFY_WITH_TIMEOUT(StoreFileIsHeld(storePath()), 10000);
             TypeToFocus(Qt::Key_4, Qt::AltModifier);  // x<>y
-            const size_t waiting = frame()->commands().PendingKeys();
+            const size_t waiting = frame()->Commands().PendingKeys();
             const QString before = LastRowName(view);
             script.closeWriteChannel();
             script.waitForFinished(20000);
@@ -186,7 +186,7 @@ private slots:
             inDialog<CCustomizeKeyboardDialog>(command, [&](CCustomizeKeyboardDialog& dialog) {
                 runScriptAndConfirm(dialog, [&] {
                     // On the box itself, at the left of its label.
-                    QCheckBox* integer = dialog.integerBox();
+                    QCheckBox* integer = dialog.IntegerBox();
                     QTest::mouseClick(integer, Qt::LeftButton, {}, QPoint(6, integer->height() / 2));
                     QVERIFY(integer->isChecked());
                 });

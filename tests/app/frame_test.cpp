@@ -135,7 +135,7 @@ private:
     }
 
     void clickKey(FunctionCode code) {
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         for (int row = 1; row <= keypad->Rows(); ++row) {
             for (int column = 1; column <= keypad->Columns(); ++column) {
                 if (keypad->CodeAt(row, column, keypad->ShiftLevelShown()) != code) continue;
@@ -212,7 +212,7 @@ private:
     }
 
     void redoWithTheDesktopsMessageBox() {
-        frame()->setMessageBoxes(nullptr);  // the desktop's own message box
+        frame()->SetMessageBoxes(nullptr);  // the desktop's own message box
         QString shown;
         answerNextModalWith(Qt::Key_Return, &shown);
         press(Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
@@ -271,7 +271,7 @@ private slots:
         QTimer::singleShot(0, [choice] {
             auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->inputCombo()->setCurrentIndex(dialog->inputCombo()->findText(choice));
+            dialog->InputCombo()->setCurrentIndex(dialog->InputCombo()->findText(choice));
             dialog->accept();
         });
         RunFirstStartDialog(*frame());
@@ -342,7 +342,7 @@ private slots:
     void cancelledClearAllChangesNothing() {
         type("9S12");
         boxes_.answer = false;
-        frame()->commands().ExecuteKey(code::kClearAllCA);
+        frame()->Commands().ExecuteKey(code::kClearAllCA);
         QCOMPARE(boxes_.titles, QStringList{"Clear All"});
         QCOMPARE(g_regs.reg[12], 9.0);
     }
@@ -351,35 +351,35 @@ private slots:
     // that view is first shown, and the window kept room for it all along.
     void eachViewsKeypadIsMadeWhenFirstShown() {
         QCOMPARE(ViewMode(), View::Advanced);
-        QVERIFY(!frame()->basicKeypad());
+        QVERIFY(!frame()->BasicKeypad());
         QVERIFY(AccessibleNames().contains("Advanced keypad"));
         QVERIFY(!AccessibleNames().contains("Basic keypad"));
         const QSize minimum = frame()->minimumSize();
         const QSize size = frame()->size();
         press(Qt::Key_Left);
         QCOMPARE(ViewMode(), View::Basic);
-        QVERIFY(frame()->basicKeypad());
-        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
+        QVERIFY(frame()->BasicKeypad());
+        QCOMPARE(frame()->CurrentKeypad(), static_cast<CKeyboardWnd*>(frame()->BasicKeypad()));
         QVERIFY(AccessibleNames().contains("Basic keypad"));
         QCOMPARE(frame()->minimumSize(), minimum);
         QCOMPARE(frame()->size(), size);
-        QCOMPARE(frame()->basicKeypad()->Zoom(), frame()->zoom());
-        QCOMPARE(frame()->basicKeypad()->geometry(), frame()->advancedKeypad()->geometry());
+        QCOMPARE(frame()->BasicKeypad()->Zoom(), frame()->Zoom());
+        QCOMPARE(frame()->BasicKeypad()->geometry(), frame()->AdvancedKeypad()->geometry());
         type("2+3=");
         QCOMPARE(X(), 5.0);
         press(Qt::Key_Right);
-        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->advancedKeypad()));
+        QCOMPARE(frame()->CurrentKeypad(), static_cast<CKeyboardWnd*>(frame()->AdvancedKeypad()));
         press(Qt::Key_Left);
         restart();
         QCOMPARE(ViewMode(), View::Basic);
-        QVERIFY(!frame()->advancedKeypad());
+        QVERIFY(!frame()->AdvancedKeypad());
         QVERIFY(!AccessibleNames().contains("Advanced keypad"));
         QCOMPARE(frame()->size(), size);
         press(Qt::Key_Right);
         QCOMPARE(ViewMode(), View::Advanced);
-        QVERIFY(frame()->advancedKeypad()->isVisible());
-        QCOMPARE(frame()->advancedKeypad()->Page(), KeyboardPage());
-        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QVERIFY(frame()->AdvancedKeypad()->isVisible());
+        QCOMPARE(frame()->AdvancedKeypad()->Page(), KeyboardPage());
+        QVERIFY(frame()->AdvancedKeypad()->LabelBand() > 0);
     }
 
     void restartRestoresWhereTheUserWas() {
@@ -400,14 +400,14 @@ private slots:
         QCOMPARE(ViewMode(), View::Basic);
         restart();
         QCOMPARE(ViewMode(), View::Basic);
-        QCOMPARE(frame()->currentKeypad(), static_cast<CKeyboardWnd*>(frame()->basicKeypad()));
+        QCOMPARE(frame()->CurrentKeypad(), static_cast<CKeyboardWnd*>(frame()->BasicKeypad()));
     }
 
     // With "Quick Switch" the pages are chosen by nine picture buttons at the
     // bottom, sized with the zoom, and the page list is hidden.
     void quickSwitchShowsThePageToolbar() {
         g_config.config3 |= config3_field::kQuickSwitch;
-        frame()->refreshAfterSettings();
+        frame()->RefreshAfterSettings();
         auto* bar = frame()->findChild<CPageToolbar*>();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
@@ -417,11 +417,11 @@ private slots:
         QCOMPARE(pages.at(7)->toolTip(), QStringLiteral("Date & Time"));
         QVERIFY(pages.at(0)->isChecked());
 
-        frame()->setZoom(2.0);
+        frame()->SetZoom(2.0);
         QCOMPARE(pages.at(3)->size(), QSize(2 * CPageToolbar::kButtonWidth, 2 * CPageToolbar::kButtonHeight));
         QCOMPARE(bar->height(), 2 * CPageToolbar::kBarHeight);
         QCOMPARE(bar->geometry().bottom(), bar->parentWidget()->height() - 1);
-        QCOMPARE(frame()->currentKeypad()->geometry().bottom() + 1, bar->y());
+        QCOMPARE(frame()->CurrentKeypad()->geometry().bottom() + 1, bar->y());
         QCOMPARE(bar->width(), bar->parentWidget()->width() + 2);
         const QPixmap picture = pages.at(3)->icon().pixmap(pages.at(3)->iconSize());
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(2 * CPageToolbar::kPictureWidth, 2 * CPageToolbar::kPictureHeight));
@@ -431,7 +431,7 @@ private slots:
             for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 0;
         }
         QVERIFY(ink);
-        frame()->setZoom(1.0);
+        frame()->SetZoom(1.0);
 
         QTest::mouseClick(pages.at(2), Qt::LeftButton);
         QCOMPARE(KeyboardPage(), 2);
@@ -447,7 +447,7 @@ private slots:
     // At 100 % and the smallest window, the menus and the page list still
     // fit the menu bar without an overflow button.
     void menusAndPageListFitTheNarrowestWindow() {
-        frame()->zoomWindow(1.0);
+        frame()->ZoomWindow(1.0);
         frame()->resize(1, 1);
         QTRY_COMPARE(frame()->centralWidget()->width(), frame()->centralWidget()->minimumWidth());
         QMenuBar* bar = frame()->menuBar();
@@ -479,7 +479,7 @@ private slots:
 
     void pageListShowsWholeNamesAtEveryZoom() {
         for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0, 4.0}) {
-            frame()->setZoom(zoom);
+            frame()->SetZoom(zoom);
             CPageList* list = pageList();
             list->resize(list->sizeHint());
             QStyleOptionComboBox option;
@@ -503,16 +503,16 @@ private slots:
         };
         QWidget* client = frame()->centralWidget();
         const QSize before = client->size();
-        const double zoom = frame()->currentKeypad()->Zoom();
+        const double zoom = frame()->CurrentKeypad()->Zoom();
         command("Zoom In")->trigger();
-        QCOMPARE(frame()->currentKeypad()->Zoom(), zoom + 0.25);
+        QCOMPARE(frame()->CurrentKeypad()->Zoom(), zoom + 0.25);
         QVERIFY(std::abs(client->width() - before.width() * (zoom + 0.25) / zoom) <= 1);
         QVERIFY(std::abs(client->height() - before.height() * (zoom + 0.25) / zoom) <= 1);
         command("Actual Size")->trigger();
-        QCOMPARE(frame()->currentKeypad()->Zoom(), 1.0);
+        QCOMPARE(frame()->CurrentKeypad()->Zoom(), 1.0);
         QVERIFY(std::abs(client->width() - before.width() / zoom) <= 1);
         command("Zoom Out")->trigger();  // already the smallest
-        QCOMPARE(frame()->currentKeypad()->Zoom(), 1.0);
+        QCOMPARE(frame()->CurrentKeypad()->Zoom(), 1.0);
     }
 
     void everyPagePictureIsInTheTypeface() {
@@ -572,7 +572,7 @@ private slots:
         // The tape panel is made when it is first shown: the window is
         // checked before that and again with the panel in it.
         const auto checkChildren = [this] {
-            const QWidget* tapeList = frame()->tapePanel() ? frame()->tapePanel()->list() : nullptr;
+            const QWidget* tapeList = frame()->TapePanel() ? frame()->TapePanel()->List() : nullptr;
             for (QWidget* child : frame()->findChildren<QWidget*>()) {
                 if (child->isWindow() || child == tapeList) continue;
                 QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->metaObject()->className()));
@@ -582,7 +582,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
         press(Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(frame()->tapePanel()->isVisible());
+        QVERIFY(frame()->TapePanel()->isVisible());
         checkChildren();
         if (QTest::currentTestFailed()) return;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
@@ -658,11 +658,11 @@ private slots:
     }
 
     void zoomInWithCtrlEquals() {
-        frame()->zoomWindow(1.0);
+        frame()->ZoomWindow(1.0);
         press(Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(frame()->zoom(), 1.25);
+        QCOMPARE(frame()->Zoom(), 1.25);
         press(Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(frame()->zoom(), 1.0);
+        QCOMPARE(frame()->Zoom(), 1.0);
     }
 
     void caretTypesThePower() {
@@ -776,7 +776,7 @@ private slots:
         if (tapeWidth > 0) {
             QSettings().setValue("tape/width", tapeWidth);
             press(Qt::Key_T, Qt::ControlModifier);
-            QCOMPARE(frame()->tapePanel()->width(), tapeWidth);
+            QCOMPARE(frame()->TapePanel()->width(), tapeWidth);
         }
         const QRect area = frame()->screen()->availableGeometry();
         for (int i = 0; i < 16; ++i) {
@@ -784,22 +784,22 @@ private slots:
             QVERIFY(frame()->frameGeometry().width() <= area.width());
             QVERIFY(frame()->frameGeometry().height() <= area.height());
         }
-        const double zoom = frame()->zoom();
+        const double zoom = frame()->Zoom();
         QVERIFY(zoom > 1.0);
         QVERIFY(zoom < 4.0);  // the offscreen screen is too small for 400 %
         const QSize client = frame()->centralWidget()->size();
         const QSize room = frame()->size() - client;
         QVERIFY(client.width() * (zoom + 0.25) / zoom + room.width() > area.width() ||
                 client.height() * (zoom + 0.25) / zoom + room.height() > area.height());
-        if (tapeWidth > 0) QCOMPARE(frame()->tapePanel()->width(), tapeWidth);
+        if (tapeWidth > 0) QCOMPARE(frame()->TapePanel()->width(), tapeWidth);
     }
 
     void menuBarAndPageListScaleWithTheZoom() {
-        frame()->setZoom(1.0);
+        frame()->SetZoom(1.0);
         const QFont font = frame()->menuBar()->font();
         const int listHeight = pageList()->sizeHint().height();
         const int barHeight = frame()->menuBar()->sizeHint().height();
-        frame()->setZoom(2.0);
+        frame()->SetZoom(2.0);
         QCOMPARE(frame()->menuBar()->font().pointSizeF(), 2 * font.pointSizeF());
         QCOMPARE(pageList()->font().pointSizeF(), 2 * font.pointSizeF());
         QCOMPARE(frame()->menuBar()->actions().at(0)->menu()->font().pointSizeF(), 2 * font.pointSizeF());
@@ -819,11 +819,11 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(bool, basic);
         if (basic) press(Qt::Key_Left);
-        frame()->setZoom(zoom);
+        frame()->SetZoom(zoom);
         frame()->resize(1, 1);
         QWidget* client = frame()->centralWidget();
         QTRY_COMPARE(client->size(), client->minimumSize());
-        const CKeyboardWnd* keypad = frame()->currentKeypad();
+        const CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QVERIFY(keypad->width() >= 1);
         const QSize label(21, 11);  // the small sheet's cell
         const int frame = g_frameMetrics.KeyFrame();
@@ -835,7 +835,7 @@ private slots:
     // inside the screen.
     void firstStartShowsTheShiftedLabels() {
         QVERIFY(firstStart());
-        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QVERIFY(frame()->AdvancedKeypad()->LabelBand() > 0);
         const QRect area = frame()->screen()->availableGeometry();
         QVERIFY(frame()->frameGeometry().width() <= area.width());
         QVERIFY(frame()->frameGeometry().height() <= area.height());
@@ -844,11 +844,11 @@ private slots:
     // After a restart with the shift active, the keys show the shifted plane
     // and the next key runs its shifted function.
     void shiftSurvivesARestart() {
-        frame()->commands().ExecuteKey(code::kShift);
+        frame()->Commands().ExecuteKey(code::kShift);
         QVERIFY(EntryFlag(entry_flag::kShift));
         restart();
         QVERIFY(EntryFlag(entry_flag::kShift));
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QCOMPARE(keypad->ShiftLevelShown(), 1);
         // The first key with a function of its own on the shifted plane.
         Cell cell;
@@ -860,7 +860,7 @@ private slots:
         }
         QVERIFY(cell.row != 0);
         const FunctionCode shifted = keypad->CodeAt(cell.row, cell.column, 1);
-        QSignalSpy sent(keypad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(keypad, &CKeyboardWnd::KeyPressed);
         const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
         QTest::mouseClick(keypad, Qt::LeftButton, {}, centre.toPoint());
         QCOMPARE(sent.size(), 1);
@@ -882,8 +882,8 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(int, lines);
         setDisplayLines(lines);
-        frame()->refreshAfterSettings();
-        frame()->setZoom(zoom);
+        frame()->RefreshAfterSettings();
+        frame()->SetZoom(zoom);
         QWidget* client = frame()->centralWidget();
         for (const int extra : {0, 1, 2, 3}) {
             frame()->resize(frame()->width() + extra, frame()->height() + extra);
@@ -936,7 +936,7 @@ private slots:
     void pageToolbarIsInTheAccessibilityTree() {
         QVERIFY2(!FindInTree(QAccessible::Client, "Keyboard pages"), "the hidden toolbar is in the tree");
         g_config.config3 |= config3_field::kQuickSwitch;
-        frame()->refreshAfterSettings();
+        frame()->RefreshAfterSettings();
         QAccessibleInterface* bar = FindInTree(QAccessible::Client, "Keyboard pages");
         QVERIFY2(bar, "no page toolbar reached from the application's root");
         QVERIFY(LeadsToTheRoot(bar));
@@ -963,7 +963,7 @@ private slots:
             QAccessibleInterface* pad = FindInTree(QAccessible::Grouping, keypad);
             return pad ? pad->childCount() : -1;
         };
-        QCOMPARE(keys("Advanced keypad"), static_cast<int>(frame()->advancedKeypad()->KeyCells().size()));
+        QCOMPARE(keys("Advanced keypad"), static_cast<int>(frame()->AdvancedKeypad()->KeyCells().size()));
         QCOMPARE(keys("Basic keypad"), -1);
         QVERIFY(NothingHiddenBelow(QAccessible::queryAccessibleInterface(qApp)));
         press(Qt::Key_Left);
@@ -1009,7 +1009,7 @@ private slots:
     void theDisplayTellsEveryResult() {
         QAccessibleInterface* display = FindInTree(QAccessible::EditableText, "0.");
         QVERIFY2(display, "no display reached from the application's root");
-        QCOMPARE(display->object(), static_cast<QObject*>(frame()->display()));
+        QCOMPARE(display->object(), static_cast<QObject*>(frame()->Display()));
         QVERIFY(display->textInterface());
         type("7*6=");
         QCOMPARE(display->text(QAccessible::Name), QStringLiteral("42."));
@@ -1028,7 +1028,7 @@ private slots:
     // has it again once the menu has closed.
     void theDisplayReportsTheFocus() {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(qApp);
-        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(frame()->display());
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(frame()->Display());
         QVERIFY(display->state().focused);
         QCOMPARE(root->child(0)->focusChild(), display);
         press(Qt::Key_O, Qt::AltModifier);

@@ -136,12 +136,12 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, anchor);
         // The Cash Flow view lists the flows stored; without one it only says so.
-        if (anchor == "cashflow") frame()->commands().KeypadKey(code::kCFj);
+        if (anchor == "cashflow") frame()->Commands().KeypadKey(code::kCFj);
         const auto open = [&] {
             if (menu > 0) return chooseFromMenu(menu, item);
             if (menu < 0) return RunFirstStartDialog(*frame());
             while (KeyboardPage() != kDateTimePage) press(Qt::Key_Down);
-            CKeyboardWnd* keypad = frame()->currentKeypad();
+            CKeyboardWnd* keypad = frame()->CurrentKeypad();
             for (const Cell cell : keypad->KeyCells()) {
                 if (keypad->CodeAt(cell.row, cell.column, 0) != item) continue;
                 const QPointF centre = QRectF(keypad->KeyRect(cell)).center() * keypad->Zoom();
@@ -239,11 +239,11 @@ private slots:
         const size_t index = static_cast<size_t>((user.row - 1) * kAdvancedColumns + user.column - 1) + (shifted ? kPageKeys : 0);
         FunctionCode assigned = kNoFunction;
         openKeyboardDialog([&](CCustomizeKeyboardDialog* dialog) {
-            CKeyPalette* userKeys = dialog->userKeys();
-            CKeyPalette* sourceKeys = dialog->sourceKeys();
+            CKeyPalette* userKeys = dialog->UserKeys();
+            CKeyPalette* sourceKeys = dialog->SourceKeys();
             if (shifted) {
                 Type(Qt::Key_S, Qt::AltModifier);
-                QTRY_VERIFY(dialog->userShiftedBox()->isChecked());
+                QTRY_VERIFY(dialog->UserShiftedBox()->isChecked());
             }
             Type(Qt::Key_U, Qt::AltModifier);
             QCOMPARE(Focus(), static_cast<QWidget*>(userKeys));
@@ -264,11 +264,11 @@ private slots:
             QCOMPARE(userKeys->RawCodeAt(user.row, user.column, shifted), kNoFunction);  // a mark only
 
             Type(Qt::Key_A, Qt::AltModifier);
-            QCOMPARE(Focus(), static_cast<QWidget*>(dialog->sourceList()));
+            QCOMPARE(Focus(), static_cast<QWidget*>(dialog->SourceList()));
             Type(Qt::Key_Home);
             for (int i = 0; i < source; ++i) Type(Qt::Key_Down);
             Type(Qt::Key_Tab);
-            QCOMPARE(Focus(), static_cast<QWidget*>(dialog->sourceShiftedBox()));
+            QCOMPARE(Focus(), static_cast<QWidget*>(dialog->SourceShiftedBox()));
             Type(Qt::Key_Tab);
             QCOMPARE(Focus(), static_cast<QWidget*>(sourceKeys));
             for (const int key : sourceMoves) Type(key);
@@ -291,7 +291,7 @@ private slots:
         // Up from "General" wraps round to "User".
         press(Qt::Key_Up);
         QCOMPARE(KeyboardPage(), kUserPage);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QCOMPARE(keypad->CodeAt(user.row, user.column, shifted ? 1 : 0), TranslateKeypadCode(assigned));
         if (!shifted) QCOMPARE(KeyInterface(keypad, user)->text(QAccessible::Name), SpokenName(assigned));
     }
@@ -301,7 +301,7 @@ private slots:
     // the focus moves it to the key clicked.
     void focusKeyMovesWithinThePaletteAndIsDrawn() {
         openKeyboardDialog([](CCustomizeKeyboardDialog* dialog) {
-            CKeyPalette* keys = dialog->sourceKeys();
+            CKeyPalette* keys = dialog->SourceKeys();
             Type(Qt::Key_A, Qt::AltModifier);
             Type(Qt::Key_Tab);
             Type(Qt::Key_Tab);
@@ -332,7 +332,7 @@ private slots:
             QCOMPARE(KeyPicture(keys, away, {1, 1}), KeyPicture(keys, onSecond, {1, 1}));
 
             Type(Qt::Key_U, Qt::AltModifier);
-            CKeyPalette* userKeys = dialog->userKeys();
+            CKeyPalette* userKeys = dialog->UserKeys();
             const QPointF centre = QRectF(userKeys->KeyRect({2, 3})).center() * userKeys->Zoom();
             QTest::mouseClick(userKeys, Qt::LeftButton, {}, centre.toPoint());
             QCOMPARE(userKeys->FocusCell(), (Cell{2, 3}));

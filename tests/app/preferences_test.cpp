@@ -58,7 +58,7 @@ QString Shown(QWidget& sheet, const QString& name) {
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void ShowPageOf(CPreferencesSheet& sheet, const PreferenceField& field) {
-    sheet.tabs()->setCurrentIndex(static_cast<int>(field.page));
+    sheet.Tabs()->setCurrentIndex(static_cast<int>(field.page));
 }
 
 // Sets a control as a click or a choice in its list would.
@@ -322,13 +322,13 @@ private slots:
         const ConfigRecord nothingDefault{kRecordVersion, 8, 0x3CB1, 0x7B6D, 0x20C5, 0x2C7E, 0x0003};
         g_config = nothingDefault;
         withSheet([&](CPreferencesSheet& sheet) {
-            for (int p = 0; p < kPrefPageCount; ++p) sheet.tabs()->setCurrentIndex(p);
+            for (int p = 0; p < kPrefPageCount; ++p) sheet.Tabs()->setCurrentIndex(p);
             for (const PreferenceField& field : PreferenceFields()) {
                 if (field.kind == ControlKind::Tap) continue;
                 QVERIFY2(ShownIndex(sheet, field) != DefaultIndex(field),
                          qPrintable(Name(field.name)));
             }
-            sheet.tabs()->setCurrentIndex(page);
+            sheet.Tabs()->setCurrentIndex(page);
             QTest::mouseClick(Control(sheet, "Default"), Qt::LeftButton);
             for (const QString& pair : defaults + untouched) {
                 const QStringList p = pair.split('=');
@@ -367,7 +367,7 @@ private slots:
     void tapGroupKeepsOneActionPerThird() {
         config3_field::kTapCentre.Set(g_config.config3, 5);
         withSheet([&](CPreferencesSheet& sheet) {
-            sheet.tabs()->setCurrentIndex(1);
+            sheet.Tabs()->setCurrentIndex(1);
             QComboBox* action = Combo(sheet, "Tap action");
             QVERIFY(qobject_cast<QRadioButton*>(Control(sheet, "Left"))->isChecked());
             QCOMPARE(action->currentText(), QString("Preferences"));
@@ -411,7 +411,7 @@ private slots:
         QFETCH(QString, shown);
         g_config.config0 = static_cast<uint16_t>(id);
         CPreferencesSheet sheet(frame(), [](FunctionCode) {});
-        sheet.tabs()->setCurrentIndex(1);
+        sheet.Tabs()->setCurrentIndex(1);
         QComboBox* themes = Combo(sheet, "Theme");
         QCOMPARE(themes->count(), 8);
         QCOMPARE(themes->itemText(0), QString("Default Color"));
@@ -424,7 +424,7 @@ private slots:
         const QColor white(255, 255, 255);
         const QColor darkBody(51, 51, 51);
         const QColor greyDisplay(204, 204, 204);
-        CMainDisplay* display = frame()->display();
+        CMainDisplay* display = frame()->Display();
         auto displayBackground = [display] {
             const QImage image = display->grab().toImage();
             const QRect line = display->LineRect(0);
@@ -437,7 +437,7 @@ private slots:
         });
         QCOMPARE(CurrentTheme()->id, uint16_t{8});
         QCOMPARE(displayBackground(), greyDisplay);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         const QImage keys = keypad->grab().toImage();
         QCOMPARE(keys.pixelColor(0, keys.height() - 1), darkBody);
     }
@@ -451,38 +451,38 @@ private slots:
         auto* bar = frame()->findChild<CPageToolbar*>();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
-        QCOMPARE(frame()->currentKeypad()->geometry().bottom() + 1, bar->y());
+        QCOMPARE(frame()->CurrentKeypad()->geometry().bottom() + 1, bar->y());
     }
 
     void confirmedFourLinesShowsFourStackLines() {
-        QCOMPARE(frame()->display()->LineCount(), 1);
-        const int oneLine = frame()->display()->height();
+        QCOMPARE(frame()->Display()->LineCount(), 1);
+        const int oneLine = frame()->Display()->height();
         typeInFrame("1");
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Input"), 2);
             Choose(sheet, *FindField("Lines"), 4);
             confirm(sheet);
         });
-        CMainDisplay* display = frame()->display();
+        CMainDisplay* display = frame()->Display();
         QCOMPARE(display->LineCount(), 4);
         QVERIFY(display->height() > oneLine);
         QVERIFY(!display->LineRect(3).isEmpty());
-        QCOMPARE(frame()->currentKeypad()->y(), display->height());
+        QCOMPARE(frame()->CurrentKeypad()->y(), display->height());
     }
 
     // The Basic view keeps its one line unless "Basic also" is checked.
     void basicViewTakesTheLinesOnlyWithBasicAlso() {
-        frame()->commands().ShowBasicView();
+        frame()->Commands().ShowBasicView();
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Lines"), 3);
             confirm(sheet);
         });
-        QCOMPARE(frame()->display()->LineCount(), 1);
+        QCOMPARE(frame()->Display()->LineCount(), 1);
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Basic also"), 1);
             confirm(sheet);
         });
-        QCOMPARE(frame()->display()->LineCount(), 3);
+        QCOMPARE(frame()->Display()->LineCount(), 3);
     }
 
     // RPN chosen in the sheet reaches the engine through the frame's key path.
@@ -519,11 +519,11 @@ private slots:
                 for (const char* button : {"OK", "Cancel", "Default"}) QVERIFY2(reached.contains(button), button);
                 key(sheet, Qt::Key_Tab, Qt::ControlModifier);  // the next page
             }
-            QCOMPARE(sheet.tabs()->currentIndex(), 0);  // Ctrl+Tab came round again
+            QCOMPARE(sheet.Tabs()->currentIndex(), 0);  // Ctrl+Tab came round again
             key(sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(sheet.tabs()->currentIndex(), 2);
+            QCOMPARE(sheet.Tabs()->currentIndex(), 2);
             key(sheet, Qt::Key_Tab, Qt::ControlModifier);
-            QCOMPARE(sheet.tabs()->currentIndex(), 0);
+            QCOMPARE(sheet.Tabs()->currentIndex(), 0);
 
             key(sheet, Qt::Key_F, Qt::AltModifier);  // "Format:"
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Format"));
@@ -535,7 +535,7 @@ private slots:
             QTRY_COMPARE(Shown(sheet, "Long Date"), QString("on"));
 
             key(sheet, Qt::Key_D, Qt::AltModifier);  // the "Display" page
-            QCOMPARE(sheet.tabs()->currentIndex(), 1);
+            QCOMPARE(sheet.Tabs()->currentIndex(), 1);
             key(sheet, Qt::Key_R, Qt::AltModifier);  // "Right"
             QTRY_VERIFY(qobject_cast<QRadioButton*>(Control(sheet, "Right"))->isChecked());
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Right"));
@@ -554,17 +554,17 @@ private slots:
         QCOMPARE(config3_field::kTapCentre.Get(g_config.config3), 3u);
         QCOMPARE(config3_field::kTapLeft.Get(g_config.config3), 0u);
         QCOMPARE(config2_field::kDisplayLines.Get(g_config.config2), 4u);
-        QCOMPARE(frame()->display()->LineCount(), 4);
+        QCOMPARE(frame()->Display()->LineCount(), 4);
     }
 
     // Zoomed in twice, then more lines, a larger font and another theme: the
     // display takes more room, and the window grows so that the keys keep
     // their shifted labels, within the screen.
     void moreLinesAndALargerFontKeepTheShiftedLabels() {
-        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QVERIFY(frame()->AdvancedKeypad()->LabelBand() > 0);
         for (int i = 0; i < 2; ++i) press(Qt::Key_Plus, Qt::ControlModifier);
-        QVERIFY(frame()->zoom() > 1.0);
-        QVERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QVERIFY(frame()->Zoom() > 1.0);
+        QVERIFY(frame()->AdvancedKeypad()->LabelBand() > 0);
         const QSize before = frame()->size();
         withSheet([&](CPreferencesSheet& sheet) {
             Choose(sheet, *FindField("Lines"), 4);
@@ -572,8 +572,8 @@ private slots:
             Choose(sheet, *FindField("Theme"), 1);
             confirm(sheet);
         });
-        QCOMPARE(frame()->display()->LineCount(), 4);
-        QTRY_VERIFY(frame()->advancedKeypad()->LabelBand() > 0);
+        QCOMPARE(frame()->Display()->LineCount(), 4);
+        QTRY_VERIFY(frame()->AdvancedKeypad()->LabelBand() > 0);
         QVERIFY(frame()->height() > before.height());
         const QRect area = frame()->screen()->availableGeometry();
         QVERIFY(frame()->frameGeometry().height() <= area.height());
@@ -620,7 +620,7 @@ private slots:
         g_config.config4 = 0x07FF;  // the keypad options, with a shadow beyond the list
         g_config.config2 |= 0xC000;
         withSheet([&](CPreferencesSheet& sheet) {
-            sheet.tabs()->setCurrentIndex(1);
+            sheet.Tabs()->setCurrentIndex(1);
             confirm(sheet);
         });
         QCOMPARE(g_config.config4, uint16_t{0x07FF});
@@ -644,14 +644,14 @@ private slots:
     void sheetAlwaysOpensOnGeneral() {
         for (const int closing : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
             withSheet([&](CPreferencesSheet& sheet) {
-                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                QCOMPARE(sheet.Tabs()->currentIndex(), 0);
                 key(sheet, Qt::Key_Tab, Qt::ControlModifier);
                 key(sheet, Qt::Key_Tab, Qt::ControlModifier);
-                QCOMPARE(sheet.tabs()->currentIndex(), 2);
+                QCOMPARE(sheet.Tabs()->currentIndex(), 2);
                 key(sheet, closing);
             });
             withSheet([&](CPreferencesSheet& sheet) {
-                QCOMPARE(sheet.tabs()->currentIndex(), 0);
+                QCOMPARE(sheet.Tabs()->currentIndex(), 0);
                 key(sheet, Qt::Key_Escape);
             });
         }
@@ -681,7 +681,7 @@ private slots:
 
     void displayTapWithFormZeroOpensTheSheet() {
         withSheet([&](CPreferencesSheet& sheet) { key(sheet, Qt::Key_Escape); },
-                  [this] { QTest::mouseClick(frame()->display(), Qt::LeftButton); });
+                  [this] { QTest::mouseClick(frame()->Display(), Qt::LeftButton); });
     }
 
     void openLastFormReopensTheSheet() {
@@ -695,7 +695,7 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto* dialog = qobject_cast<CInputMethodDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->inputCombo()->setCurrentIndex(2);
+            dialog->InputCombo()->setCurrentIndex(2);
             for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
                 if (b->accessibleName() == "Preferences") QTest::mouseClick(b, Qt::LeftButton);
             }

@@ -80,8 +80,8 @@ private:
     void clickKey(FunctionCode code) {
         for (int shift = 0; shift <= 1; ++shift) {
             for (int page = 0; page < kPageCount; ++page) {
-                frame()->commands().SelectPage(page);
-                CKeyboardWnd* keypad = frame()->currentKeypad();
+                frame()->Commands().SelectPage(page);
+                CKeyboardWnd* keypad = frame()->CurrentKeypad();
                 const Cell cell = findKey(keypad, code, shift);
                 if (cell.row == 0) continue;
                 if (shift > 0) clickCell(keypad, findKey(keypad, code::kShift, 0));
@@ -144,7 +144,7 @@ private slots:
         frame()->setFocus();
         type("5");
         QCOMPARE(X(), 5.0);
-        frame()->commands().ExecuteKey(code::kClearAllCA);
+        frame()->Commands().ExecuteKey(code::kClearAllCA);
         boxes_.titles.clear();
     }
 
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(top > 0);
         inMenuView<CConstantsView>("Constants...", [top](CConstantsView& view) { QCOMPARE(view.TopRow(), top); });
         QCOMPARE(X(), 299792458.0);
-        QCOMPARE(frame()->display()->XText(), QString("m/s 299,792,458."));
+        QCOMPARE(frame()->Display()->XText(), QString("m/s 299,792,458."));
     }
 
     void tvmRowsFollowPaymentsPerYear_data() {
@@ -480,7 +480,7 @@ private slots:
     void displayTapAndOpenLastForm() {
         config3_field::kTapLeft.Set(g_config.config3, 9);
         config4_field::kActionKey.Set(g_config.config4, 4);
-        CMainDisplay* display = frame()->display();
+        CMainDisplay* display = frame()->Display();
         inView<CRegisterView>(
             [display] { QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(4, display->height() / 2)); },
             [](CRegisterView& view) { QCOMPARE(view.windowTitle(), QString("Statistical Registers")); });
@@ -492,7 +492,7 @@ private slots:
 
     // The rows scale with the main window's zoom and stretch with the dialog.
     void viewsFollowTheZoom() {
-        frame()->setZoom(2.0);
+        frame()->SetZoom(2.0);
         inMenuView<CRegisterView>("TVM...", [](CRegisterView& view) {
             CDisplayPane* row = view.Rows().front();
             QCOMPARE(row->height(), 2 * row->RowHeight());

@@ -11,15 +11,15 @@ namespace tallix {
 
 class ScriptedBoxes : public MessageBoxes {
 public:
-    void inform(QWidget*, const QString& title, const QString& text, MessageIcon) override {
+    void Inform(QWidget*, const QString& title, const QString& text, MessageIcon) override {
         titles << title;
         texts << text;
     }
-    bool confirm(QWidget*, const QString& title, const QString&) override {
+    bool Confirm(QWidget*, const QString& title, const QString&) override {
         titles << title;
         return answer;
     }
-    bool offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString& choice) override {
+    bool Offer(QWidget*, const QString& title, const QString&, MessageIcon, const QString& choice) override {
         titles << title;
         choices << choice;
         return takeOffer;

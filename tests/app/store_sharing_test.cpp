@@ -155,7 +155,7 @@ private slots:
     void aKeyIsDrawnBeforeItsCommitAndStoredBeforeTheNextKey() {
         type("4");
         const StoreReader reader(storePath());
-        PaintWatch watch(frame()->display(), reader);
+        PaintWatch watch(frame()->Display(), reader);
         QCoreApplication::processEvents();
         watch.seen.clear();
         const sqlite3_int64 before = reader.commitsSeen();
@@ -266,23 +266,23 @@ private slots:
     // lost, and the script's work stays too.
     void keysTypedWhileAScriptHoldsTheStoreRunOnItsStateWhenItEnds() {
         type("7S05");
-        const int keypadHeight = frame()->currentKeypad()->height();
+        const int keypadHeight = frame()->CurrentKeypad()->height();
         const int windowHeight = frame()->height();
         QProcess script;
         startScript(script, "1 STO + 0 5\n");
         type("3S+05");
-        QCOMPARE(frame()->commands().PendingKeys(), 5u);
-        QVERIFY(frame()->storeWaitLine()->isVisible());
-        QCOMPARE(frame()->storeWaitLine()->text(), QString("5 keys wait for the store"));
+        QCOMPARE(frame()->Commands().PendingKeys(), 5u);
+        QVERIFY(frame()->StoreWaitLine()->isVisible());
+        QCOMPARE(frame()->StoreWaitLine()->text(), QString("5 keys wait for the store"));
         QCOMPARE(frame()->windowTitle(), QString("Tallix (waiting for the store)"));
         QCOMPARE(g_regs.reg[5], 7.0);
         // The window grows by the line instead of squeezing the keypad.
-        QCOMPARE(frame()->currentKeypad()->height(), keypadHeight);
+        QCOMPARE(frame()->CurrentKeypad()->height(), keypadHeight);
 
         QCOMPARE(endScript(script), QString("1."));
-        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->Commands().PendingKeys(), 0u, 5000);
         QCOMPARE(g_regs.reg[5], 11.0);
-        QVERIFY(!frame()->storeWaitLine()->isVisible());
+        QVERIFY(!frame()->StoreWaitLine()->isVisible());
         QCOMPARE(frame()->height(), windowHeight);
         QCOMPARE(frame()->windowTitle(), QString("Tallix"));
         QCOMPARE(cli({"RCL", "05"}), QString("11."));
@@ -298,10 +298,10 @@ private slots:
         boxes_.answer = false;
         command("Quit")->trigger();
         QCOMPARE(boxes_.titles, QStringList{"Keys Waiting for the Store"});
-        QCOMPARE(frame()->commands().PendingKeys(), 1u);
+        QCOMPARE(frame()->Commands().PendingKeys(), 1u);
         // The script's 1 is still being typed; the window's 5 goes on with it.
         QCOMPARE(endScript(script), QString("1"));
-        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->Commands().PendingKeys(), 0u, 5000);
         QCOMPARE(cli({}), QString("15"));
     }
 
@@ -318,9 +318,9 @@ private slots:
         QVERIFY(!firstStart());
         QCOMPARE(g_regs.reg[5], 7.0);
         type("3S+05");
-        QCOMPARE(frame()->commands().PendingKeys(), 5u);
+        QCOMPARE(frame()->Commands().PendingKeys(), 5u);
         QCOMPARE(endScript(script), QString("1."));
-        QTRY_COMPARE_WITH_TIMEOUT(frame()->commands().PendingKeys(), 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->Commands().PendingKeys(), 0u, 5000);
         QCOMPARE(g_regs.reg[5], 11.0);
         QCOMPARE(cli({"RCL", "05"}), QString("11."));
         QVERIFY2(boxes_.titles.isEmpty(), qPrintable(boxes_.titles.join(", ")));

@@ -36,8 +36,8 @@ class TapeFilesTest : public QObject, public CalculatorUnderTest {
 
 private:
 
-    CTapePanel* panel() const { return frame()->tapePanel(); }
-    QAbstractItemModel* lines() const { return panel()->list()->model(); }
+    CTapePanel* panel() const { return frame()->TapePanel(); }
+    QAbstractItemModel* lines() const { return panel()->List()->model(); }
     QString line(int row) const { return lines()->index(row, 0).data().toString(); }
     QStringList tapeLines() const {
         QStringList all;
@@ -68,8 +68,8 @@ private:
     // Opens the tape's menu from the keyboard and chooses the item this many
     // places up from its bottom.
     void chooseFromTapeMenu(const QString& item, int upFromBottom) {
-        for (int i = 0; i < 6 && !(QApplication::focusWidget() == panel()->list()); ++i) press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), panel()->list());
+        for (int i = 0; i < 6 && !(QApplication::focusWidget() == panel()->List()); ++i) press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel()->List());
         QString chosen;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {

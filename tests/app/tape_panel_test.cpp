@@ -27,10 +27,10 @@ class TapePanelTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-    CTapePanel* panel() const { return frame()->tapePanel(); }
+    CTapePanel* panel() const { return frame()->TapePanel(); }
     // The panel is made when it is first shown.
     bool tapeShown() const { return panel() && panel()->isVisible(); }
-    QAbstractItemModel* lines() const { return panel()->list()->model(); }
+    QAbstractItemModel* lines() const { return panel()->List()->model(); }
     QString line(int row) const { return lines()->index(row, 0).data().toString(); }
 
     void start() {
@@ -49,8 +49,8 @@ private:
     }
 
     void clickLine(int row, bool twice = false) {
-        QWidget* viewport = panel()->list()->viewport();
-        const QPoint at = panel()->list()->visualRect(lines()->index(row, 0)).center();
+        QWidget* viewport = panel()->List()->viewport();
+        const QPoint at = panel()->List()->visualRect(lines()->index(row, 0)).center();
         if (twice) {
             // A double-click as a mouse delivers it: a click, then the second press.
             QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
@@ -81,10 +81,10 @@ private slots:
     void panelFollowsACalculation() {
         QVERIFY(!tapeShown());
         const int widthBefore = frame()->width();
-        const QSize keypadBefore = frame()->currentKeypad()->size();
+        const QSize keypadBefore = frame()->CurrentKeypad()->size();
         showTape();
         QVERIFY(frame()->width() > widthBefore);
-        QCOMPARE(frame()->currentKeypad()->size(), keypadBefore);
+        QCOMPARE(frame()->CurrentKeypad()->size(), keypadBefore);
         QVERIFY(frameHasTheKeys());
 
         type("2+3*4=");
@@ -94,8 +94,8 @@ private slots:
         type("5+5=");
         QCOMPARE(lines()->rowCount(), 2);
         // The newest line is scrolled into view, and each line is named for a screen reader.
-        QVERIFY(panel()->list()->viewport()->rect().intersects(panel()->list()->visualRect(lines()->index(1, 0))));
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel()->list());
+        QVERIFY(panel()->List()->viewport()->rect().intersects(panel()->List()->visualRect(lines()->index(1, 0))));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel()->List());
         QVERIFY(list);
         QCOMPARE(list->child(1)->text(QAccessible::Name), QString("5 + 5 = 10"));
 
@@ -108,7 +108,7 @@ private slots:
         showTape();
         frame()->resize(400, 900);
         QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::BottomDockWidgetArea);
-        CKeyboardWnd* keypad = frame()->currentKeypad();
+        CKeyboardWnd* keypad = frame()->CurrentKeypad();
         QTRY_VERIFY(panel()->geometry().top() >= keypad->mapTo(frame(), QPoint(0, keypad->height())).y());
         frame()->resize(900, 400);
         QTRY_COMPARE(frame()->dockWidgetArea(panel()), Qt::RightDockWidgetArea);
@@ -143,7 +143,7 @@ private slots:
         showTape();
         type("2+3=");
         for (int i = 0; i < 6 && !focusInPanel(); ++i) press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel()->list()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel()->List()));
         press(Qt::Key_Up);
         press(Qt::Key_Return);
         QCOMPARE(X(), 5.0);
@@ -171,7 +171,7 @@ private slots:
         const int panelWidth = panel()->width();
         const QSize client = frame()->centralWidget()->size();
         press(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(frame()->zoom(), 1.25);
+        QCOMPARE(frame()->Zoom(), 1.25);
         QVERIFY(std::abs(frame()->centralWidget()->width() - client.width() * 1.25) <= 1);
         QVERIFY(std::abs(frame()->centralWidget()->height() - client.height() * 1.25) <= 1);
         QCOMPARE(panel()->width(), panelWidth);

@@ -25,14 +25,14 @@ protected:
         ASSERT_TRUE(in) << "no guide at " << TALLIX_GUIDE;
         std::ostringstream text;
         text << in.rdbuf();
-        s_text = text.str();
+        g_sText = text.str();
     }
 
     // Every value of an attribute, in document order.
     static std::vector<std::string> Attributes(const std::string& name) {
         const std::regex pattern("\\b" + name + "=\"([^\"]*)\"");
         std::vector<std::string> values;
-        for (auto it = std::sregex_iterator(s_text.begin(), s_text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(g_sText.begin(), g_sText.end(), pattern); it != std::sregex_iterator(); ++it) {
             values.push_back((*it)[1]);
         }
         return values;
@@ -46,11 +46,11 @@ protected:
 
     static size_t Count(const std::string& what) {
         size_t n = 0;
-        for (size_t at = s_text.find(what); at != std::string::npos; at = s_text.find(what, at + 1)) ++n;
+        for (size_t at = g_sText.find(what); at != std::string::npos; at = g_sText.find(what, at + 1)) ++n;
         return n;
     }
 
-    static inline std::string s_text;
+    static inline std::string g_sText;
 };
 
 TEST_F(Guide, EveryAnchorTheProgramOpensIsThereOnce) {
@@ -64,7 +64,7 @@ TEST_F(Guide, EveryAnchorTheProgramOpensIsThereOnce) {
 
 // The Input Method dialog sends the user to this section by its title.
 TEST_F(Guide, TheInputMethodDialogsSectionHasItsTitle) {
-    EXPECT_NE(s_text.find("<h2 id=\"" + std::string(help_anchor::kInputMethods) + "\">Comparison of Input Methods</h2>"),
+    EXPECT_NE(g_sText.find("<h2 id=\"" + std::string(help_anchor::kInputMethods) + "\">Comparison of Input Methods</h2>"),
               std::string::npos);
 }
 
@@ -72,16 +72,16 @@ TEST_F(Guide, EveryKeyboardPageHasItsSectionAndKeyTable) {
     for (std::string_view page : kPageNames) {
         std::string heading(page);
         if (const size_t amp = heading.find('&'); amp != std::string::npos) heading.replace(amp, 1, "&amp;");
-        const size_t at = s_text.find("\">" + heading + "</h3>");
+        const size_t at = g_sText.find("\">" + heading + "</h3>");
         ASSERT_NE(at, std::string::npos) << page;
-        const size_t next = s_text.find("<h3", at);
-        const std::string section = s_text.substr(at, next - at);
+        const size_t next = g_sText.find("<h3", at);
+        const std::string section = g_sText.substr(at, next - at);
         EXPECT_TRUE(section.find("<table class=\"keys\">") != std::string::npos ||
                     section.find("class=\"nokeys\"") != std::string::npos)
             << page;
     }
-    EXPECT_EQ(s_text.find("<!-- keys"), std::string::npos) << "a key table was left unfilled";
-    EXPECT_EQ(s_text.find("@VERSION@"), std::string::npos);
+    EXPECT_EQ(g_sText.find("<!-- keys"), std::string::npos) << "a key table was left unfilled";
+    EXPECT_EQ(g_sText.find("@VERSION@"), std::string::npos);
 }
 
 // Every function is described somewhere: on its page, in the lower rows, or
@@ -91,18 +91,18 @@ TEST_F(Guide, EveryFunctionIsInAKeyTable) {
         if (function.name.empty() || IsShiftKey(function.code)) continue;
         std::string name(function.name);
         for (size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 1)) name.replace(at, 1, "&amp;");
-        EXPECT_NE(s_text.find("</td><td>" + name + "</td>"), std::string::npos) << function.code << " " << function.name;
+        EXPECT_NE(g_sText.find("</td><td>" + name + "</td>"), std::string::npos) << function.code << " " << function.name;
     }
 }
 
 // The contents lead to every section, and every section back to them.
 TEST_F(Guide, ContentsListEverySection) {
-    const size_t contentsEnd = s_text.find("</nav>");
+    const size_t contentsEnd = g_sText.find("</nav>");
     ASSERT_NE(contentsEnd, std::string::npos);
-    const std::string contents = s_text.substr(0, contentsEnd);
+    const std::string contents = g_sText.substr(0, contentsEnd);
     const std::regex heading("<h([23]) id=\"([^\"]+)\">");
     size_t sections = 0;
-    for (auto it = std::sregex_iterator(s_text.begin(), s_text.end(), heading); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(g_sText.begin(), g_sText.end(), heading); it != std::sregex_iterator(); ++it) {
         EXPECT_NE(contents.find("href=\"#" + (*it)[2].str() + "\""), std::string::npos) << (*it)[2];
         if ((*it)[1] == "2") ++sections;
     }
@@ -128,7 +128,7 @@ TEST_F(Guide, WorksOfflineWithOneStylesheet) {
     EXPECT_EQ(Count("<link"), 0u);
     EXPECT_EQ(Count("<style>"), 1u);
     EXPECT_EQ(Count("@import"), 0u);
-    EXPECT_NE(s_text.find("name=\"viewport\""), std::string::npos);
+    EXPECT_NE(g_sText.find("name=\"viewport\""), std::string::npos);
 }
 
 }  // namespace

@@ -63,24 +63,24 @@ TEST_F(UnitKeys, EveryFactorConvertsToTheBaseUnitAndBack) {
 // of 4.546092 liters); the tolerance admits the twelve digits to which km/h,
 // knots, acres and square miles are stored, and nothing coarser.
 TEST_F(UnitKeys, FactorsMatchTheDefinitionsOfTheUnits) {
-    constexpr double in = 0.0254, ft = 12 * in, yd = 3 * ft, mi = 5280 * ft, surveyFt = 1200.0 / 3937;
-    constexpr double gal = 231 * in * in * in, flOz = gal / 128, galUK = 0.004546092, lb = 0.45359237;
-    constexpr double hour = 1.0 / 24;
+    constexpr double kIn = 0.0254, kFt = 12 * kIn, kYd = 3 * kFt, kMi = 5280 * kFt, kSurveyFt = 1200.0 / 3937;
+    constexpr double kGal = 231 * kIn * kIn * kIn, kFlOz = kGal / 128, kGalUk = 0.004546092, kLb = 0.45359237;
+    constexpr double kHour = 1.0 / 24;
     const struct {
         std::string_view name;
         double definition;
     } cases[] = {
-        {"inches", in}, {"feet", ft}, {"miles", mi}, {"meters", 1}, {"cm", 0.01}, {"mm", 0.001}, {"yards", yd},
-        {"km", 1000}, {"nmi", 1852}, {"sq inches", in * in}, {"sq feet", ft * ft}, {"sq miles", mi * mi},
-        {"sq meters", 1}, {"sq mm", 1e-6}, {"sq cm", 1e-4}, {"sq km", 1e6}, {"sq yards", yd * yd},
-        {"acres", 43560 * surveyFt * surveyFt}, {"gallons", gal}, {"ml", 1e-6}, {"liters", 0.001}, {"fl. oz", flOz},
-        {"cubic m", 1}, {"cubic cm", 1e-6}, {"cubic yd", yd * yd * yd}, {"cubic ft", ft * ft * ft},
-        {"cubic in", in * in * in}, {"quarts", gal / 4}, {"pints", gal / 8}, {"cups", gal / 16}, {"tbsp", flOz / 2},
-        {"tsp", flOz / 6}, {"gallons UK", galUK}, {"fl. oz UK", galUK / 160}, {"in/s", in}, {"ft/s", ft},
-        {"mi/h", mi / 3600}, {"m/s", 1}, {"km/h", 1 / 3.6}, {"cm/s", 0.01}, {"knots", 1852.0 / 3600}, {"pounds", lb},
-        {"ounces", lb / 16}, {"kg", 1}, {"grams", 0.001}, {"tons", 2000 * lb}, {"mg", 1e-6}, {"years", 365.25},
-        {"months", 365.25 / 12}, {"weeks", 7}, {"days", 1}, {"hours", hour}, {"minutes", hour / 60},
-        {"seconds", hour / 3600}, {"frames", hour / 3600 / 30},
+        {"inches", kIn}, {"feet", kFt}, {"miles", kMi}, {"meters", 1}, {"cm", 0.01}, {"mm", 0.001}, {"yards", kYd},
+        {"km", 1000}, {"nmi", 1852}, {"sq inches", kIn * kIn}, {"sq feet", kFt * kFt}, {"sq miles", kMi * kMi},
+        {"sq meters", 1}, {"sq mm", 1e-6}, {"sq cm", 1e-4}, {"sq km", 1e6}, {"sq yards", kYd * kYd},
+        {"acres", 43560 * kSurveyFt * kSurveyFt}, {"gallons", kGal}, {"ml", 1e-6}, {"liters", 0.001}, {"fl. oz", kFlOz},
+        {"cubic m", 1}, {"cubic cm", 1e-6}, {"cubic yd", kYd * kYd * kYd}, {"cubic ft", kFt * kFt * kFt},
+        {"cubic in", kIn * kIn * kIn}, {"quarts", kGal / 4}, {"pints", kGal / 8}, {"cups", kGal / 16}, {"tbsp", kFlOz / 2},
+        {"tsp", kFlOz / 6}, {"gallons UK", kGalUk}, {"fl. oz UK", kGalUk / 160}, {"in/s", kIn}, {"ft/s", kFt},
+        {"mi/h", kMi / 3600}, {"m/s", 1}, {"km/h", 1 / 3.6}, {"cm/s", 0.01}, {"knots", 1852.0 / 3600}, {"pounds", kLb},
+        {"ounces", kLb / 16}, {"kg", 1}, {"grams", 0.001}, {"tons", 2000 * kLb}, {"mg", 1e-6}, {"years", 365.25},
+        {"months", 365.25 / 12}, {"weeks", 7}, {"days", 1}, {"hours", kHour}, {"minutes", kHour / 60},
+        {"seconds", kHour / 3600}, {"frames", kHour / 3600 / 30},
     };
     for (int category = 1; category <= 8; ++category) {
         for (const UnitEntry& entry : UnitTableOf(category)) {

@@ -71,21 +71,21 @@ public:
 
 class FrameCommandsTest : public testing::EngineTest {
 protected:
-    FakeHost host;
-    Calculator frame{host};
+    FakeHost host_;
+    Calculator frame_{host_};
 };
 
 TEST_F(FrameCommandsTest, ConfirmedClearAllClears) {
     g_regs.reg[5] = 42;
-    frame.ExecuteKey(code::kClearAllCLA);
+    frame_.ExecuteKey(code::kClearAllCLA);
     EXPECT_EQ(g_regs.reg[5], 0);
 }
 
 TEST_F(FrameCommandsTest, KeyWithoutFunctionSaysSoAndOffersTheKeyboardDialog) {
-    frame.KeypadKey(kNoFunction);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"No Function"});
-    EXPECT_EQ(host.offeredForms, std::vector<int>{form::kCustomizeKeyboard});
-    EXPECT_TRUE(host.openedForms.empty());  // the user chose OK
+    frame_.KeypadKey(kNoFunction);
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"No Function"});
+    EXPECT_EQ(host_.offeredForms, std::vector<int>{form::kCustomizeKeyboard});
+    EXPECT_TRUE(host_.openedForms.empty());  // the user chose OK
 }
 
 // ---- the date and time keys with nothing typed --------------------------------
@@ -102,32 +102,32 @@ protected:
 
 TEST_F(DateTimeKeysTest, TypedNumberOrWaitingPrefixRunsTheKeyWithoutDialog) {
     Keys({2, 0, 0, 5, 16, 0, 3, 1, 4});
-    frame.ExecuteKey(code::kDate);
-    EXPECT_TRUE(host.pickedFrom.empty());
+    frame_.ExecuteKey(code::kDate);
+    EXPECT_TRUE(host_.pickedFrom.empty());
     EXPECT_EQ(X(), Serial(2005, 3, 14));
     EXPECT_EQ(XTag(), tag::kDate);
 
-    frame.ExecuteKey(code::kStoreOne);
-    frame.ExecuteKey(code::kTime);
-    EXPECT_TRUE(host.pickedFrom.empty());
+    frame_.ExecuteKey(code::kStoreOne);
+    frame_.ExecuteKey(code::kTime);
+    EXPECT_TRUE(host_.pickedFrom.empty());
 }
 
 TEST_F(DateTimeKeysTest, PickedDateIsLiftedIntoXAndStored) {
     Keys({5, code::kAdd, 2, code::kEquals});  // a result: the lift is enabled
-    host.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
-    EXPECT_TRUE(frame.ExecuteKey(code::kDate));
+    host_.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
+    EXPECT_TRUE(frame_.ExecuteKey(code::kDate));
     EXPECT_EQ(X(), Serial(2024, 2, 29));
     EXPECT_EQ(XTag(), tag::kDate);
     EXPECT_EQ(Y(), 7);
     EXPECT_EQ(RegisterValue(reg::kDate), X());
     // The next opening starts on the date picked last.
-    host.pick.reset();
+    host_.pick.reset();
     SetXTag(0);
-    frame.ExecuteKey(code::kDate);
-    ASSERT_EQ(host.pickedFrom.size(), 2U);
-    EXPECT_EQ(host.pickedFrom[1].year, 2024);
-    EXPECT_EQ(host.pickedFrom[1].month, 2);
-    EXPECT_EQ(host.pickedFrom[1].day, 29);
+    frame_.ExecuteKey(code::kDate);
+    ASSERT_EQ(host_.pickedFrom.size(), 2U);
+    EXPECT_EQ(host_.pickedFrom[1].year, 2024);
+    EXPECT_EQ(host_.pickedFrom[1].month, 2);
+    EXPECT_EQ(host_.pickedFrom[1].day, 29);
 }
 
 // One undo step for the dialog and its key: Undo gives back the stack as it
@@ -135,20 +135,20 @@ TEST_F(DateTimeKeysTest, PickedDateIsLiftedIntoXAndStored) {
 TEST_F(DateTimeKeysTest, UndoTakesBackThePickedDateAndItsLift) {
     Keys({5, code::kAdd, 2, code::kEquals});
     const CalcState before = g_calc;
-    host.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
-    frame.ExecuteKey(code::kDate);
+    host_.pick = DateTimeFields{2024, 2, 29, 0, 0, 0, 0};
+    frame_.ExecuteKey(code::kDate);
     const double picked = X();
-    frame.UndoCommand();
+    frame_.UndoCommand();
     EXPECT_EQ(X(), 7);
     EXPECT_EQ(XTag(), 0);
     EXPECT_EQ(g_calc.stackValue, before.stackValue);
     EXPECT_EQ(RegisterValue(reg::kDate), 0);
-    frame.RedoCommand();
+    frame_.RedoCommand();
     EXPECT_EQ(X(), picked);
     EXPECT_EQ(Y(), 7);
     // The key after it takes its own step as usual.
     Keys({code::kAdd, 1, code::kEquals});
-    frame.UndoCommand();
+    frame_.UndoCommand();
     EXPECT_EQ(X(), 1);
 }
 
@@ -156,8 +156,8 @@ TEST_F(DateTimeKeysTest, WithoutLiftThePickReplacesX) {
     g_config.config1 |= config1_field::kRpn;
     SetModeFlag(mode_flag::kRpn, true);
     Keys({4, code::kEnter});
-    host.pick = DateTimeFields{0, 0, 0, 13, 30, 0, 0};
-    frame.ExecuteKey(code::kTime);
+    host_.pick = DateTimeFields{0, 0, 0, 13, 30, 0, 0};
+    frame_.ExecuteKey(code::kTime);
     EXPECT_EQ(X(), 48600);
     EXPECT_EQ(XTag(), tag::kTime);
     EXPECT_EQ(Y(), 4);
@@ -167,42 +167,42 @@ TEST_F(DateTimeKeysTest, WithoutLiftThePickReplacesX) {
 TEST_F(DateTimeKeysTest, DialogsOpenOnTheDateAndTimeInX) {
     SetX(Serial(2010, 7, 4, 18, 45));
     SetXTag(tag::kDateTime);
-    frame.ExecuteKey(code::kDate);
-    frame.ExecuteKey(code::kTime);
-    ASSERT_EQ(host.pickedFrom.size(), 2U);
-    EXPECT_EQ(host.pickedFrom[0].year, 2010);
-    EXPECT_EQ(host.pickedFrom[0].month, 7);
-    EXPECT_EQ(host.pickedFrom[0].day, 4);
-    EXPECT_EQ(host.pickedFrom[1].hour, 18);
-    EXPECT_EQ(host.pickedFrom[1].minute, 45);
+    frame_.ExecuteKey(code::kDate);
+    frame_.ExecuteKey(code::kTime);
+    ASSERT_EQ(host_.pickedFrom.size(), 2U);
+    EXPECT_EQ(host_.pickedFrom[0].year, 2010);
+    EXPECT_EQ(host_.pickedFrom[0].month, 7);
+    EXPECT_EQ(host_.pickedFrom[0].day, 4);
+    EXPECT_EQ(host_.pickedFrom[1].hour, 18);
+    EXPECT_EQ(host_.pickedFrom[1].minute, 45);
 }
 
 TEST_F(DateTimeKeysTest, CancelChangesNothing) {
     Keys({9, code::kAdd, 1, code::kEquals});
     const CalcState calc = g_calc;
     const RegisterFile regs = g_regs;
-    EXPECT_TRUE(frame.ExecuteKey(code::kTime));
+    EXPECT_TRUE(frame_.ExecuteKey(code::kTime));
     EXPECT_EQ(std::memcmp(&calc, &g_calc, sizeof calc), 0);
     EXPECT_EQ(std::memcmp(&regs, &g_regs, sizeof regs), 0);
-    EXPECT_EQ(g_rememberedTime.year, host.pickedFrom.at(0).year);  // the clock's, as offered
+    EXPECT_EQ(g_rememberedTime.year, host_.pickedFrom.at(0).year);  // the clock's, as offered
 }
 
 TEST_F(FrameCommandsTest, PageArrowsDoNothingInTheBasicView) {
-    frame.ShowBasicView();
-    frame.HardwareKeyPressed({HardwareAction::NextPage});
+    frame_.ShowBasicView();
+    frame_.HardwareKeyPressed({HardwareAction::NextPage});
     EXPECT_EQ(KeyboardPage(), 0);
-    EXPECT_EQ(host.shownView, View::Basic);
-    frame.HardwareKeyPressed({HardwareAction::ToggleView});
+    EXPECT_EQ(host_.shownView, View::Basic);
+    frame_.HardwareKeyPressed({HardwareAction::ToggleView});
     EXPECT_EQ(ViewMode(), View::Advanced);
 }
 
 TEST_F(FrameCommandsTest, ActionKeyShiftsOnlyAKeypadWithShiftPlanes) {
     config4_field::kActionKey.Set(g_config.config4, 2);
     view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, 0);
-    frame.HardwareKeyPressed({HardwareAction::Action});
+    frame_.HardwareKeyPressed({HardwareAction::Action});
     EXPECT_FALSE(EntryFlag(entry_flag::kShift));
     view_flag::kShiftPlaneCount.Set(g_calc.viewFlags, 1);
-    frame.HardwareKeyPressed({HardwareAction::Action});
+    frame_.HardwareKeyPressed({HardwareAction::Action});
     EXPECT_TRUE(EntryFlag(entry_flag::kShift));
 }
 
@@ -227,10 +227,10 @@ TEST_F(FrameCommandsTest, DefaultActionFollowsTheInputMethodInUse) {
         SCOPED_TRACE(c.name);
         ResetAllRecords();
         g_config.config1 = c.config1;
-        frame.ExecuteKey(c.method);
-        for (const FunctionCode key : c.before) frame.ExecuteKey(key);
-        frame.HardwareKeyPressed({HardwareAction::Action});
-        for (const FunctionCode key : c.after) frame.ExecuteKey(key);
+        frame_.ExecuteKey(c.method);
+        for (const FunctionCode key : c.before) frame_.ExecuteKey(key);
+        frame_.HardwareKeyPressed({HardwareAction::Action});
+        for (const FunctionCode key : c.after) frame_.ExecuteKey(key);
         EXPECT_EQ(X(), c.x);
     }
 }
@@ -238,38 +238,38 @@ TEST_F(FrameCommandsTest, DefaultActionFollowsTheInputMethodInUse) {
 TEST_F(FrameCommandsTest, DisplayTapOpensTheFormOfItsThird) {
     config3_field::kTapRight.Set(g_config.config3, form::kStatistical);
     config3_field::kTapLeft.Set(g_config.config3, form::kStack);
-    host.formsExist = true;
-    frame.DisplayTap(230, 240);
-    frame.DisplayTap(10, 240);
-    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kStatistical, form::kStack}));
+    host_.formsExist = true;
+    frame_.DisplayTap(230, 240);
+    frame_.DisplayTap(10, 240);
+    EXPECT_EQ(host_.openedForms, (std::vector<int>{form::kStatistical, form::kStack}));
     EXPECT_EQ(g_calc.lastForm, form::kStack);
 }
 
 // The keypad sends STO in its register-prefix form, the S key as it is; both repeat the prefix.
 TEST_F(FrameCommandsTest, ASecondPrefixKeyOpensTheUserRegisters) {
-    host.formsExist = true;
+    host_.formsExist = true;
     for (const FunctionCode second : {FunctionCode{245}, code::kStore}) {
         SetBit(g_config.config2, config2_field::kHundredRegisters, true);
-        frame.ExecuteKey(code::kStore);
-        frame.ExecuteKey(second);
+        frame_.ExecuteKey(code::kStore);
+        frame_.ExecuteKey(second);
         EXPECT_NE(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
-        frame.ExecuteKey(1);
-        frame.ExecuteKey(2);
+        frame_.ExecuteKey(1);
+        frame_.ExecuteKey(2);
         EXPECT_EQ(g_calc.pendingPrefix, static_cast<int32_t>(kNoFunction));
     }
-    frame.ExecuteKey(code::kRecall);
-    frame.ExecuteKey(code::kStore);
-    EXPECT_EQ(host.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
+    frame_.ExecuteKey(code::kRecall);
+    frame_.ExecuteKey(code::kStore);
+    EXPECT_EQ(host_.openedForms, (std::vector<int>{form::kUserRegisters, form::kUserRegisters}));
 }
 
 // Inside the User Registers view its own STO key restarts the prefix: the view is already open.
 TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
-    host.formsExist = true;
+    host_.formsExist = true;
     SetBit(g_config.config2, config2_field::kHundredRegisters, true);
-    Calculator calculator{host};
+    Calculator calculator{host_};
     EXPECT_TRUE(calculator.FormKey(245));
     EXPECT_TRUE(calculator.FormKey(245));
-    EXPECT_TRUE(host.openedForms.empty());
+    EXPECT_TRUE(host_.openedForms.empty());
     EXPECT_EQ(g_calc.pendingPrefix, 245);
     calculator.FormKey(1);
     calculator.FormKey(5);
@@ -277,47 +277,47 @@ TEST_F(FrameCommandsTest, AFormsOwnPrefixKeyGoesToTheEngine) {
 }
 
 TEST_F(FrameCommandsTest, NoCashFlowsSayTheyAreNone) {
-    host.formsExist = true;
-    frame.OpenForm(form::kCashFlow);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"No Cash Flow Entries"});
-    EXPECT_TRUE(host.openedForms.empty());
+    host_.formsExist = true;
+    frame_.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"No Cash Flow Entries"});
+    EXPECT_TRUE(host_.openedForms.empty());
     g_regs.cfLast = 0;
     g_regs.cfCount[0] = 1;
-    frame.OpenForm(form::kCashFlow);
-    EXPECT_EQ(host.openedForms, std::vector<int>{form::kCashFlow});
+    frame_.OpenForm(form::kCashFlow);
+    EXPECT_EQ(host_.openedForms, std::vector<int>{form::kCashFlow});
     EXPECT_EQ(g_calc.lastForm, form::kCashFlow);
 }
 
 TEST_F(FrameCommandsTest, FormsNotBuiltLeaveLastFormAlone) {
     g_calc.lastForm = 1;
-    frame.OpenForm(form::kTvm);
+    frame_.OpenForm(form::kTvm);
     EXPECT_EQ(g_calc.lastForm, 1);
 }
 
 TEST_F(FrameCommandsTest, UndoAndRedoWithEmptyListsSaySo) {
-    frame.UndoCommand();
-    frame.RedoCommand();
-    EXPECT_EQ(host.messages, (std::vector<std::string>{"Nothing to Undo", "Nothing to Redo"}));
+    frame_.UndoCommand();
+    frame_.RedoCommand();
+    EXPECT_EQ(host_.messages, (std::vector<std::string>{"Nothing to Undo", "Nothing to Redo"}));
 }
 
 TEST_F(FrameCommandsTest, NothingOnTheClipboardChangesNothing) {
     SetX(3);
-    frame.Paste();
+    frame_.Paste();
     EXPECT_EQ(X(), 3);
 }
 
 TEST_F(FrameCommandsTest, PastedTextThatIsNoNumberBeepsAndChangesNothing) {
     SetX(3);
-    host.SetClipboardText("three");
-    frame.Paste();
+    host_.SetClipboardText("three");
+    frame_.Paste();
     EXPECT_EQ(X(), 3);
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(host.displayPaints, 0);
-    host.SetClipboardText("-1,234.5");
-    frame.Paste();
+    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(host_.displayPaints, 0);
+    host_.SetClipboardText("-1,234.5");
+    frame_.Paste();
     EXPECT_EQ(X(), -1234.5);
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(host.displayPaints, 1);
+    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(host_.displayPaints, 1);
 }
 
 // Typed characters, as the window hands them over: a key that cannot be
@@ -343,13 +343,13 @@ TEST_F(FrameCommandsTest, TypedKeysThatCannotBeUsedBeep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetAllRecords();
-        host.beeps = 0;
-        frame.SelectPage(c.page);
-        if (c.base != kNoFunction) frame.KeypadKey(c.base);
+        host_.beeps = 0;
+        frame_.SelectPage(c.page);
+        if (c.base != kNoFunction) frame_.KeypadKey(c.base);
         for (const char* ch = c.typed; *ch != '\0'; ++ch) {
-            frame.HardwareKeyPressed(CharacterKey(static_cast<char32_t>(*ch), CurrentBase() == NumberBase::Decimal));
+            frame_.HardwareKeyPressed(CharacterKey(static_cast<char32_t>(*ch), CurrentBase() == NumberBase::Decimal));
         }
-        EXPECT_EQ(host.beeps, c.beeps);
+        EXPECT_EQ(host_.beeps, c.beeps);
         EXPECT_EQ(std::string(g_calc.entryText.data()), c.shown);
     }
 }

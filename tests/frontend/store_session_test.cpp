@@ -125,11 +125,11 @@ protected:
     }
 
     void Keys(std::initializer_list<FunctionCode> codes) {
-        for (FunctionCode code : codes) calculator.ExecuteKey(code);
+        for (FunctionCode code : codes) calculator_.ExecuteKey(code);
     }
 
-    RecordingHost host;
-    Calculator calculator{host};
+    RecordingHost host_;
+    Calculator calculator_{host_};
 };
 
 TEST_F(StoreSession, EveryKeyIsCommittedAsItRuns) {
@@ -158,7 +158,7 @@ TEST_F(StoreSession, AKeyRunsOnWhatAnotherProgramCommittedAndKeepsIt) {
         later.reg[7] = 5;
         return later;
     }()));
-    EXPECT_TRUE(calculator.Save().ok);
+    EXPECT_TRUE(calculator_.Save().ok);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[7], 5.0);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[6], 777.0);
 }
@@ -166,18 +166,18 @@ TEST_F(StoreSession, AKeyRunsOnWhatAnotherProgramCommittedAndKeepsIt) {
 TEST_F(StoreSession, AnIdleFrontEndCatchesUpOnlyWithOtherWriters) {
     ASSERT_TRUE(Open());
     Keys({code::kDigit4, code::kStore, 0, 3});
-    EXPECT_FALSE(calculator.CatchUp()) << "its own commits are nothing new";
+    EXPECT_FALSE(calculator_.CatchUp()) << "its own commits are nothing new";
     ASSERT_TRUE(CanUndo());
 
     RegisterFile theirs = StoredRegisters(StorePath());
     theirs.reg[3] = 9;
     ASSERT_TRUE(CommitRegistersElsewhere(StorePath(), theirs));
-    const int repaintsBefore = host.repaints;
-    EXPECT_TRUE(calculator.CatchUp());
+    const int repaintsBefore = host_.repaints;
+    EXPECT_TRUE(calculator_.CatchUp());
     EXPECT_EQ(g_regs.reg[3], 9.0);
-    EXPECT_GT(host.repaints, repaintsBefore);
+    EXPECT_GT(host_.repaints, repaintsBefore);
     EXPECT_FALSE(CanUndo()) << "undo steps of a state no longer shown";
-    EXPECT_FALSE(calculator.CatchUp());
+    EXPECT_FALSE(calculator_.CatchUp());
 }
 
 TEST_F(StoreSession, AWholeRunHoldsTheStoreFromItsLoadToItsSave) {
@@ -214,12 +214,12 @@ TEST_F(StoreSession, AMessageBoxLetsGoOfTheStore) {
     ASSERT_TRUE(Open());
     Keys({code::kDigit2});
     bool written = false;
-    host.whileShown = [&] {
+    host_.whileShown = [&] {
         RegisterFile theirs = StoredRegisters(StorePath());
         theirs.reg[9] = 3;
         written = CommitRegistersElsewhere(StorePath(), theirs);
     };
-    calculator.KeypadKey(kNoFunction);
+    calculator_.KeypadKey(kNoFunction);
     EXPECT_TRUE(written) << "the store was held while the message was open";
     EXPECT_EQ(g_regs.reg[9], 3.0);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);
@@ -234,7 +234,7 @@ TEST_F(StoreSession, AnOpenFormLetsGoOfTheStoreAndItsKeysAreCommands) {
     int busyWhileOpen = SQLITE_BUSY;
     bool written = false;
     double storedAfterKeys = 0;
-    host.form = [&] {
+    host_.form = [&] {
         sqlite3* other = nullptr;
         sqlite3_open_v2(StorePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
         busyWhileOpen = sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) & 0xFF;
@@ -242,14 +242,14 @@ TEST_F(StoreSession, AnOpenFormLetsGoOfTheStoreAndItsKeysAreCommands) {
         RegisterFile theirs = StoredRegisters(StorePath());
         theirs.reg[9] = 3;
         written = CommitRegistersElsewhere(StorePath(), theirs);
-        for (FunctionCode code : {code::kDigit6, code::kStore, FunctionCode{0}, FunctionCode{4}}) calculator.FormKey(code);
+        for (FunctionCode code : {code::kDigit6, code::kStore, FunctionCode{0}, FunctionCode{4}}) calculator_.FormKey(code);
         storedAfterKeys = StoredRegisters(StorePath()).reg[4];
     };
-    calculator.OpenForm(form::kStack);
+    calculator_.OpenForm(form::kStack);
     EXPECT_EQ(busyWhileOpen, SQLITE_OK) << "the store was held while the form was open";
     EXPECT_TRUE(written);
     EXPECT_EQ(storedAfterKeys, 6.0) << "a key in the form was not committed by itself";
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host_.messages.empty());
     EXPECT_EQ(g_regs.reg[9], 3.0);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0) << "the other program's write was lost";
     EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 6.0);
@@ -260,16 +260,16 @@ TEST_F(StoreSession, AnOpenFormLetsGoOfTheStoreAndItsKeysAreCommands) {
 // the form was open is read first, and the change is made on it.
 TEST_F(StoreSession, AConfirmedChangeIsMadeOnAnotherProgramsNewerState) {
     ASSERT_TRUE(Open());
-    host.form = [&] {
+    host_.form = [&] {
         RegisterFile theirs = StoredRegisters(StorePath());
         theirs.reg[9] = 3;
         ASSERT_TRUE(CommitRegistersElsewhere(StorePath(), theirs));
-        calculator.RunCommand([] {
+        calculator_.RunCommand([] {
             g_regs.reg[5] = g_regs.reg[9] + 1;
             g_regDirty = true;
         });
     };
-    calculator.OpenForm(form::kStack);
+    calculator_.OpenForm(form::kStack);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[9], 3.0);
     EXPECT_EQ(StoredRegisters(StorePath()).reg[5], 4.0);
 }
@@ -281,19 +281,19 @@ TEST_F(StoreSession, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextKey) {
         const testing::FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
         Keys({code::kDigit2, code::kStore, 0, 8});
         Keys({code::kDigit3});
-        EXPECT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
-        EXPECT_FALSE(calculator.Save().ok);
-        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host_.messages, std::vector<std::string>{"State Not Saved"});
+        EXPECT_FALSE(calculator_.Save().ok);
+        EXPECT_EQ(host_.messages.size(), 1u);
         EXPECT_EQ(StoredRegisters(StorePath()).reg[8], 0.0);
     }
     Keys({code::kDigit4});
-    EXPECT_EQ(host.messages.size(), 1u) << "the store took the state again";
+    EXPECT_EQ(host_.messages.size(), 1u) << "the store took the state again";
     EXPECT_EQ(StoredRegisters(StorePath()).reg[8], 12.0) << "what could not be saved before is saved now";
     {
         const testing::FileSizeLimit full(std::filesystem::file_size(StorePath().string() + "-wal"));
         Keys({code::kDigit5});
     }
-    EXPECT_EQ(host.messages.size(), 2u) << "a new failure after a good save is said again";
+    EXPECT_EQ(host_.messages.size(), 2u) << "a new failure after a good save is said again";
 }
 
 TEST_F(StoreSession, AStoreThatCouldNotBeOpenedIsTriedAgainAndThenRead) {
@@ -309,13 +309,13 @@ TEST_F(StoreSession, AStoreThatCouldNotBeOpenedIsTriedAgainAndThenRead) {
     EXPECT_EQ(g_regs.reg[1], 0.0);
     Keys({code::kDigit2});
     Keys({code::kDigit3});
-    EXPECT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"State Not Saved"});
 
     std::filesystem::remove(StorePath());
     std::filesystem::rename(aside, StorePath());
     Keys({code::kDigit9});
     EXPECT_EQ(g_regs.reg[1], 7.0) << "the store's state is the truth once it can be read";
-    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host_.messages.size(), 1u);
 }
 
 // A key pressed while another program holds the store is not run on the
@@ -329,20 +329,20 @@ TEST_F(StoreSession, KeysOnABusyStoreWaitAndRunOnTheNewestStateInOrder) {
     ASSERT_TRUE(program.Holds());
 
     Keys({code::kMemoryAdd, code::kDigit2});
-    calculator.UndoCommand();
+    calculator_.UndoCommand();
     Keys({code::kDigit3, code::kStore, 0, 6});
-    EXPECT_EQ(calculator.PendingKeys(), 7u);
+    EXPECT_EQ(calculator_.PendingKeys(), 7u);
     EXPECT_EQ(g_regs.memoryValue, 1.0) << "a waiting key ran on the state about to be replaced";
-    EXPECT_EQ(host.storeWait, 7u) << "the user was not told";
-    EXPECT_EQ(calculator.ApplyPendingKeys(), 0);
-    EXPECT_FALSE(calculator.CatchUp());
+    EXPECT_EQ(host_.storeWait, 7u) << "the user was not told";
+    EXPECT_EQ(calculator_.ApplyPendingKeys(), 0);
+    EXPECT_FALSE(calculator_.CatchUp());
 
     RegisterFile theirs = StoredRegisters(StorePath());
     theirs.memoryValue = 5;
     theirs.reg[7] = 9;
     ASSERT_TRUE(program.WriteRegisters(theirs));
     ASSERT_TRUE(program.End());
-    EXPECT_EQ(calculator.ApplyPendingKeys(), 7);
+    EXPECT_EQ(calculator_.ApplyPendingKeys(), 7);
 
     // X was 1 on the screen and is 1 in the program's state too: M+ makes
     // its 5 into 6; the 2 is undone, so 3 is stored (23 had the undo run first).
@@ -352,9 +352,9 @@ TEST_F(StoreSession, KeysOnABusyStoreWaitAndRunOnTheNewestStateInOrder) {
         EXPECT_EQ(regs->reg[7], 9.0) << "the other program's write was lost";
         EXPECT_EQ(regs->reg[6], 3.0) << "the undo did not follow the key before it";
     }
-    EXPECT_EQ(calculator.PendingKeys(), 0u);
-    EXPECT_EQ(host.storeWait, 0u);
-    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    EXPECT_EQ(calculator_.PendingKeys(), 0u);
+    EXPECT_EQ(host_.storeWait, 0u);
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front();
 }
 
 // At the end of a run, waiting keys are given the store's timeout; those that
@@ -364,9 +364,9 @@ TEST_F(StoreSession, KeysStillWaitingAtTheEndAreCounted) {
     HoldingProgram program(StorePath());
     ASSERT_TRUE(program.Holds());
     Keys({code::kDigit4, code::kMemoryAdd});
-    EXPECT_EQ(calculator.FinishPendingKeys(), 2u);
+    EXPECT_EQ(calculator_.FinishPendingKeys(), 2u);
     ASSERT_TRUE(program.End());
-    EXPECT_EQ(calculator.FinishPendingKeys(), 0u);
+    EXPECT_EQ(calculator_.FinishPendingKeys(), 0u);
     EXPECT_EQ(StoredRegisters(StorePath()).memoryValue, 4.0);
 }
 
@@ -376,12 +376,12 @@ TEST_F(StoreSession, AConfirmedChangeOnAStoreKeptBusyIsRefusedAndSaid) {
     ASSERT_TRUE(Open());
     HoldingProgram program(StorePath());
     ASSERT_TRUE(program.Holds());
-    calculator.RunCommand([] {
+    calculator_.RunCommand([] {
         g_regs.reg[5] = 8;
         g_regDirty = true;
     });
     EXPECT_EQ(g_regs.reg[5], 0.0);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Store Busy"});
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"Store Busy"});
 }
 
 void RemoveStoreFiles(const std::filesystem::path& file) {
@@ -396,18 +396,18 @@ TEST_F(StoreSession, AStoreDeletedWhileOpenGetsTheWholeStateInANewFile) {
     Keys({code::kDigit4, code::kStore, 0, 3, code::kDigit2, code::kMemoryAdd});
     RemoveStoreFiles(StorePath());
 
-    EXPECT_FALSE(calculator.CatchUp());
+    EXPECT_FALSE(calculator_.CatchUp());
     ASSERT_TRUE(std::filesystem::exists(StorePath()));
-    EXPECT_EQ(host.messages, std::vector<std::string>{"State Kept in a New Store"});
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"State Kept in a New Store"});
     RegisterFile stored = StoredRegisters(StorePath());
     EXPECT_EQ(stored.reg[3], 4.0);
     EXPECT_EQ(stored.memoryValue, 2.0);
     EXPECT_FALSE(RawRows(StorePath(), "TallixConfig").empty()) << "the configuration was not written";
 
     Keys({code::kStore, 0, 4});
-    EXPECT_FALSE(calculator.CatchUp());
+    EXPECT_FALSE(calculator_.CatchUp());
     EXPECT_EQ(StoredRegisters(StorePath()).reg[4], 2.0);
-    EXPECT_EQ(host.messages.size(), 1u) << "said more than once";
+    EXPECT_EQ(host_.messages.size(), 1u) << "said more than once";
 }
 
 // Found by a key as well, before its commit would be lost.
@@ -419,7 +419,7 @@ TEST_F(StoreSession, AKeyAfterTheStoreWasDeletedIsInTheNewFile) {
     const RegisterFile stored = StoredRegisters(StorePath());
     EXPECT_EQ(stored.reg[1], 7.0);
     EXPECT_EQ(stored.reg[2], 8.0);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"State Kept in a New Store"});
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"State Kept in a New Store"});
 }
 
 // Deleted, and something else in the way of a new file: the work stays on the
@@ -430,15 +430,15 @@ TEST_F(StoreSession, AStoreThatCannotBeMadeAgainAtOnceGetsTheWorkLater) {
     RemoveStoreFiles(StorePath());
     std::filesystem::create_directory(StorePath());
     Keys({code::kDigit8, code::kStore, 0, 2});
-    EXPECT_FALSE(calculator.CatchUp());
-    ASSERT_EQ(host.messages, std::vector<std::string>{"State Not Saved"});
+    EXPECT_FALSE(calculator_.CatchUp());
+    ASSERT_EQ(host_.messages, std::vector<std::string>{"State Not Saved"});
 
     std::filesystem::remove(StorePath());
     Keys({code::kDigit9});
     const RegisterFile stored = StoredRegisters(StorePath());
     EXPECT_EQ(stored.reg[1], 7.0);
     EXPECT_EQ(stored.reg[2], 8.0) << "what was typed meanwhile was lost";
-    EXPECT_EQ(host.messages, (std::vector<std::string>{"State Not Saved", "State Kept in a New Store"}));
+    EXPECT_EQ(host_.messages, (std::vector<std::string>{"State Not Saved", "State Kept in a New Store"}));
 }
 
 }  // namespace

@@ -66,18 +66,18 @@ struct SplitCase {
 // Serials outside the range read as its nearest end, never as a wrapped or
 // undefined integer.
 TEST(Calendar, SplitOutsideTheRangeGivesADateInIt) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     const SplitCase cases[] = {
         {"first second", 0, 1904, 1, 1, 0},
         {"last second", kLastSerial, 9999, 12, 31, 23},
         {"beyond 32 bits", 1e10, 2220, 11, 19, 17},
         {"negative", -1, 1904, 1, 1, 0},
         {"hugely negative", -1e300, 1904, 1, 1, 0},
-        {"minus infinity", -inf, 1904, 1, 1, 0},
+        {"minus infinity", -kInf, 1904, 1, 1, 0},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), 1904, 1, 1, 0},
         {"just above", kLastSerial + 0.5, 9999, 12, 31, 23},
         {"far beyond", 1e15, 9999, 12, 31, 23},
-        {"infinity", inf, 9999, 12, 31, 23},
+        {"infinity", kInf, 9999, 12, 31, 23},
     };
     for (const SplitCase& c : cases) {
         const DateTimeFields f = SplitDateTime(c.serial);

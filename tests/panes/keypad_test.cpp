@@ -276,7 +276,7 @@ private slots:
         pad.show();
         pad.SetPage(page);
         pad.SetInputMethod(rpn, false);
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         Tap(pad, {row, column}, dy);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toInt(), expected);
@@ -287,7 +287,7 @@ private slots:
         pad.resize(240, 280);
         pad.show();
         pad.SetShiftLevelShown(1);
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         Tap(pad, {3, 1});
         QCOMPARE(sent.at(0).at(0).toInt(), 29);
         pad.SetShiftLevelShown(2);  // clamped to the one level the keypad has
@@ -298,7 +298,7 @@ private slots:
         CAdvancedKeypad pad(nullptr);
         pad.resize(240, 280);
         pad.show();
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         const QPoint seven = pad.KeyRect({4, 3}).center();
         const QPoint eight = pad.KeyRect({4, 4}).center();
         QTest::mousePress(&pad, Qt::LeftButton, {}, seven);
@@ -325,7 +325,7 @@ private slots:
         pad.show();
         QCOMPARE(pad.LogicalSize(), QSize(200, 200));
         pad.show();
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         const QPoint logical = pad.KeyRect({5, 2}).center();
         QTest::mousePress(&pad, Qt::LeftButton, {}, logical * 2);
         QTest::mouseRelease(&pad, Qt::LeftButton, {}, logical * 2);
@@ -337,7 +337,7 @@ private slots:
         pad.resize(200, 200);
         pad.show();
         pad.SetInputEnabled(false);
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         Tap(pad, {2, 2});
         QCOMPARE(sent.count(), 0);
     }
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(sine->role(), QAccessible::Button);
         QCOMPARE(keypad->indexOfChild(sine), 0);
         QCOMPARE(keypad->child(2 * 6 + 5)->text(QAccessible::Name), QStringLiteral("backspace"));
-        QSignalSpy sent(&pad, &CKeyboardWnd::keyPressed);
+        QSignalSpy sent(&pad, &CKeyboardWnd::KeyPressed);
         sine->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.at(0).at(0).toInt(), code::kSin);

@@ -212,7 +212,7 @@ private slots:
         d.resize(240, 10);
         d.ApplySettings(CurrentTheme());
         d.show();
-        QSignalSpy taps(&d, &CDisplayPane::tapped);
+        QSignalSpy taps(&d, &CDisplayPane::Tapped);
         QTest::mousePress(&d, Qt::LeftButton, {}, QPoint(200, 10));
         QTest::mouseRelease(&d, Qt::LeftButton, {}, QPoint(200, 10));
         QCOMPARE(taps.count(), 1);

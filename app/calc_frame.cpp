@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -103,7 +103,10 @@ bool FormExists(int form) { return FindFormOpener(form) != nullptr; }
 }  // namespace
 
 CCalcFrame::CCalcFrame(QWidget* parent)
-    : QMainWindow(parent), commands_(*this), ownBoxes_(std::make_unique<DesktopMessageBoxes>()), boxes_(ownBoxes_.get()) {
+    : QMainWindow(parent),
+      commands_(*this),
+      ownBoxes_(std::make_unique<DesktopMessageBoxes>()),
+      boxes_(ownBoxes_.get()) {
     InstallFrameAccessibility();
     setWindowTitle(kTitle);
     client_ = new QWidget(this);
@@ -162,12 +165,13 @@ void CCalcFrame::AdoptKeypad(CKeyboardWnd* keypad) {
 }
 
 ViewKeyPath CCalcFrame::KeyPathForViews() {
-    return {[this](FunctionCode code) {
-                bool accepted = false;
-                ShowingReadsInViews([&] { accepted = commands_.FormKey(code); });
-                return accepted;
-            },
-            [this](const std::function<void()>& change) { ShowingReadsInViews([&] { commands_.RunCommand(change); }); }};
+    return {
+        [this](FunctionCode code) {
+            bool accepted = false;
+            ShowingReadsInViews([&] { accepted = commands_.FormKey(code); });
+            return accepted;
+        },
+        [this](const std::function<void()>& change) { ShowingReadsInViews([&] { commands_.RunCommand(change); }); }};
 }
 
 void CCalcFrame::SetMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : ownBoxes_.get(); }
@@ -188,9 +192,12 @@ void CCalcFrame::CreateMenus() {
         const char* text;
         int form;
     };
-    const FormItem viewForms[] = {{"&Stack...", form::kStack},       {"&User Registers...", form::kUserRegisters},
-                                  {"&Constants...", form::kConstants}, {"&TVM...", form::kTvm},
-                                  {"A&mortization...", form::kAmortization}, {"Cash &Flow...", form::kCashFlow},
+    const FormItem viewForms[] = {{"&Stack...", form::kStack},
+                                  {"&User Registers...", form::kUserRegisters},
+                                  {"&Constants...", form::kConstants},
+                                  {"&TVM...", form::kTvm},
+                                  {"A&mortization...", form::kAmortization},
+                                  {"Cash &Flow...", form::kCashFlow},
                                   {"Stat&istical...", form::kStatistical}};
     for (const FormItem& item : viewForms) {
         QAction* a = view->addAction(item.text, this, [this, f = item.form] { commands_.OpenForm(f); });
@@ -213,8 +220,10 @@ void CCalcFrame::CreateMenus() {
 
     // The Edit shortcuts are the hardware keys' own, one sequence each.
     QMenu* edit = menuBar()->addMenu("&Edit");
-    undoAction_ = edit->addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { commands_.UndoCommand(); });
-    redoAction_ = edit->addAction("&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { commands_.RedoCommand(); });
+    undoAction_ =
+        edit->addAction("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { commands_.UndoCommand(); });
+    redoAction_ =
+        edit->addAction("&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { commands_.RedoCommand(); });
     edit->addSeparator();
     edit->addAction("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { commands_.Cut(); });
     edit->addAction("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { commands_.Copy(); });
@@ -288,9 +297,7 @@ void CCalcFrame::RepaintDisplay(bool) {
 // The repaints that update() asked for wait in the event queue as update
 // requests, each window's own: they are delivered now instead of after the
 // key's commit, and what they drew is sent to the screen before it.
-void CCalcFrame::PaintNow() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
+void CCalcFrame::PaintNow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 void CCalcFrame::RefreshKeypad(bool rpn, bool precedence, int shiftLevel) {
     currentKeypad_->SetInputMethod(rpn, precedence);
@@ -382,7 +389,8 @@ void CCalcFrame::ShowStoreWait(size_t waiting, bool refusing) {
         statusBar()->setSizeGripEnabled(false);
         statusBar()->hide();
     }
-    QString line = waiting == 1 ? QString("1 key waits for the store") : QString("%1 keys wait for the store").arg(waiting);
+    QString line =
+        waiting == 1 ? QString("1 key waits for the store") : QString("%1 keys wait for the store").arg(waiting);
     if (refusing) line += "; no more are taken";
     const bool news = storeWait_->text() != line || statusBar()->isHidden();
     storeWait_->setText(line);
@@ -493,8 +501,9 @@ void CCalcFrame::ScaleMenus() {
 // Room for both views' keypads, also for one not made yet, so that a switch
 // of view keeps the window's size.
 QSize CCalcFrame::MinimumLogicalClientSize() const {
-    const QSize keypads = (advanced_ ? advanced_->MinimumLogicalSize() : CAdvancedKeypad::MinimumLogicalSizeInTheme())
-                              .expandedTo(basic_ ? basic_->MinimumLogicalSize() : CBasicKeypad::MinimumLogicalSizeInTheme());
+    const QSize keypads =
+        (advanced_ ? advanced_->MinimumLogicalSize() : CAdvancedKeypad::MinimumLogicalSizeInTheme())
+            .expandedTo(basic_ ? basic_->MinimumLogicalSize() : CBasicKeypad::MinimumLogicalSizeInTheme());
     const int toolbar = commands_.State().QuickSwitch() ? CPageToolbar::kBarHeight : 0;
     return QSize(keypads.width(), display_->LogicalHeight() + keypads.height() + toolbar);
 }
@@ -539,7 +548,8 @@ void CCalcFrame::ZoomWindow(double zoom) {
     // The tape keeps its size: the window's new minimum may squeeze it for a moment.
     const int tape = TapeExtent();
     SetZoom(zoom);
-    if (!isMaximized() && !isFullScreen()) resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + TapeRoom(tape));
+    if (!isMaximized() && !isFullScreen())
+        resize(scaled(zoom_) + QSize(0, menuBar()->sizeHint().height()) + TapeRoom(tape));
     if (tape > 0) ResizeTape(tape);
 }
 
@@ -582,7 +592,8 @@ void CCalcFrame::ShowTape(bool shown, bool resizeWindow) {
     if (shown == (tape_ && tape_->isVisible())) return;
     const bool fills = isMaximized() || isFullScreen();
     const int width = tape_->isVisible() ? tape_->width() : QSettings().value("tape/width", 0).toInt();
-    const int panelWidth = width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
+    const int panelWidth =
+        width > 0 ? width : static_cast<int>(std::lround(kLogicalClientWidth * zoom_ * kTapeWidthShare));
     if (shown) {
         // Showing the panel may already widen the window to its new minimum:
         // the growth is counted from the width before.
@@ -616,7 +627,9 @@ QSize CCalcFrame::TapeRoom(int extent) const {
     return TapeBeside() ? QSize(room, 0) : QSize(0, room);
 }
 
-void CCalcFrame::ResizeTape(int extent) { resizeDocks({tape_}, {extent}, TapeBeside() ? Qt::Horizontal : Qt::Vertical); }
+void CCalcFrame::ResizeTape(int extent) {
+    resizeDocks({tape_}, {extent}, TapeBeside() ? Qt::Horizontal : Qt::Vertical);
+}
 
 void CCalcFrame::PlaceTape() {
     if (!tape_ || !tape_->isVisible()) return;

@@ -43,7 +43,8 @@ CPageList::CPageList(QWidget* parent) : QComboBox(parent) {
     (void)registered;
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Keyboard page"));
-    for (std::string_view name : kPageNames) addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (std::string_view name : kPageNames)
+        addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // The widest name plus the style's frame and arrow; the height follows the
@@ -54,11 +55,13 @@ QSize CPageList::sizeHint() const {
     const QFontMetricsF metrics(font());
     qreal widest = 0;
     for (std::string_view name : kPageNames) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     }
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize text(static_cast<int>(std::ceil(widest)), std::max(static_cast<int>(std::ceil(metrics.height())), 14) + 2);
+    const QSize text(static_cast<int>(std::ceil(widest)),
+                     std::max(static_cast<int>(std::ceil(metrics.height())), 14) + 2);
     const QSize framed = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
     hint_ = QSize(std::max(kMinimumWidth, framed.width()), framed.height());
     return hint_;

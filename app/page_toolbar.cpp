@@ -113,7 +113,8 @@ void CPageToolbar::changeEvent(QEvent* event) {
 // the icon stays sharp when the window moves to another screen.
 void CPageToolbar::DrawPictures() {
     std::vector<qreal> ratios = {1, 2, 3};
-    if (std::find(ratios.begin(), ratios.end(), devicePixelRatioF()) == ratios.end()) ratios.push_back(devicePixelRatioF());
+    if (std::find(ratios.begin(), ratios.end(), devicePixelRatioF()) == ratios.end())
+        ratios.push_back(devicePixelRatioF());
     const QColor color = palette().color(QPalette::ButtonText);
     const QList<QAction*> actions = pages_->actions();
     for (int page = 0; page < actions.size(); ++page) {

@@ -11,8 +11,8 @@
 #include "panes/mask_cache.h"
 #include "panes/pane_fonts.h"
 #include "panes/theme.h"
-#include "prefs/input_method_dialog.h"
 #include "platform/registry.h"
+#include "prefs/input_method_dialog.h"
 
 namespace tallix {
 
@@ -29,7 +29,8 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
         // what can be read of it; the reason goes to the terminal that
         // started it, and the window says it once it is up.
         CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
-        if (!start.store.ok) std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
+        if (!start.store.ok)
+            std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
         masks.Read();
         ReadLabelTypefaces();
         return start;

@@ -137,7 +137,8 @@ CTapePanel::CTapePanel(QWidget* parent) : QDockWidget("Tape", parent) {
     layout->addLayout(buttons);
     setWidget(content);
 
-    connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit RecallRequested(index.row()); });
+    connect(list_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit RecallRequested(index.row()); });
     connect(list_, &CTapeList::RecallRequested, this, &CTapePanel::RecallRequested);
     connect(list_, &CTapeList::LeaveRequested, this, &CTapePanel::LeaveRequested);
     connect(list_, &CTapeList::CopyRequested, this, &CTapePanel::CopyToClipboard);

@@ -60,7 +60,8 @@ void PrintTape(QPrinter& printer) {
     const int margin = metrics.lineSpacing();
     const QRect heading(page.left(), page.top(), page.width(), metrics.lineSpacing());
     const QRect foot(page.left(), page.bottom() - metrics.lineSpacing(), page.width(), metrics.lineSpacing());
-    const QRect body(page.left(), heading.bottom() + margin, page.width(), foot.top() - margin - heading.bottom() - margin);
+    const QRect body(page.left(), heading.bottom() + margin, page.width(),
+                     foot.top() - margin - heading.bottom() - margin);
 
     const QString date = PrintDate();
     const std::vector<size_t> starts = PageStarts(metrics, body.width(), body.height());
@@ -85,7 +86,8 @@ void PreviewTapePrint(QWidget* parent) {
     printer.setDocName("Tallix tape");
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle("Print Tape");
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [](QPrinter* target) { PrintTape(*target); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [](QPrinter* target) { PrintTape(*target); });
     preview.exec();
 }
 

@@ -9,8 +9,8 @@
 
 #include <span>
 
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 #include "engine/undo.h"
 #include "key_workloads.h"
 

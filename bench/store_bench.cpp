@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 #include "engine/undo.h"
 #include "frontend/calculator.h"
 #include "platform/registry.h"

@@ -87,8 +87,8 @@ std::optional<std::string> ApplyValueOption(Options& options, std::string_view n
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--store" || name == "--registry" || name == "--config" || name == "--lines" ||
-           name == "--locale" || name == "--now" || name == "--tape-format" || name == "--tape-file";
+    return name == "--store" || name == "--registry" || name == "--config" || name == "--lines" || name == "--locale" ||
+           name == "--now" || name == "--tape-format" || name == "--tape-file";
 }
 
 bool IsFlag(std::string_view name) {

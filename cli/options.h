@@ -19,7 +19,7 @@ struct Options {
     std::optional<std::string> registry;
     std::vector<ConfigSetting> config;
     bool json = false;
-    bool tape = false;                   // print the tape, on standard output or into tapeFile
+    bool tape = false;  // print the tape, on standard output or into tapeFile
     TapeFormat tapeFormat = TapeFormat::Text;
     std::optional<std::string> tapeFile;
     int lines = 1;
@@ -28,7 +28,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool keys = false;
-    bool readStdin = false;              // the only token was "-"
+    bool readStdin = false;  // the only token was "-"
     std::vector<std::string_view> tokens;
 };
 

@@ -23,7 +23,7 @@ struct ReportedMessage {
 };
 
 struct RunReport {
-    std::vector<bool> accepted;            // one per executed key, commands excluded
+    std::vector<bool> accepted;             // one per executed key, commands excluded
     std::vector<ReportedMessage> messages;  // in the order they were raised
     std::optional<std::string> clipboard;   // the text of the last COPY or CUT
     int64_t firstTapeSerial = 0;            // the run's tape lines are those from this serial on

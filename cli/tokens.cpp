@@ -50,8 +50,8 @@ std::string UnknownKey(std::string_view token) { return "unknown key '" + std::s
 
 std::string TooLong(std::string_view token) {
     constexpr size_t kShown = 20;
-    return "token longer than " + std::to_string(kLongestToken) + " bytes ('" +
-           PrintableText(token.substr(0, kShown)) + "...')";
+    return "token longer than " + std::to_string(kLongestToken) + " bytes ('" + PrintableText(token.substr(0, kShown)) +
+           "...')";
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ std::optional<std::string> ScriptBuilder::AddCommand(std::string_view token, boo
         std::string_view word;
         StepKind kind;
     } kPlainCommands[] = {
-        {"UNDO", StepKind::Undo}, {"REDO", StepKind::Redo}, {"COPY", StepKind::Copy},
+        {"UNDO", StepKind::Undo}, {"REDO", StepKind::Redo},   {"COPY", StepKind::Copy},
         {"CUT", StepKind::Cut},   {"PASTE", StepKind::Paste},
     };
     for (const auto& command : kPlainCommands) {

@@ -21,14 +21,14 @@ namespace tallix::cli {
 inline constexpr size_t kLongestToken = 4096;
 
 enum class StepKind : uint8_t {
-    Key,        // a function code; `translate` says whether the keypad's translation applies
+    Key,  // a function code; `translate` says whether the keypad's translation applies
     Undo,
     Redo,
     Copy,
     Cut,
-    Paste,      // the text is texts[value]; -1 pastes what COPY or CUT kept
-    Page,       // value: keyboard page 0..8
-    View,       // value: view mode, 0 Advanced, 1 Basic
+    Paste,  // the text is texts[value]; -1 pastes what COPY or CUT kept
+    Page,   // value: keyboard page 0..8
+    View,   // value: view mode, 0 Advanced, 1 Basic
 };
 
 struct Step {

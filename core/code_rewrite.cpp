@@ -51,8 +51,7 @@ FunctionCode TranslateKeypadCode(FunctionCode code) {
 bool IsIntegerMode() {
     if (ViewMode() != View::Advanced) return false;
     const int page = KeyboardPage();
-    return page == kProgrammerPage ||
-           (page == kUserPage && HasBit(g_config.config4, config4_field::kIntegerUserKeys));
+    return page == kProgrammerPage || (page == kUserPage && HasBit(g_config.config4, config4_field::kIntegerUserKeys));
 }
 
 }  // namespace tallix

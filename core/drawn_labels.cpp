@@ -14,8 +14,8 @@ struct GlyphText {
 
 // Labels the function-code table describes in words rather than spells.
 constexpr GlyphText kGlyphTexts[] = {
-    {20, "\u2190"}, {27, "\u21E7"}, {64, "y\u02E3"}, {99, "e\u02E3"}, {100, "10\u02E3"}, {166, "\u02E3\u221Ay"},
-    {212, "\u25CF"}, {213, "\u25B6"}, {214, "\u275A\u275A"}, {215, "\u25A0"}, {250, "\u21B0"}, {251, "\u21B1"},
+    {20, "\u2190"},  {27, "\u21E7"},  {64, "y\u02E3"},       {99, "e\u02E3"}, {100, "10\u02E3"}, {166, "\u02E3\u221Ay"},
+    {212, "\u25CF"}, {213, "\u25B6"}, {214, "\u275A\u275A"}, {215, "\u25A0"}, {250, "\u21B0"},   {251, "\u21B1"},
 };
 
 }  // namespace

@@ -323,7 +323,8 @@ inline constexpr FunctionCode kRecallTwo = 247;
 inline constexpr FunctionCode kExchangeOne = 248;
 inline constexpr FunctionCode kExchangeTwo = 249;
 inline constexpr FunctionCode kLeftShift = 250;
-inline constexpr FunctionCode kRightShift = 251;}  // namespace code
+inline constexpr FunctionCode kRightShift = 251;
+}  // namespace code
 
 // The three keys that change the shift plane rather than run a function.
 constexpr bool IsShiftKey(FunctionCode c) {

@@ -16,8 +16,7 @@ constexpr std::array<FrameMessage, 6> kMessages = {{
      MessageIcon::Error},
     {"Nothing to Undo", "There are no operations to be undone.", MessageIcon::Information},
     {"Nothing to Redo", "There are no undo actions to be redone.", MessageIcon::Information},
-    {"No Function", "The Keyboard dialog can be used to assign a function to this button.",
-     MessageIcon::Information},
+    {"No Function", "The Keyboard dialog can be used to assign a function to this button.", MessageIcon::Information},
     {"No Cash Flow Entries", "There are no cash flow entries to display.", MessageIcon::Information},
 }};
 

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-
 namespace tallix {
 
 CalcState g_calc;
@@ -208,9 +207,9 @@ void ClearDates() {
 }
 
 void ClearMacro() {
-    SetModeFlag(mode_flag::kMacroRecording | mode_flag::kMacroPlaying | mode_flag::kMacroPaused |
-                    mode_flag::kMacroRunning,
-                false);
+    SetModeFlag(
+        mode_flag::kMacroRecording | mode_flag::kMacroPlaying | mode_flag::kMacroPaused | mode_flag::kMacroRunning,
+        false);
     g_calc.macroPos = 0;
     g_calc.macroResumeKey = kNoFunction;
     g_macro.macroLength = 0;

@@ -16,8 +16,7 @@
 
 namespace tallix {
 
-static_assert(std::endian::native == std::endian::little,
-              "the stored records are little-endian byte copies");
+static_assert(std::endian::native == std::endian::little, "the stored records are little-endian byte copies");
 
 inline constexpr int kStackLevels = 20;
 inline constexpr int kOpStackSize = 40;
@@ -382,7 +381,9 @@ inline bool Entering() { return EntryFlag(entry_flag::kEntering); }
 inline int KeyboardPage() { return static_cast<int>(entry_flag::kKeyboardPage.Get(g_calc.entryFlags)); }
 inline void SetKeyboardPage(int page) { entry_flag::kKeyboardPage.Set(g_calc.entryFlags, static_cast<unsigned>(page)); }
 inline NumberBase CurrentBase() { return static_cast<NumberBase>(entry_flag::kNumberBase.Get(g_calc.entryFlags)); }
-inline void SetNumberBase(NumberBase base) { entry_flag::kNumberBase.Set(g_calc.entryFlags, static_cast<unsigned>(base)); }
+inline void SetNumberBase(NumberBase base) {
+    entry_flag::kNumberBase.Set(g_calc.entryFlags, static_cast<unsigned>(base));
+}
 inline View ViewMode() { return static_cast<View>(view_flag::kViewMode.Get(g_calc.viewFlags)); }
 inline void SetViewMode(View view) { view_flag::kViewMode.Set(g_calc.viewFlags, static_cast<unsigned>(view)); }
 inline int ShiftPlaneCount() { return static_cast<int>(view_flag::kShiftPlaneCount.Get(g_calc.viewFlags)); }
@@ -403,7 +404,9 @@ FunctionCode ConfiguredInputMethodKey();
 inline uint16_t ConfiguredThemeId() { return static_cast<uint16_t>(config0_field::kThemeId.Get(g_config.config0)); }
 inline int RpnStackSize() { return static_cast<int>(config1_field::kRpnStackSize.Get(g_config.config1)); }
 inline int DefaultWordTypeIndex() { return static_cast<int>(config1_field::kWordType.Get(g_config.config1)); }
-inline DisplayFormat ConfiguredDisplayFormat() { return static_cast<DisplayFormat>(config1_field::kDisplayFormat.Get(g_config.config1)); }
+inline DisplayFormat ConfiguredDisplayFormat() {
+    return static_cast<DisplayFormat>(config1_field::kDisplayFormat.Get(g_config.config1));
+}
 // 0 means all digits, k + 1 means k digits.
 inline int DisplayDigitsSetting() { return static_cast<int>(config1_field::kDisplayDigits.Get(g_config.config1)); }
 inline bool ConfigBit2(uint16_t bit) { return HasBit(g_config.config2, bit); }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/stack.h"
 #include "core/records.h"
+#include "core/stack.h"
 
 namespace tallix {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/evaluate.h"
 #include "core/records.h"
-#include "functions/register_arithmetic.h"
+#include "engine/evaluate.h"
 #include "functions/integer_ops.h"
+#include "functions/register_arithmetic.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
 #include "numeric/rounded_arithmetic.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/clipboard.h"
 
-#include "engine/evaluate.h"
 #include "core/records.h"
 #include "core/value_tags.h"
+#include "engine/evaluate.h"
 #include "format/format.h"
 #include "functions/word_type.h"
 

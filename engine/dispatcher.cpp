@@ -2,15 +2,15 @@
 #include "engine/dispatcher.h"
 
 #include "core/code_rewrite.h"
+#include "core/records.h"
 #include "engine/entry.h"
 #include "engine/evaluate.h"
 #include "engine/macro.h"
-#include "core/records.h"
-#include "functions/registers.h"
 #include "engine/stages.h"
 #include "engine/tape/tape_recorder.h"
 #include "engine/undo.h"
 #include "functions/integer_ops.h"
+#include "functions/registers.h"
 
 namespace tallix {
 
@@ -110,9 +110,7 @@ bool OwnSwitch(FunctionCode& code) {
         return true;
     case code::kEnter: return EnterKey();
     case code::kEquals: return EqualsKey();
-    case code::kShow:
-        SetEntryFlag(entry_flag::kShowMode, !EntryFlag(entry_flag::kShowMode));
-        return true;
+    case code::kShow: SetEntryFlag(entry_flag::kShowMode, !EntryFlag(entry_flag::kShowMode)); return true;
     case code::kClearAllCA:
     case code::kClearAllCLA:
         ClearAll();
@@ -235,7 +233,8 @@ bool OnlyTheOperatorStageTakes(FunctionCode code) {
 }
 
 bool AnyPrefixPending() {
-    return g_calc.pendingPrefix != kNoFunction || EntryFlag(entry_flag::kHypPending) || g_calc.pendingFormat != kNoFunction;
+    return g_calc.pendingPrefix != kNoFunction || EntryFlag(entry_flag::kHypPending) ||
+           g_calc.pendingFormat != kNoFunction;
 }
 
 bool ProcessKey(FunctionCode code) {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/evaluate.h"
 #include "core/records.h"
+#include "engine/evaluate.h"
 #include "format/format.h"
 
 namespace tallix {

@@ -9,17 +9,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/evaluate.h"
 #include "core/function_codes.h"
 #include "core/records.h"
-#include "functions/registers.h"
-#include "engine/stages.h"
+#include "engine/evaluate.h"
 #include "engine/finance_keys.h"
+#include "engine/stages.h"
 #include "finance/statistics.h"
 #include "format/format.h"
 #include "functions/dates.h"
 #include "functions/integer_ops.h"
 #include "functions/random.h"
+#include "functions/registers.h"
 #include "functions/trigonometry.h"
 #include "functions/units.h"
 #include "numeric/rounded_arithmetic.h"
@@ -50,7 +50,6 @@ constexpr Route kRoutes[] = {
     {code::kSigmaPlus, code::kEstimateY, ExecuteStatisticsFunction},
     {code::kStdDev, code::kPopStdDev, ExecuteStatisticsFunction},
 };
-
 
 // ---- the tag a result carries ------------------------------------------------
 
@@ -85,8 +84,8 @@ ValueTag ResultTag(TagRule rule, ValueTag t) {
 // 20 to add); in RPN it always is.
 double Percent(double x) {
     const FunctionCode top = TopOp();
-    const bool ofY = ModeFlag(mode_flag::kRpn) || top == code::kAdd || top == code::kSubtract ||
-                     top == code::kIntAdd || top == code::kIntSubtract;
+    const bool ofY = ModeFlag(mode_flag::kRpn) || top == code::kAdd || top == code::kSubtract || top == code::kIntAdd ||
+                     top == code::kIntSubtract;
     return ofY ? (x * 0.01) * Y() : x * 0.01;
 }
 

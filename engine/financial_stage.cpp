@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/evaluate.h"
 #include "core/records.h"
-#include "functions/registers.h"
-#include "engine/stages.h"
 #include "core/truncate.h"
+#include "engine/evaluate.h"
+#include "engine/stages.h"
 #include "finance/compounding.h"
 #include "finance/tvm.h"
 #include "functions/dates.h"
+#include "functions/registers.h"
 #include "numeric/rounded_arithmetic.h"
 
 namespace tallix {
@@ -50,8 +50,12 @@ double Price() {
     return Markup() ? (rate + 100.0) * cost * 0.01 : 100.0 / SubtractRounded(100.0, rate) * cost;
 }
 
-double Margin() { return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kPrice) * 100.0; }
-double MarkupPercent() { return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kCost) * 100.0; }
+double Margin() {
+    return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kPrice) * 100.0;
+}
+double MarkupPercent() {
+    return SubtractRounded(RegisterValue(reg::kPrice), RegisterValue(reg::kCost)) / RegisterValue(reg::kCost) * 100.0;
+}
 
 struct StoreOrComputeKey {
     FunctionCode code;
@@ -131,8 +135,8 @@ void DivideP() {
     const ValueTag before = XTag();
     const double p = RegisterValue(reg::kPYR);
     SetX(X() / p);
-    const bool years = before == kPlainNumber || (before == tag::kMonths && p == 12.0) ||
-                       (before == tag::kYears && p == 1.0);
+    const bool years =
+        before == kPlainNumber || (before == tag::kMonths && p == 12.0) || (before == tag::kYears && p == 1.0);
     SetXTag(years ? tag::kYears : kPlainNumber);
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/code_rewrite.h"
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 
 namespace tallix {
 

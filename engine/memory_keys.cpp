@@ -2,10 +2,10 @@
 // The memory keys: CM, M+, M-, SM, RM and the integer M+ and M-, which work on
 // the memory register M directly, without a prefix.
 
-#include "engine/evaluate.h"
 #include "core/records.h"
-#include "functions/register_arithmetic.h"
+#include "engine/evaluate.h"
 #include "engine/register_stage.h"
+#include "functions/register_arithmetic.h"
 #include "functions/registers.h"
 
 namespace tallix {

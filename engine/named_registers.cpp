@@ -2,13 +2,13 @@
 // The keys that name a register after a prefix (STO PV, RCL N, x<> dpy), and
 // the keys that work with one prefix operation only (STO amrt, RCL Nj ...).
 
-#include "engine/evaluate.h"
 #include "core/records.h"
-#include "engine/register_stage.h"
-#include "functions/registers.h"
 #include "core/truncate.h"
+#include "engine/evaluate.h"
+#include "engine/register_stage.h"
 #include "functions/dates.h"
 #include "functions/random.h"
+#include "functions/registers.h"
 #include "functions/units.h"
 
 namespace tallix {

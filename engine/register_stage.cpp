@@ -6,9 +6,9 @@
 
 #include "core/code_rewrite.h"
 #include "core/records.h"
+#include "engine/stages.h"
 #include "functions/register_arithmetic.h"
 #include "functions/registers.h"
-#include "engine/stages.h"
 
 namespace tallix {
 

@@ -24,10 +24,14 @@ struct DateFieldKey {
 };
 
 constexpr DateFieldKey kDateFieldKeys[] = {
-    {code::kYear, &DateTimeFields::year, true, false},     {code::kMonth, &DateTimeFields::month, true, false},
-    {code::kWeek, nullptr, false, false},                  {code::kDay, &DateTimeFields::day, true, false},
-    {code::kHour, &DateTimeFields::hour, false, true},     {code::kMinute, &DateTimeFields::minute, false, true},
-    {code::kSec, &DateTimeFields::second, false, true},    {code::kFrame, nullptr, false, false},
+    {code::kYear, &DateTimeFields::year, true, false},
+    {code::kMonth, &DateTimeFields::month, true, false},
+    {code::kWeek, nullptr, false, false},
+    {code::kDay, &DateTimeFields::day, true, false},
+    {code::kHour, &DateTimeFields::hour, false, true},
+    {code::kMinute, &DateTimeFields::minute, false, true},
+    {code::kSec, &DateTimeFields::second, false, true},
+    {code::kFrame, nullptr, false, false},
 };
 
 // A time-unit key on a date or a time: X becomes the field, or the error

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/stack.h"
 #include "core/records.h"
+#include "core/stack.h"
 #include "core/truncate.h"
 #include "finance/cash_flows.h"
 #include "format/format.h"

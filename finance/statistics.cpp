@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/stack.h"
 #include "core/records.h"
-#include "functions/registers.h"
+#include "core/stack.h"
 #include "finance/wide_sums.h"
+#include "functions/registers.h"
 #include "numeric/double_double.h"
 #include "numeric/rounded_arithmetic.h"
 
@@ -25,9 +25,7 @@ DoubleDouble SumOfX(const Moments& m) { return Total({m.n * m.x0, m.d}, m.roundi
 DoubleDouble SumOfY(const Moments& m) { return Total({m.n * m.y0, m.e}, m.rounding); }
 
 // Σxy = Σ(x0 + d)(y0 + e).
-DoubleDouble SumOfXY(const Moments& m) {
-    return Total({m.n * m.x0 * m.y0, m.x0 * m.e, m.y0 * m.d, m.de}, m.rounding);
-}
+DoubleDouble SumOfXY(const Moments& m) { return Total({m.n * m.x0 * m.y0, m.x0 * m.e, m.y0 * m.d, m.de}, m.rounding); }
 
 // The least-squares line, with the means it runs through, all in the units
 // of its moments.
@@ -47,8 +45,7 @@ Line LeastSquaresLine() {
     // gives exactly 0 and not the rounding of m.
     const DoubleDouble b =
         Difference(SumOfY(line) * line.nsxx, SumOfX(line) * line.nsxy, line.rounding) / (line.n * line.nsxx);
-    return {line,          line.nsxy / line.nsxx, b, all.nsxy / Sqrt(all.nsyy * all.nsxx),
-            MeanOfX(line), MeanOfY(line)};
+    return {line, line.nsxy / line.nsxx, b, all.nsxy / Sqrt(all.nsyy * all.nsxx), MeanOfX(line), MeanOfY(line)};
 }
 
 DoubleDouble Slope(const Line& line) { return TimesPowerOfTen(line.m, line.units.scaleY - line.units.scaleX); }

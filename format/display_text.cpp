@@ -74,8 +74,7 @@ DisplayLine StackLine(int level, std::string_view fixedLabel, bool commaRadix) {
     const auto i = static_cast<size_t>(level);
     if (level == 0 && Entering()) {
         const std::string_view entry(g_calc.entryText.data(), g_calc.entryText.size());
-        return TextLine(entry.substr(0, entry.find('\0')), kPlainNumber, g_calc.stackIndex[0], fixedLabel,
-                        commaRadix);
+        return TextLine(entry.substr(0, entry.find('\0')), kPlainNumber, g_calc.stackIndex[0], fixedLabel, commaRadix);
     }
     return ValueLine(g_calc.stackValue[i], g_calc.stackTag[i], g_calc.stackIndex[i], false, fixedLabel, commaRadix);
 }

@@ -14,7 +14,7 @@
 namespace tallix {
 
 struct FormattedText {
-    bool ok = false;   // false: the value cannot be shown (the caller shows "error")
+    bool ok = false;  // false: the value cannot be shown (the caller shows "error")
     std::string text;
 };
 
@@ -63,9 +63,9 @@ std::optional<double> ParsePastedTextAs(std::string_view text, NumberBase base, 
 
 struct Decoration {
     bool commaRadix = false;
-    bool decimalBase = true;    // grouping and zero stripping apply in decimal only
-    bool entering = false;      // an entry's typed zeros are never stripped
-    bool stripZeros = false;    // digit setting All, or the show flag
+    bool decimalBase = true;  // grouping and zero stripping apply in decimal only
+    bool entering = false;    // an entry's typed zeros are never stripped
+    bool stripZeros = false;  // digit setting All, or the show flag
 };
 
 std::string DecorateNumberTextAs(std::string_view text, ValueTag tag, const Decoration& decoration);

@@ -56,7 +56,7 @@ double TypedPatternValue(uint32_t bits, NumberBase base, ValueTag wordTypeTag) {
 // Paste is no undo step, so text that is not a number must change nothing:
 // the whole text is read, and anything it does not explain refuses it.
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";  // U+00A0, UTF-8
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";   // U+00A0, UTF-8
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212, the typographic minus
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -179,8 +179,8 @@ std::optional<double> DecimalValue(const std::optional<std::string>& engine) {
 // readings differ ("1.234"), which leaves no telling what was meant.
 std::optional<double> PastedDecimal(std::string_view text, bool commaRadix) {
     const std::optional<double> inRadix = DecimalValue(EngineDecimalText(text, commaRadix));
-    const bool pointOnly = commaRadix && text.find(',') == std::string_view::npos &&
-                           std::count(text.begin(), text.end(), '.') == 1;
+    const bool pointOnly =
+        commaRadix && text.find(',') == std::string_view::npos && std::count(text.begin(), text.end(), '.') == 1;
     if (!pointOnly) return inRadix;
     const std::optional<double> withPoint = DecimalValue(EngineDecimalText(text, false));
     if (inRadix && withPoint && *inRadix != *withPoint) return std::nullopt;

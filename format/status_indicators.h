@@ -30,8 +30,8 @@ inline constexpr uint16_t kShift = 1632;
 inline constexpr uint16_t kRightShift = 1633;
 inline constexpr uint16_t kShiftLocked = 1634;
 inline constexpr uint16_t kRightShiftLocked = 1635;
-inline constexpr uint16_t kOneParenthesis = 1622;     // 1622 + n - 1 for n = 1..9 open parentheses
-inline constexpr uint16_t kManyParentheses = 1631;    // ten or more
+inline constexpr uint16_t kOneParenthesis = 1622;   // 1622 + n - 1 for n = 1..9 open parentheses
+inline constexpr uint16_t kManyParentheses = 1631;  // ten or more
 inline constexpr uint16_t kSpace = 3600;
 inline constexpr uint16_t kRadians = 2800;
 inline constexpr uint16_t kGrads = 2900;

@@ -36,7 +36,7 @@ namespace tallix {
 
 struct StoreOutcome {
     bool ok = true;
-    std::string reason;  // why the store could not be used or written; empty when ok
+    std::string reason;     // why the store could not be used or written; empty when ok
     bool busy = false;      // it was another program holding the store
     bool unopened = false;  // the store could not be opened: what it holds is read once it can be
 };
@@ -71,8 +71,8 @@ struct CalculatorStart {
 // store's timeout. Per command, a store file that cannot be written (or is
 // busy) is still read, so that its state is shown; and only a path with
 // nothing at it is a first start.
-CalculatorStart OpenCalculator(const std::filesystem::path& store,
-                               const std::optional<std::filesystem::path>& registry, StoreHold hold);
+CalculatorStart OpenCalculator(const std::filesystem::path& store, const std::optional<std::filesystem::path>& registry,
+                               StoreHold hold);
 
 // Saves as the end of a run does, without asking anyone: with WholeRun this
 // commits the run's transaction; per command, another process's newer state
@@ -276,10 +276,10 @@ private:
     FrameHost& host_;
     HostRelay relay_{*this};  // the host as the commands reach it
     int statesRead_ = 0;
-    int depth_ = 0;  // commands running inside one another, none while the user is asked
+    int depth_ = 0;                              // commands running inside one another, none while the user is asked
     std::deque<std::function<void()>> pending_;  // waiting for the store, oldest first
-    bool replaying_ = false;                      // ApplyPendingKeys is running them
-    bool refusedKeys_ = false;                    // pending_ was full: keys were refused
+    bool replaying_ = false;                     // ApplyPendingKeys is running them
+    bool refusedKeys_ = false;                   // pending_ was full: keys were refused
     bool failureShown_ = false;
     std::string failureText_;
 };

@@ -9,11 +9,11 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/clipboard.h"
 #include "core/code_rewrite.h"
+#include "core/records.h"
+#include "engine/clipboard.h"
 #include "engine/dispatcher.h"
 #include "engine/evaluate.h"
-#include "core/records.h"
 #include "engine/tape/tape.h"
 #include "engine/undo.h"
 #include "format/format.h"
@@ -81,7 +81,8 @@ bool Calculator::ExecuteKey(FunctionCode code) {
         }
         const bool recordingBefore = Recording();
         const bool accepted = ExecuteAndRefresh(code);
-        if (const auto message = MessageAfterKey(code, recordingBefore, accepted)) relay_.ShowMessage(Message(*message));
+        if (const auto message = MessageAfterKey(code, recordingBefore, accepted))
+            relay_.ShowMessage(Message(*message));
         return accepted;
     });
 }
@@ -199,9 +200,7 @@ bool Calculator::HardwareKeyPressed(const HardwareKey& key) {
 
 void Calculator::ActionKey() {
     switch (config4_field::kActionKey.Get(g_config.config4)) {
-    case 0:
-        ExecuteKey(ModeFlag(mode_flag::kRpn) ? code::kEnter : code::kEquals);
-        break;
+    case 0: ExecuteKey(ModeFlag(mode_flag::kRpn) ? code::kEnter : code::kEquals); break;
     case 2:
         if (ShiftPlaneCount() > 0) ExecuteKey(code::kShift);
         break;

@@ -11,12 +11,11 @@ struct CharacterRow {
 };
 
 constexpr CharacterRow kCharacters[] = {
-    {U'.', code::kPoint},     {U',', code::kPoint},     {U'=', code::kEquals},
-    {U'+', code::kAdd},       {U'-', code::kSubtract},  {U'*', code::kMultiply},
-    {U'X', code::kMultiply},  {U'x', code::kMultiply},  {U'/', code::kDivide},
-    {U'%', code::kPercent},   {U'(', code::kOpenParen}, {U')', code::kCloseParen},
-    {U'S', code::kStore},     {U's', code::kStore},     {U'R', code::kRecall},
-    {U'r', code::kRecall},    {U'^', code::kPower},
+    {U'.', code::kPoint},    {U',', code::kPoint},    {U'=', code::kEquals},    {U'+', code::kAdd},
+    {U'-', code::kSubtract}, {U'*', code::kMultiply}, {U'X', code::kMultiply},  {U'x', code::kMultiply},
+    {U'/', code::kDivide},   {U'%', code::kPercent},  {U'(', code::kOpenParen}, {U')', code::kCloseParen},
+    {U'S', code::kStore},    {U's', code::kStore},    {U'R', code::kRecall},    {U'r', code::kRecall},
+    {U'^', code::kPower},
 };
 
 HardwareKey Run(FunctionCode code) { return {HardwareAction::Code, code}; }

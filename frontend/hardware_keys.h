@@ -7,14 +7,14 @@
 namespace tallix {
 
 enum class HardwareAction {
-    None,      // the key means nothing to the calculator
-    Code,      // run the function code
+    None,  // the key means nothing to the calculator
+    Code,  // run the function code
     Cut,
     Copy,
     Paste,
     Undo,
     Redo,
-    Action,    // the Action (Return) key: what the Action setting names
+    Action,  // the Action (Return) key: what the Action setting names
     PreviousPage,
     NextPage,
     ToggleView,

@@ -27,9 +27,9 @@ inline constexpr std::string_view kEnterTime = "time";
 // "Comparison of Input Methods".
 inline constexpr std::string_view kInputMethods = "inputmethods";
 
-inline constexpr std::array kAll = {kContents,     kAbout,     kPreferences,  kCustomizeKeyboard, kStack,
-                                    kUserRegisters, kConstants, kTvm,          kAmortization,      kCashFlow,
-                                    kStatistical,  kEnterDate, kEnterTime,    kInputMethods};
+inline constexpr std::array kAll = {kContents,      kAbout,     kPreferences, kCustomizeKeyboard, kStack,
+                                    kUserRegisters, kConstants, kTvm,         kAmortization,      kCashFlow,
+                                    kStatistical,   kEnterDate, kEnterTime,   kInputMethods};
 
 // The anchor of a form (form:: numbers); the contents for a number without one.
 constexpr std::string_view OfForm(int f) {

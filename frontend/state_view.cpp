@@ -13,9 +13,7 @@ namespace tallix {
 namespace {
 
 // A count read from the records, kept within the array it counts.
-size_t Bounded(long long count, size_t size) {
-    return count < 0 ? 0 : std::min(static_cast<size_t>(count), size);
-}
+size_t Bounded(long long count, size_t size) { return count < 0 ? 0 : std::min(static_cast<size_t>(count), size); }
 
 template <typename T, size_t N>
 std::span<const T> First(const std::array<T, N>& array, long long count) {
@@ -96,8 +94,7 @@ uint32_t StateView::RandomSeed() const { return g_calc.randomSeed; }
 std::span<const int32_t> StateView::UserKeys() const { return g_userKeys.keys; }
 
 std::array<uint16_t, 6> StateView::ConfigWords() const {
-    return {g_config.config0, g_config.config1, g_config.config2,
-            g_config.config3, g_config.config4, g_config.config5};
+    return {g_config.config0, g_config.config1, g_config.config2, g_config.config3, g_config.config4, g_config.config5};
 }
 
 int StateView::RpnStackSize() const { return tallix::RpnStackSize(); }

@@ -102,9 +102,7 @@ std::string RewriteNotice() {
     return text;
 }
 
-StoreOutcome BeginFailure() {
-    return {false, g_session.beginFailure, g_session.beginBusy, g_session.beginUnopened};
-}
+StoreOutcome BeginFailure() { return {false, g_session.beginFailure, g_session.beginBusy, g_session.beginUnopened}; }
 
 // How long a command may wait for other programs, opening and taking the
 // store together.
@@ -115,8 +113,8 @@ StoreDeadline DeadlineOf(StoreWait wait) {
 
 }  // namespace
 
-CalculatorStart OpenCalculator(const std::filesystem::path& store,
-                               const std::optional<std::filesystem::path>& registry, StoreHold hold) {
+CalculatorStart OpenCalculator(const std::filesystem::path& store, const std::optional<std::filesystem::path>& registry,
+                               StoreHold hold) {
     CloseCalculator();
     ResetAllRecords();
     ResetUndo();
@@ -238,7 +236,8 @@ std::string TakeStoreNotice() { return std::exchange(g_session.notice, std::stri
 bool StoreWantsCommand() { return PerCommand() && (g_session.rewrite || !StoreIsOpen() || StoreFileHasMoved()); }
 
 bool CatchUpWithStore() {
-    if (!PerCommand() || g_session.rewrite || !StoreIsOpen() || StoreInTransaction() || !OthersCommitted()) return false;
+    if (!PerCommand() || g_session.rewrite || !StoreIsOpen() || StoreInTransaction() || !OthersCommitted())
+        return false;
     if (!BeginStoreTransaction(StoreAccess::Read)) return false;
     ReadAnotherProcessState();
     CommitStoreTransaction();

@@ -18,9 +18,7 @@ void ConvertTo(ValueTag target, ValueTag from, double& value) {
 
 // The time unit a speed counts in, seconds for anything but hours (a length
 // without a speed unit is still divided by seconds).
-ValueTag PerTimeUnit(ValueTag speed) {
-    return TimeUnitOfSpeed(speed) == tag::kHours ? tag::kHours : tag::kSeconds;
-}
+ValueTag PerTimeUnit(ValueTag speed) { return TimeUnitOfSpeed(speed) == tag::kHours ? tag::kHours : tag::kSeconds; }
 
 ValueTag CombineSum(ValueTag yTag, ValueTag xTag, double& x) {
     const UnitKind y = TagKind(yTag);

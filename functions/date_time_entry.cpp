@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "functions/date_time_entry.h"
 
-#include "core/stack.h"
 #include "core/records.h"
+#include "core/stack.h"
 
 namespace tallix {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/stack.h"
 #include "core/records.h"
-#include "functions/registers.h"
+#include "core/stack.h"
 #include "functions/dates.h"
+#include "functions/registers.h"
 #include "functions/scientific.h"
 #include "functions/units.h"
 #include "numeric/rounded_arithmetic.h"
@@ -77,8 +77,8 @@ void PartOfDate(double (*part)(double), ValueTag resultTag) {
 }
 
 constexpr std::pair<ValueTag, ValueTag> kNextSmallerUnit[] = {
-    {tag::kYears, tag::kMonths},   {tag::kMonths, tag::kDays},     {tag::kWeeks, tag::kDays},
-    {tag::kDays, tag::kHours},     {tag::kHours, tag::kMinutes},   {tag::kMinutes, tag::kSeconds},
+    {tag::kYears, tag::kMonths},   {tag::kMonths, tag::kDays},   {tag::kWeeks, tag::kDays},
+    {tag::kDays, tag::kHours},     {tag::kHours, tag::kMinutes}, {tag::kMinutes, tag::kSeconds},
     {tag::kSeconds, tag::kFrames},
 };
 

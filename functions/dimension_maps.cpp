@@ -19,23 +19,21 @@ struct TagPair {
 };
 
 constexpr TagPair kLinearOf[] = {
-    {kSqInches, kInches}, {kSqFeet, kFeet},   {kSqMiles, kMiles}, {kSqMeters, kMeters}, {kSqMm, kMm},
-    {kSqCm, kCm},         {kSqKm, kKm},       {kSqYards, kYards}, {kCubicM, kMeters},   {kCubicCm, kCm},
-    {kCubicYd, kYards},   {kCubicFt, kFeet},  {kCubicIn, kInches}, {kInPerS, kInches},  {kFtPerS, kFeet},
-    {kMPerS, kMeters},    {kMiPerH, kMiles},  {kKmPerH, kKm},     {kCmPerS, kCm},       {kKnots, kNmi},
+    {kSqInches, kInches}, {kSqFeet, kFeet},  {kSqMiles, kMiles},  {kSqMeters, kMeters}, {kSqMm, kMm},
+    {kSqCm, kCm},         {kSqKm, kKm},      {kSqYards, kYards},  {kCubicM, kMeters},   {kCubicCm, kCm},
+    {kCubicYd, kYards},   {kCubicFt, kFeet}, {kCubicIn, kInches}, {kInPerS, kInches},   {kFtPerS, kFeet},
+    {kMPerS, kMeters},    {kMiPerH, kMiles}, {kKmPerH, kKm},      {kCmPerS, kCm},       {kKnots, kNmi},
 };
 
 constexpr TagPair kAreaOf[] = {
-    {kInches, kSqInches}, {kFeet, kSqFeet},     {kMiles, kSqMiles},   {kMeters, kSqMeters},
-    {kCm, kSqCm},         {kMm, kSqMm},         {kYards, kSqYards},   {kKm, kSqKm},
-    {kCubicM, kSqMeters}, {kCubicCm, kSqCm},    {kCubicYd, kSqYards}, {kCubicFt, kSqFeet},
-    {kCubicIn, kSqInches},
+    {kInches, kSqInches}, {kFeet, kSqFeet},    {kMiles, kSqMiles},    {kMeters, kSqMeters}, {kCm, kSqCm},
+    {kMm, kSqMm},         {kYards, kSqYards},  {kKm, kSqKm},          {kCubicM, kSqMeters}, {kCubicCm, kSqCm},
+    {kCubicYd, kSqYards}, {kCubicFt, kSqFeet}, {kCubicIn, kSqInches},
 };
 
 constexpr TagPair kVolumeOf[] = {
-    {kInches, kCubicIn}, {kSqInches, kCubicIn}, {kFeet, kCubicFt},  {kSqFeet, kCubicFt},
-    {kMeters, kCubicM},  {kSqMeters, kCubicM},  {kCm, kCubicCm},    {kSqCm, kCubicCm},
-    {kYards, kCubicYd},  {kSqYards, kCubicYd},
+    {kInches, kCubicIn},  {kSqInches, kCubicIn}, {kFeet, kCubicFt}, {kSqFeet, kCubicFt}, {kMeters, kCubicM},
+    {kSqMeters, kCubicM}, {kCm, kCubicCm},       {kSqCm, kCubicCm}, {kYards, kCubicYd},  {kSqYards, kCubicYd},
 };
 
 constexpr TagPair kSpeedOf[] = {
@@ -44,7 +42,7 @@ constexpr TagPair kSpeedOf[] = {
 };
 
 constexpr TagPair kTimeOfSpeed[] = {
-    {kInPerS, tag::kSeconds}, {kFtPerS, tag::kSeconds}, {kMPerS, tag::kSeconds},  {kCmPerS, tag::kSeconds},
+    {kInPerS, tag::kSeconds}, {kFtPerS, tag::kSeconds}, {kMPerS, tag::kSeconds}, {kCmPerS, tag::kSeconds},
     {kMiPerH, tag::kHours},   {kKmPerH, tag::kHours},   {kKnots, tag::kHours},
 };
 

@@ -12,8 +12,8 @@ namespace tallix {
 struct PhysicalConstant {
     ValueTag name;  // its name is the tag's name
     double value;
-    ValueTag unit;               // 0: a plain number
-    std::string_view unitText;   // the unit the value is in, for the guide; empty for a pure number
+    ValueTag unit;              // 0: a plain number
+    std::string_view unitText;  // the unit the value is in, for the guide; empty for a pure number
 };
 
 inline constexpr int kConstantCount = 33;

@@ -3,8 +3,8 @@
 
 #include "functions/registers.h"
 
-#include "core/stack.h"
 #include "core/records.h"
+#include "core/stack.h"
 #include "functions/register_arithmetic.h"
 
 namespace tallix {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/stack.h"
 #include "core/records.h"
+#include "core/stack.h"
 #include "functions/scientific.h"
 #include "numeric/rounded_arithmetic.h"
 

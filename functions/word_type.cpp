@@ -17,9 +17,8 @@ struct WordTypeInfo {
 };
 
 constexpr WordTypeInfo kWordTypes[] = {
-    {tag::kU8, 1, false, 0xFFu},        {tag::kS8, 1, true, 0xFFu},
-    {tag::kU16, 2, false, 0xFFFFu},     {tag::kS16, 2, true, 0xFFFFu},
-    {tag::kU32, 4, false, 0xFFFFFFFFu}, {tag::kS32, 4, true, 0xFFFFFFFFu},
+    {tag::kU8, 1, false, 0xFFu},   {tag::kS8, 1, true, 0xFFu},         {tag::kU16, 2, false, 0xFFFFu},
+    {tag::kS16, 2, true, 0xFFFFu}, {tag::kU32, 4, false, 0xFFFFFFFFu}, {tag::kS32, 4, true, 0xFFFFFFFFu},
 };
 
 constexpr WordTypeInfo kUntyped = {0, 4, true, 0xFFFFFFFFu};

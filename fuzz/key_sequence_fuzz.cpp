@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 #include "engine/undo.h"
 #include "format/format.h"
 #include "fuzz_input.h"
@@ -20,7 +20,9 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-bool IsPrefixOrNone(int32_t code) { return code == kNoFunction || (code >= code::kStoreOne && code <= code::kExchangeTwo); }
+bool IsPrefixOrNone(int32_t code) {
+    return code == kNoFunction || (code >= code::kStoreOne && code <= code::kExchangeTwo);
+}
 
 void CheckInvariants() {
     Check(g_calc.opCount <= kOpStackSize);
@@ -28,8 +30,9 @@ void CheckInvariants() {
     Check(g_macro.macroLength <= kMacroSlots);
     Check(g_regs.cfLast >= -1 && g_regs.cfLast < kUserRegisters);
     Check(IsPrefixOrNone(g_calc.pendingPrefix));
-    Check(g_calc.pendingFormat == kNoFunction || g_calc.pendingFormat == code::kStd || g_calc.pendingFormat == code::kSci ||
-          g_calc.pendingFormat == code::kEng || g_calc.pendingFormat == code::kFix);
+    Check(g_calc.pendingFormat == kNoFunction || g_calc.pendingFormat == code::kStd ||
+          g_calc.pendingFormat == code::kSci || g_calc.pendingFormat == code::kEng ||
+          g_calc.pendingFormat == code::kFix);
     for (int i = 0; i < g_calc.opCount; ++i) Check(g_calc.opStack[i] >= 0 && g_calc.opStack[i] < kFunctionCodeCount);
     Check(KeyboardPage() < kPageCount);
     bool terminated = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/clipboard.h"
 #include "core/records.h"
+#include "engine/clipboard.h"
 #include "format/format.h"
 #include "fuzz_input.h"
 

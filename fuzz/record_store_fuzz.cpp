@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 #include "engine/undo.h"
 #include "fuzz_input.h"
 #include "store/record_store.h"
@@ -18,8 +18,8 @@
 namespace tallix {
 namespace {
 
-constexpr RecordId kRecords[] = {record_id::kConfig, record_id::kState, record_id::kRegisters, record_id::kMacro,
-                                 record_id::kUserKeys, record_id::kWideSums};
+constexpr RecordId kRecords[] = {record_id::kConfig, record_id::kState,    record_id::kRegisters,
+                                 record_id::kMacro,  record_id::kUserKeys, record_id::kWideSums};
 
 std::filesystem::path ScratchStore() {
     static const std::filesystem::path path =
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::filesystem::path path = ScratchStore();
         std::filesystem::remove_all(path.parent_path());
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(in.Rest()),
-                                                    static_cast<std::streamsize>(in.Remaining()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(in.Rest()), static_cast<std::streamsize>(in.Remaining()));
         if (OpenStore(path)) RunKeysAndSave(in);
         CloseStore();
         return 0;

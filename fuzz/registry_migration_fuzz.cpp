@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/dispatcher.h"
 #include "core/records.h"
+#include "engine/dispatcher.h"
 #include "fuzz_input.h"
 #include "platform/registry.h"
 #include "store/record_store.h"

@@ -37,9 +37,9 @@ struct PageLayers {
 };
 
 // The pages' names as the page list shows them, page 0 first.
-inline constexpr std::array<std::string_view, kPageCount> kPageNames = {
-    "General", "Financial", "Scientific", "Statistical", "Programmer",
-    "Conversion 1", "Conversion 2", "Date & Time", "User"};
+inline constexpr std::array<std::string_view, kPageCount> kPageNames = {"General",      "Financial",   "Scientific",
+                                                                        "Statistical",  "Programmer",  "Conversion 1",
+                                                                        "Conversion 2", "Date & Time", "User"};
 
 // The page a raw keyboardPage value shows: 9 and above read as "General".
 int ShownPage(int keyboardPage);

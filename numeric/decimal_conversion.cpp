@@ -80,7 +80,8 @@ std::optional<double> ShortDecimalText(std::string_view text) {
     uint64_t digits = 0;
     size_t i = 0;
     const auto takeDigits = [&] {
-        for (; i < number.size() && IsDigit(number[i]); ++i) digits = digits * 10 + static_cast<uint64_t>(number[i] - '0');
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            digits = digits * 10 + static_cast<uint64_t>(number[i] - '0');
     };
     takeDigits();
     size_t fractionDigits = 0;

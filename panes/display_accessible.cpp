@@ -70,8 +70,8 @@ void SendPropertyChange(QAccessibleInterface* face, const QString& property, con
     const QDBusConnection bus(QStringLiteral("a11y"));
     if (!face || !bus.isConnected()) return;
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(face));
-    QDBusMessage change =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    QDBusMessage change = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
     change << property << 0 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariantMap();
     bus.send(change);
 }

@@ -32,7 +32,8 @@ QFont FittedFont(QFont font, const QString& text, qreal room) {
     if (width <= room || room <= 0 || font.pixelSize() <= kSmallestNumberPixels) return font;
     int pixels = std::max(kSmallestNumberPixels, static_cast<int>(std::floor(font.pixelSize() * room / width)));
     font.setPixelSize(pixels);
-    while (pixels > kSmallestNumberPixels && QFontMetricsF(font).horizontalAdvance(text) > room) font.setPixelSize(--pixels);
+    while (pixels > kSmallestNumberPixels && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(--pixels);
     return font;
 }
 
@@ -196,8 +197,7 @@ std::optional<DisplayLine> CStackLine::Line() const {
                      commaRadix_);
 }
 
-CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels)
-    : CDisplayPane(owner, reg) {
+CRegisterLine::CRegisterLine(QWidget* owner, uint32_t reg, bool alternateFont, bool labels) : CDisplayPane(owner, reg) {
     alternateFont_ = alternateFont;
     if (labels) fixedLabel_ = QStringLiteral("%1: ").arg(reg % 10);
 }
@@ -240,6 +240,8 @@ void CValueLine::SetValue(double value) {
     update();
 }
 
-std::optional<DisplayLine> CValueLine::Line() const { return ValueLine(value_, tag_, kNoIndex, false, {}, commaRadix_); }
+std::optional<DisplayLine> CValueLine::Line() const {
+    return ValueLine(value_, tag_, kNoIndex, false, {}, commaRadix_);
+}
 
 }  // namespace tallix

@@ -44,8 +44,8 @@ const QImage& GlyphMask(GlyphSheet sheet, FunctionCode code, qreal scale) {
         // is drawn anew.
         const KeyLabel label = KeyLabelOf(code);
         const QByteArray stored = QByteArray::number(static_cast<int>(sheet)) + '/' + QByteArray::number(code) + '/' +
-                                  QByteArray::number(std::bit_cast<quint64>(scale), 16) + '/' + (label.integerMark ? "i/" : "-/") +
-                                  label.text.toUtf8();
+                                  QByteArray::number(std::bit_cast<quint64>(scale), 16) + '/' +
+                                  (label.integerMark ? "i/" : "-/") + label.text.toUtf8();
         QImage mask = LabelMaskCache().Find(stored);
         if (mask.isNull()) {
             const GlyphCell cell = SheetCell(sheet);

@@ -10,8 +10,8 @@ struct CategorySlots {
 };
 
 // Indexed by KeyCategory.
-constexpr std::array<CategorySlots, kKeyCategoryCount> kCategorySlots = {{
-    {18, 17}, {21, 22}, {23, 24}, {26, 25}, {28, 27}, {30, 29}}};
+constexpr std::array<CategorySlots, kKeyCategoryCount> kCategorySlots = {
+    {{18, 17}, {21, 22}, {23, 24}, {26, 25}, {28, 27}, {30, 29}}};
 
 }  // namespace
 
@@ -27,9 +27,18 @@ KeyColorSets BuildKeyColorSets(const ColorTable& colors, int shadowOption) {
         s.light = Lightened(s.face);
         s.dark = Darkened(s.face);
         switch (shadowOption) {
-        case option::kShadowNormal: s.shadow = s.dark; s.shadowDepth = 1; break;
-        case option::kShadowStrong: s.shadow = Rgb{}; s.shadowDepth = 1; break;
-        case option::kShadowHeavy: s.shadow = Rgb{}; s.shadowDepth = 2; break;
+        case option::kShadowNormal:
+            s.shadow = s.dark;
+            s.shadowDepth = 1;
+            break;
+        case option::kShadowStrong:
+            s.shadow = Rgb{};
+            s.shadowDepth = 1;
+            break;
+        case option::kShadowHeavy:
+            s.shadow = Rgb{};
+            s.shadowDepth = 2;
+            break;
         default: s.shadowDepth = 0; break;
         }
     }

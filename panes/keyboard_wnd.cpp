@@ -45,8 +45,8 @@ struct FocusStep {
     int columns;
 };
 constexpr FocusStep kFocusSteps[] = {
-    {Qt::Key_Left, false, 0, -1},       {Qt::Key_Right, false, 0, 1},     {Qt::Key_Up, false, -1, 0},
-    {Qt::Key_Down, false, 1, 0},        {Qt::Key_Home, false, 0, -kFar},  {Qt::Key_End, false, 0, kFar},
+    {Qt::Key_Left, false, 0, -1},       {Qt::Key_Right, false, 0, 1},    {Qt::Key_Up, false, -1, 0},
+    {Qt::Key_Down, false, 1, 0},        {Qt::Key_Home, false, 0, -kFar}, {Qt::Key_End, false, 0, kFar},
     {Qt::Key_Home, true, -kFar, -kFar}, {Qt::Key_End, true, kFar, kFar},
 };
 
@@ -92,7 +92,9 @@ void CKeyboardWnd::SetOption(int& field, int value) {
     Layout();
 }
 
-void CKeyboardWnd::SetBorder(int v) { SetOption(border_, framed_ ? OrDefault(v, option::kBorderNone) : option::kBorderNone); }
+void CKeyboardWnd::SetBorder(int v) {
+    SetOption(border_, framed_ ? OrDefault(v, option::kBorderNone) : option::kBorderNone);
+}
 void CKeyboardWnd::SetShow(int v) { SetOption(show_, OrDefault(v, option::kShowWithin)); }
 void CKeyboardWnd::SetColor(int v) { SetOption(color_, OrDefault(v, option::kColorShift)); }
 void CKeyboardWnd::SetActive(int v) { SetOption(active_, OrDefault(v, option::kActiveShift)); }
@@ -133,7 +135,8 @@ void CKeyboardWnd::SetZoom(qreal zoom) {
 QSize CKeyboardWnd::LogicalSize() const { return CoveringLogicalSize(size(), zoom_); }
 
 int CKeyboardWnd::LabelBandAt(QSize logical) const {
-    const KeypadGrid grid = LayoutGrid(logical.width(), logical.height(), grid_.rows, grid_.columns, CalculatorBody(), *metrics_);
+    const KeypadGrid grid =
+        LayoutGrid(logical.width(), logical.height(), grid_.rows, grid_.columns, CalculatorBody(), *metrics_);
     return LabelBandHeight(grid, show_, size_, shiftLevels_, *metrics_);
 }
 
@@ -189,9 +192,7 @@ QRect CKeyboardWnd::KeyRect(Cell cell) const {
     return QRect(grid_.CellLeft(cell.column), grid_.CellTop(cell.row), grid_.cellWidth, grid_.cellHeight);
 }
 
-int CKeyboardWnd::DrawingShiftLevel() const {
-    return (keys_ == option::kKeysStatic && band_ > 0) ? 0 : shiftShown_;
-}
+int CKeyboardWnd::DrawingShiftLevel() const { return (keys_ == option::kKeysStatic && band_ > 0) ? 0 : shiftShown_; }
 
 FunctionCode CKeyboardWnd::FaceCode(Cell cell) const {
     const int s = DrawingShiftLevel();
@@ -203,8 +204,7 @@ QColor CKeyboardWnd::Background() const {
     return SlotColor(*colors_, dialogBackground_ ? slot::kDialogKeyBackground : slot::kBody);
 }
 
-void CKeyboardWnd::DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at,
-                               const QColor& color) const {
+void CKeyboardWnd::DrawGlyphAt(QPainter& p, GlyphSheet sheet, FunctionCode code, QPoint at, const QColor& color) const {
     DrawMask(p, at, GlyphMask(sheet, code, DeviceScale()), color);
 }
 
@@ -311,12 +311,9 @@ Rgb CKeyboardWnd::ShiftLabelColor(FunctionCode code, Rgb shiftColor) const {
 }
 
 CKeyboardWnd::KeyLabels CKeyboardWnd::LabelsOf(const KeyCodes& codes, const KeyColorSet& set, bool flat) const {
-    KeyLabels labels{codes.plain,
-                     set.label,
-                     codes.first,
-                     ShiftLabelColor(codes.first, set.firstShiftLabel),
-                     codes.second,
-                     ShiftLabelColor(codes.second, set.secondShiftLabel)};
+    KeyLabels labels{codes.plain,  set.label,
+                     codes.first,  ShiftLabelColor(codes.first, set.firstShiftLabel),
+                     codes.second, ShiftLabelColor(codes.second, set.secondShiftLabel)};
     const int level = DrawingShiftLevel();
     const FunctionCode shifted = codes.InLevel(level);
     if (shifted != codes.plain && shifted != kNoFunction) ShowShiftedFunction(labels, level, set);

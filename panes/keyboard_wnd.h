@@ -11,9 +11,9 @@
 
 #include "core/function_codes.h"
 #include "core/records.h"
+#include "layouts/keyboard_layouts.h"
 #include "panes/key_colors.h"
 #include "panes/keypad_geometry.h"
-#include "layouts/keyboard_layouts.h"
 
 namespace tallix {
 

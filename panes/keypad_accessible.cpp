@@ -124,8 +124,8 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = Pad()->mapFromGlobal(QPoint(x, y));
-        const Cell cell = Pad()->HitTest(static_cast<int>(local.x() / Pad()->Zoom()),
-                                         static_cast<int>(local.y() / Pad()->Zoom()));
+        const Cell cell =
+            Pad()->HitTest(static_cast<int>(local.x() / Pad()->Zoom()), static_cast<int>(local.y() / Pad()->Zoom()));
         const std::vector<Cell> cells = Pad()->KeyCells();
         for (size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] == cell) return child(static_cast<int>(i));

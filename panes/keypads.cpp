@@ -13,8 +13,7 @@ namespace {
 // Both views' keypads draw the calculator's body when the theme asks for it.
 constexpr bool kFramed = true;
 
-void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow,
-               const std::function<void(Cell)>& drawCell) {
+void DrawCells(const CKeyboardWnd& pad, int firstRow, int lastRow, const std::function<void(Cell)>& drawCell) {
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = 1; c <= pad.Columns(); ++c) drawCell({r, c});
     }
@@ -116,8 +115,8 @@ void CAdvancedKeypad::PaintAreas(QPainter& p) {
     auto page = pageAreas_.find(pageKey);
     if (page == pageAreas_.end()) {
         page = pageAreas_.insert(pageKey, BuildArea(QRect(0, 0, size.width(), split), false, [&](QPainter& q) {
-            DrawCells(*this, 1, kPageRows, [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
-        }));
+                                     DrawCells(*this, 1, kPageRows, [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+                                 }));
     }
     // The common rows translate differently while integer mode is on.
     const int commonKey = ((RpnVariant() ? 2 : 0) + (IsIntegerMode() ? 1 : 0)) * 3 + s;
@@ -125,12 +124,13 @@ void CAdvancedKeypad::PaintAreas(QPainter& p) {
     if (common == commonAreas_.end()) {
         const QRect area(0, split, size.width(), size.height() - split);
         common = commonAreas_.insert(commonKey, BuildArea(area, true, [&](QPainter& q) {
-            DrawCells(*this, kPageRows + 1, kAdvancedRows, [&](Cell c) {
-                const MergedKey* k = MergedAt(c);
-                if (k && (k->row != c.row || k->column != c.column)) return;  // drawn once, at its first cell
-                DrawKey(q, KeyRect(c), c, false);
-            });
-        }));
+                                         DrawCells(*this, kPageRows + 1, kAdvancedRows, [&](Cell c) {
+                                             const MergedKey* k = MergedAt(c);
+                                             if (k && (k->row != c.row || k->column != c.column))
+                                                 return;  // drawn once, at its first cell
+                                             DrawKey(q, KeyRect(c), c, false);
+                                         });
+                                     }));
     }
     p.drawImage(QPoint(0, 0), *page);
     p.drawImage(QPoint(0, split), *common);
@@ -156,8 +156,8 @@ void CBasicKeypad::PaintAreas(QPainter& p) {
     auto area = areas_.find(key);
     if (area == areas_.end()) {
         area = areas_.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), true, [&](QPainter& q) {
-            DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
-        }));
+                                 DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+                             }));
     }
     p.drawImage(QPoint(0, 0), *area);
 }
@@ -229,8 +229,8 @@ void CKeyPalette::PaintAreas(QPainter& p) {
     auto area = areas_.find(key);
     if (area == areas_.end()) {
         area = areas_.insert(key, BuildArea(QRect(QPoint(0, 0), LogicalSize()), false, [&](QPainter& q) {
-            DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
-        }));
+                                 DrawCells(*this, 1, Rows(), [&](Cell c) { DrawKey(q, KeyRect(c), c, false); });
+                             }));
     }
     p.drawImage(QPoint(0, 0), *area);
     if (marksLastKey_ && lastReleased_.row != 0) {

@@ -106,9 +106,7 @@ int CMainDisplay::LogicalHeight() const {
     return (LineHeight() + LineLeading()) * lineCount_ + 2 * m.statusGap + kIndicatorHeight + border;
 }
 
-QSize CMainDisplay::sizeHint() const {
-    return QSize(width(), static_cast<int>(std::lround(LogicalHeight() * Zoom())));
-}
+QSize CMainDisplay::sizeHint() const { return QSize(width(), static_cast<int>(std::lround(LogicalHeight() * Zoom()))); }
 
 void CMainDisplay::Relayout() {
     if (!metrics_) return;
@@ -199,7 +197,7 @@ void CMainDisplay::DrawCalculatorBorder(QPainter& p) {
     // The display window, sunk into the body with cut corners.
     const int left = x0 + m.displaySideInset;
     const int top = y0 + m.displayTopInset;
-    const int right = x1 - m.displaySideInset + 1;   // exclusive
+    const int right = x1 - m.displaySideInset + 1;      // exclusive
     const int low = bottom + 1 - m.displayBottomInset;  // exclusive
     const int a = m.displayBevelRings;
     const int b = m.displayFrameRings;
@@ -248,9 +246,7 @@ void CMainDisplay::DrawStatusStrip(QPainter& p) {
     }
 }
 
-QString CMainDisplay::XText() const {
-    return QString::fromStdString(LineText(StackLine(0, {}, commaRadix_)));
-}
+QString CMainDisplay::XText() const { return QString::fromStdString(LineText(StackLine(0, {}, commaRadix_))); }
 
 // Only what changed is told: a screen reader reads a new name or
 // description of the focused object, and a text change of any.

@@ -51,7 +51,8 @@ void MaskCache::Load() {
     QByteArray build;
     quint32 count = 0;
     in >> magic >> format >> build >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || build != build_ || count > kMaxMasks) {
+    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || build != build_ ||
+        count > kMaxMasks) {
         return;
     }
     QHash<QByteArray, QImage> masks;
@@ -67,7 +68,8 @@ void MaskCache::Load() {
             return;  // a damaged file: nothing of it is used
         }
         QImage mask(width, height, QImage::Format_Alpha8);
-        for (int y = 0; y < height; ++y) std::memcpy(mask.scanLine(y), coverage.constData() + qsizetype(y) * width, width);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(mask.scanLine(y), coverage.constData() + qsizetype(y) * width, width);
         mask.setDevicePixelRatio(ratio);
         masks.insert(key, mask);
     }

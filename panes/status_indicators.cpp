@@ -77,8 +77,16 @@ const IndicatorLook* FindLook(int code) {
 }  // namespace
 
 const std::array<IndicatorGroup, kIndicatorGroups> kIndicatorGroupTable = {{
-    {38, kInputMethod}, {52, kMacro}, {23, kMemory}, {152, kPending}, {68, kShift},
-    {120, kParens}, {27, kSpace}, {50, kAngle}, {26, kBegin}, {57, kBase},
+    {38, kInputMethod},
+    {52, kMacro},
+    {23, kMemory},
+    {152, kPending},
+    {68, kShift},
+    {120, kParens},
+    {27, kSpace},
+    {50, kAngle},
+    {26, kBegin},
+    {57, kBase},
 }};
 
 bool FindIndicator(int code, int& group, int& cell) {

@@ -33,5 +33,4 @@ QImage RenderIndicatorCell(int code, qreal scale);
 // The width of every cell of a group.
 int IndicatorCellWidth(int group);
 
-
 }  // namespace tallix

@@ -24,8 +24,8 @@ CivilTime LocalNow() {
     std::tm local{};
     localtime_r(&now, &local);
     // A leap second reads as the last second of its minute.
-    g_converted = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                   std::min(local.tm_sec, 59)};
+    g_converted = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                   local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
     g_convertedAt = now;
     return g_converted;
 }

@@ -100,7 +100,8 @@ const LocaleFormats& Formats() {
 // Milliseconds since 1970-01-01 00:00 GMT of the fields read as GMT.
 UDate ToUDate(const CivilTime& t) {
     using namespace std::chrono;
-    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / std::chrono::day{static_cast<unsigned>(t.day)}};
+    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                       std::chrono::day{static_cast<unsigned>(t.day)}};
     const auto seconds = day.time_since_epoch() + hours{t.hour} + minutes{t.minute} + std::chrono::seconds{t.second};
     return static_cast<UDate>(duration_cast<milliseconds>(seconds).count());
 }
@@ -110,8 +111,8 @@ std::string Format(const UDateFormat* format, const CivilTime& t) {
     // Room for one unit past the limit tells a text at the limit from a longer one.
     std::array<UChar, kMaxLocaleTextUnits + 1> units{};
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = udat_format(format, ToUDate(t), units.data(), static_cast<int32_t>(units.size()),
-                                       nullptr, &status);
+    const int32_t length =
+        udat_format(format, ToUDate(t), units.data(), static_cast<int32_t>(units.size()), nullptr, &status);
     if (U_FAILURE(status) && status != U_BUFFER_OVERFLOW_ERROR) return {};
     int32_t kept = length < kMaxLocaleTextUnits ? length : kMaxLocaleTextUnits;
     if (kept < length && U16_IS_LEAD(units[static_cast<size_t>(kept) - 1])) --kept;

@@ -69,7 +69,8 @@ bool IsLink(int folder, const std::string& name) {
 }
 
 void ReportLink(const std::filesystem::path& shown) {
-    const std::string note = "tallix: '" + shown.string() + "' in the registry folder is a symbolic link; it is left alone\n";
+    const std::string note =
+        "tallix: '" + shown.string() + "' in the registry folder is a symbolic link; it is left alone\n";
     std::fputs(note.c_str(), stderr);
 }
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/library_versions.h"
-#include "prefs/about_logo.h"
 #include "frontend/help_anchors.h"
 #include "frontend/program_notice.h"
+#include "platform/library_versions.h"
+#include "prefs/about_logo.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"
 

@@ -58,7 +58,9 @@ PageLayers SourceLayers(int entry, bool rpn) {
     PageLayers keys;
     keys.plain.fill(kNoFunction);
     keys.shifted.fill(kNoFunction);
-    const size_t first = static_cast<size_t>(std::clamp(entry - kUserPage, 0, CCustomizeKeyboardDialog::kSourceCount - kUserPage - 1)) * kPageKeys;
+    const size_t first =
+        static_cast<size_t>(std::clamp(entry - kUserPage, 0, CCustomizeKeyboardDialog::kSourceCount - kUserPage - 1)) *
+        kPageKeys;
     const size_t count = std::min<size_t>(kPageKeys, CommonTable{}.size() - first);
     std::copy_n(CommonRows(rpn, false).begin() + first, count, keys.plain.begin());
     std::copy_n(CommonRows(rpn, true).begin() + first, count, keys.shifted.begin());
@@ -87,7 +89,8 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     userShifted_ = CheckBox(this, "&Shifted", "Shifted user keys", state.userShifted);
     layout->addWidget(integer_, 1, 0);
     layout->addWidget(userShifted_, 1, 1);
-    userKeys_ = Palette(this, zoom, "User keys", "Arrow keys choose a user key, Space marks it for the next assignment");
+    userKeys_ =
+        Palette(this, zoom, "User keys", "Arrow keys choose a user key, Space marks it for the next assignment");
     userKeys_->SetMarksLastKey(true);
     userLabel->setBuddy(userKeys_);
     layout->addWidget(userKeys_, 2, 0, 1, 2, Qt::AlignHCenter);
@@ -104,7 +107,8 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     sourceShifted_ = CheckBox(this, "S&hifted", "Shifted available keys", state.sourceShifted);
     layout->addWidget(sourceList_, 4, 0);
     layout->addWidget(sourceShifted_, 4, 1);
-    sourceKeys_ = Palette(this, zoom, "Available keys", "Arrow keys choose a function, Space gives it to the marked user key");
+    sourceKeys_ =
+        Palette(this, zoom, "Available keys", "Arrow keys choose a function, Space gives it to the marked user key");
     layout->addWidget(sourceKeys_, 5, 0, 1, 2, Qt::AlignHCenter);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -120,7 +124,8 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
     connect(clear, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::ClearLayer);
     connect(copy, &QPushButton::clicked, this, &CCustomizeKeyboardDialog::CopyLayer);
     connect(userShifted_, &QCheckBox::toggled, this, [this](bool on) { userKeys_->SetShiftLevelShown(on ? 1 : 0); });
-    connect(sourceShifted_, &QCheckBox::toggled, this, [this](bool on) { sourceKeys_->SetShiftLevelShown(on ? 1 : 0); });
+    connect(sourceShifted_, &QCheckBox::toggled, this,
+            [this](bool on) { sourceKeys_->SetShiftLevelShown(on ? 1 : 0); });
     connect(sourceList_, &QComboBox::currentIndexChanged, this, &CCustomizeKeyboardDialog::ShowSource);
     connect(sourceKeys_, &CKeyboardWnd::KeyPressed, this, [this](int code, CKeyboardWnd*) { Assign(code); });
 

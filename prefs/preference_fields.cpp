@@ -22,11 +22,11 @@ constexpr BitField kShiftKind = Pair(config2_field::kStickyShift, config2_field:
 
 constexpr ChoiceEntry kInputs[] = {{"Simple", 0}, {"Precedence", 2}, {"RPN", 1}};
 constexpr ChoiceEntry kStackSizes[] = {{"4", 4}, {"8", 8}, {"12", 12}, {"16", 16}, {"20", 20}};
-constexpr ChoiceEntry kWordTypes[] = {{"8-bit unsigned", 0},  {"8-bit signed", 1},    {"16-bit unsigned", 2},
-                                      {"16-bit signed", 3},   {"32-bit unsigned", 4}, {"32-bit signed", 5}};
+constexpr ChoiceEntry kWordTypes[] = {{"8-bit unsigned", 0}, {"8-bit signed", 1},    {"16-bit unsigned", 2},
+                                      {"16-bit signed", 3},  {"32-bit unsigned", 4}, {"32-bit signed", 5}};
 constexpr ChoiceEntry kFormats[] = {{"Standard", 0}, {"Fixed", 3}, {"Scientific", 1}, {"Engineering", 2}};
-constexpr ChoiceEntry kDigits[] = {{"All", 0}, {"0", 1},  {"1", 2},   {"2", 3},   {"3", 4},   {"4", 5},  {"5", 6},
-                                   {"6", 7},   {"7", 8},  {"8", 9},   {"9", 10},  {"10", 11}, {"11", 12}, {"12", 13}};
+constexpr ChoiceEntry kDigits[] = {{"All", 0}, {"0", 1}, {"1", 2}, {"2", 3},  {"3", 4},   {"4", 5},   {"5", 6},
+                                   {"6", 7},   {"7", 8}, {"8", 9}, {"9", 10}, {"10", 11}, {"11", 12}, {"12", 13}};
 constexpr ChoiceEntry kShifts[] = {{"Standard", 0}, {"Sticky", 1}, {"Locking", 2}};
 constexpr ChoiceEntry kActions[] = {{"Default", 0},         {"Do nothing", 1},     {"Shift keyboard", 2},
                                     {"Repeat last key", 3}, {"Open last form", 4}, {"Play macro", 5}};
@@ -60,7 +60,14 @@ const PreferenceField kFields[] = {
     {General, Choice, "&Shift:", "Shift", &CR::config2, kShiftKind, kShifts, 0},
     {General, Choice, "&Action:", "Action", &CR::config4, config4_field::kActionKey, kActions, 0},
     {General, Check, "&Long Date", "Long Date", &CR::config2, Bit(config2_field::kLongDate), {}, 0},
-    {General, Check, "100 &Registers", "100 Registers", &CR::config2, Bit(config2_field::kHundredRegisters), {}, 1,
+    {General,
+     Check,
+     "100 &Registers",
+     "100 Registers",
+     &CR::config2,
+     Bit(config2_field::kHundredRegisters),
+     {},
+     1,
      true},
     {General, Check, "&Backspace Drops", "Backspace Drops", &CR::config2, Bit(config2_field::kBackspaceDrops), {}, 0},
     {General, Check, "&Comma Radix", "Comma Radix", &CR::config5, Bit(config5_field::kCommaRadix), {}, 0, true},

@@ -80,9 +80,7 @@ void CPreferencesSheet::ShowPage(int index) {
 
 void CPreferencesSheet::TurnPage(int step) { tabs_->setCurrentIndex((tabs_->currentIndex() + step) % kPrefPageCount); }
 
-void CPreferencesSheet::DefaultsOfShownPage() {
-    static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults();
-}
+void CPreferencesSheet::DefaultsOfShownPage() { static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults(); }
 
 void CPreferencesSheet::Apply() {
     for (CPreferencePage* page : pages_) page->Write(g_config);

@@ -53,7 +53,8 @@ void CTapGroup::ShowThird(int third) {
 
 // Every fill starts on "Left".
 void CTapGroup::Fill(const ConfigRecord& config) {
-    for (size_t third = 0; third < remembered_.size(); ++third) remembered_[third] = EntryIndexOf(*thirds_[third], config);
+    for (size_t third = 0; third < remembered_.size(); ++third)
+        remembered_[third] = EntryIndexOf(*thirds_[third], config);
     current_ = 0;
     // The list first: checking the radio button remembers what the list shows.
     action_->setCurrentIndex(remembered_[0]);

@@ -83,10 +83,12 @@ void SanitizePendingOperations() {
 // playback returns to, are read only while the prefix or the playback is on.
 void SanitizePendingCodes() {
     const int32_t prefix = g_calc.pendingPrefix;
-    if (prefix != kNoFunction && !(prefix >= code::kStoreOne && prefix <= code::kExchangeTwo)) g_calc.pendingPrefix = kNoFunction;
+    if (prefix != kNoFunction && !(prefix >= code::kStoreOne && prefix <= code::kExchangeTwo))
+        g_calc.pendingPrefix = kNoFunction;
     if (g_calc.pendingPrefix != kNoFunction) {
         const int32_t op = g_calc.pendingRegOp;
-        if (!(op == kNoFunction || (op >= code::kAdd && op <= code::kDivide) || (op >= code::kIntAdd && op <= code::kIntDivide))) {
+        if (!(op == kNoFunction || (op >= code::kAdd && op <= code::kDivide) ||
+              (op >= code::kIntAdd && op <= code::kIntDivide))) {
             g_calc.pendingRegOp = kNoFunction;
         }
         const int32_t digit = g_calc.pendingRegDigit;

@@ -52,8 +52,8 @@ void From3To4(OldPreferences& p) {
 void From4To5(OldPreferences&) {}
 
 void From5To6(OldPreferences& p) {
-    p.wordC = static_cast<uint16_t>((p.wordC & 0xC003) | Place(Bits(p.wordB, 1, 3), 2) |
-                                    Place(Bits(p.wordB, 7, 3), 6) | Place(Bits(p.wordB, 10, 3), 10));
+    p.wordC = static_cast<uint16_t>((p.wordC & 0xC003) | Place(Bits(p.wordB, 1, 3), 2) | Place(Bits(p.wordB, 7, 3), 6) |
+                                    Place(Bits(p.wordB, 10, 3), 10));
     p.wordB &= 0xE071;  // bits 0, 4-6 and 13-15
 }
 
@@ -83,11 +83,11 @@ void UpgradeOldPreferences(OldPreferences& prefs, size_t valueSize) {
 ConfigRecord ConfigFromOldPreferences(const OldPreferences& p) {
     ConfigRecord config{};
     config.configVersion = kRecordVersion;
-    config.config1 = static_cast<uint16_t>(Bits(p.flagsA, 0, 1) | Place(Bits(p.flagsA, 13, 1), 1) |
-                                           Place(p.stackSize & 0x1F, 2) | Place(Bits(p.wordB, 4, 3), 7) |
-                                           Place(Bits(p.flagsA, 3, 6), 10));
-    config.config2 = static_cast<uint16_t>(Bits(p.wordB, 15, 1) | Place(Bits(p.wordB, 0, 1), 1) |
-                                           Place(Bits(p.flagsA, 2, 1), 3));
+    config.config1 =
+        static_cast<uint16_t>(Bits(p.flagsA, 0, 1) | Place(Bits(p.flagsA, 13, 1), 1) | Place(p.stackSize & 0x1F, 2) |
+                              Place(Bits(p.wordB, 4, 3), 7) | Place(Bits(p.flagsA, 3, 6), 10));
+    config.config2 =
+        static_cast<uint16_t>(Bits(p.wordB, 15, 1) | Place(Bits(p.wordB, 0, 1), 1) | Place(Bits(p.flagsA, 2, 1), 3));
     config.config3 = static_cast<uint16_t>(Bits(p.flagsA, 14, 1) | Place(Bits(p.wordC, 2, 4), 1) |
                                            Place(Bits(p.wordC, 6, 4), 6) | Place(Bits(p.wordC, 10, 4), 11));
     config.config5 = Bits(p.flagsA, 1, 1);

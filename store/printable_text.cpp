@@ -6,7 +6,7 @@ namespace tallix {
 size_t PrintableCharacterLength(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x20 || lead == 0x7F) return 0;
-    const size_t length = lead < 0x80          ? 1
+    const size_t length = lead < 0x80           ? 1
                           : (lead >> 5) == 0x6  ? 2
                           : (lead >> 4) == 0xE  ? 3
                           : (lead >> 3) == 0x1E ? 4

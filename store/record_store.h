@@ -95,12 +95,10 @@ bool CommitStoreTransaction();
 void RollbackStoreTransaction();
 bool StoreInTransaction();
 
-
 // Whether the file the open store reads and writes is no longer the one at
 // its path: deleted, or another file put in its place. Its commits would then
 // reach nobody.
 bool StoreFileHasMoved();
-
 
 // The open store's connection, for the tables kept beside the records (the
 // tape); null when no store is open.

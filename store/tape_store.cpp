@@ -47,8 +47,14 @@ struct Column {
 };
 
 constexpr std::array<Column, 8> kColumns = {{
-    {"serial", "INTEGER"}, {"line", "TEXT"}, {"value", "INTEGER"}, {"tag", "INTEGER"}, {"idx", "INTEGER"},
-    {"time", "TEXT"}, {"result_at", "INTEGER"}, {"label_at", "INTEGER"},
+    {"serial", "INTEGER"},
+    {"line", "TEXT"},
+    {"value", "INTEGER"},
+    {"tag", "INTEGER"},
+    {"idx", "INTEGER"},
+    {"time", "TEXT"},
+    {"result_at", "INTEGER"},
+    {"label_at", "INTEGER"},
 }};
 constexpr size_t kFirstLayoutColumns = 5;
 
@@ -138,7 +144,7 @@ std::optional<StoredRow> ReadRow(sqlite3_stmt* rows) {
         const int expected = IsTextColumn(column) ? SQLITE_TEXT : SQLITE_INTEGER;
         if (sqlite3_column_type(rows, column) != expected) return std::nullopt;
     }
-    StoredRow row{sqlite3_column_int64(rows, 0), TextColumn(rows, 1), sqlite3_column_int64(rows, 2),
+    StoredRow row{sqlite3_column_int64(rows, 0), TextColumn(rows, 1),           sqlite3_column_int64(rows, 2),
                   sqlite3_column_int64(rows, 3), sqlite3_column_int64(rows, 4), TextColumn(rows, 5),
                   sqlite3_column_int64(rows, 6), sqlite3_column_int64(rows, 7)};
     if (!IsLineText(row.line) || row.tag < 0 || row.tag > 0xFFFF || row.index < 0 || row.index > 0xFFFF ||
@@ -167,9 +173,14 @@ void FindResult(TapeLine& line) {
 }
 
 TapeLine LineOf(const StoredRow& row) {
-    TapeLine line{row.serial, std::string(row.line), std::bit_cast<double>(row.valueBits),
-                  static_cast<ValueTag>(row.tag), static_cast<uint16_t>(row.index),
-                  static_cast<uint16_t>(row.resultAt), static_cast<uint16_t>(row.labelAt), platform::ParseIsoTime(row.time)};
+    TapeLine line{row.serial,
+                  std::string(row.line),
+                  std::bit_cast<double>(row.valueBits),
+                  static_cast<ValueTag>(row.tag),
+                  static_cast<uint16_t>(row.index),
+                  static_cast<uint16_t>(row.resultAt),
+                  static_cast<uint16_t>(row.labelAt),
+                  platform::ParseIsoTime(row.time)};
     if (row.resultAt == kUnknownOffset) FindResult(line);
     return line;
 }
@@ -229,7 +240,8 @@ SaveStatements g_save;
 bool PrepareSave(sqlite3* db) {
     if (g_save.db != db || !g_save.remove || !g_save.newest || !g_save.insert) {
         g_save = SaveStatements{};
-        g_save.remove = sqlite::Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
+        g_save.remove =
+            sqlite::Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
         g_save.newest = sqlite::Prepare(db, "SELECT coalesce(max(serial), -1) FROM \"TallixTape\"");
         g_save.insert = sqlite::Prepare(
             db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx, time, result_at, label_at) "

@@ -23,7 +23,8 @@ public:
         alternateFont_ = true;
     }
     std::optional<DisplayLine> Line() const override {
-        return StateView::LineOf({static_cast<double>(StateView().Amortization().*period_), tag_, kNoIndex}, commaRadix_);
+        return StateView::LineOf({static_cast<double>(StateView().Amortization().*period_), tag_, kNoIndex},
+                                 commaRadix_);
     }
 
 protected:
@@ -51,7 +52,7 @@ CAmortizationView::CAmortizationView(QWidget* parent, qreal zoom, ViewKeyPath ke
     for (const NamedRegister& r : loan)
         AddRow(new CTaggedRegisterLine(this, static_cast<uint32_t>(r.reg), r.tag, true));
     results_ = {new CPeriodLine(this, tag::kStart, &AmortizationState::start),
-                 new CPeriodLine(this, tag::kEnd, &AmortizationState::end)};
+                new CPeriodLine(this, tag::kEnd, &AmortizationState::end)};
     for (uint32_t level = 0; level < 3; ++level) results_.push_back(new CStackLine(this, level, true, false));
     for (CDisplayPane* row : results_) AddRow(row);
     rowHeight_ = Rows().front()->RowHeight();

@@ -2,8 +2,8 @@
 #include "views/register_view.h"
 
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>

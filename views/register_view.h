@@ -39,8 +39,8 @@ struct NamedRegister {
 };
 
 struct ViewCaption {
-    const char* caption;  // the window's title
-    const char* title;    // painted across the top
+    const char* caption;          // the window's title
+    const char* title;            // painted across the top
     std::string_view helpAnchor;  // help_anchor::
 };
 

@@ -35,7 +35,8 @@ QList<GuideLink> LinksOf(const QTextDocument& document) {
             const QTextCharFormat format = fragment.charFormat();
             if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
             const int end = fragment.position() + fragment.length();
-            if (!links.isEmpty() && links.last().end == fragment.position() && links.last().href == format.anchorHref()) {
+            if (!links.isEmpty() && links.last().end == fragment.position() &&
+                links.last().href == format.anchorHref()) {
                 links.last().end = end;
                 links.last().text += fragment.text();
             } else {
@@ -85,7 +86,8 @@ public:
         s.focusable = true;
         s.linked = true;
         const QTextCursor cursor = browser_->textCursor();
-        s.focused = browser_->hasFocus() && cursor.selectionStart() == link_.start && cursor.selectionEnd() == link_.end;
+        s.focused =
+            browser_->hasFocus() && cursor.selectionStart() == link_.start && cursor.selectionEnd() == link_.end;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -5,9 +5,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPixmap>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -30,7 +30,8 @@ namespace {
 CHelpViewer* Viewer() {
     static QPointer<CHelpViewer> viewer;
     if (viewer) return viewer;
-    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* owner =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     viewer = new CHelpViewer(owner);
     return viewer;
 }
@@ -131,8 +132,7 @@ CHelpViewer::CHelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 QString HelpFile() {
-    QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
+    QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TALLIX_HELP_FROM_PROGRAM));
     if (QFileInfo::exists(installed)) return installed;
     return QStringLiteral(TALLIX_BUILD_TREE_HELP);
 }

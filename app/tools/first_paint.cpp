@@ -24,8 +24,8 @@ namespace {
 void PrintPaintTime() {
     const char* launch = std::getenv("TALLIX_LAUNCH_NS");
     if (!launch) return;
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     std::printf("paint_us %lld\n", static_cast<long long>((now.count() - std::atoll(launch)) / 1000));
 }
 

@@ -91,8 +91,7 @@ bool HaveValgrind() { return std::system("valgrind --version >/dev/null 2>&1") =
 // The instructions the command runs, counted by callgrind ("Collected : N").
 double Instructions(const Command& command, const fs::path& scratch) {
     Command counted = command;
-    counted.argv.insert(counted.argv.begin(),
-                        {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
+    counted.argv.insert(counted.argv.begin(), {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
     RunOnce(counted, "/dev/null", scratch);
     const std::string log = FileText(scratch);
     constexpr std::string_view kCollected = "Collected : ";
@@ -248,8 +247,8 @@ void PeakMemory(const std::string& cli, const fs::path& work) {
     const double base = MedianPeakMegabytes(s[0]);
     std::printf("Peak memory (resident) of keys from standard input, %d rounds:\n", kRounds);
     for (size_t i = 0; i < s.size(); ++i) {
-        std::printf("  %9d keys   %6.2f MB   %.2f x the 10 keys   run %8.3f ms\n", counts[i],
-                    MedianPeakMegabytes(s[i]), MedianPeakMegabytes(s[i]) / base, MedianSeconds(s[i]) * 1e3);
+        std::printf("  %9d keys   %6.2f MB   %.2f x the 10 keys   run %8.3f ms\n", counts[i], MedianPeakMegabytes(s[i]),
+                    MedianPeakMegabytes(s[i]) / base, MedianSeconds(s[i]) * 1e3);
     }
     std::printf("  target: 10^6 keys within 2 x the 10 keys\n");
 }

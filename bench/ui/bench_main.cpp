@@ -4,8 +4,8 @@
 // outlived the toolkit's own globals (its input devices) and crashed the
 // process at exit.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

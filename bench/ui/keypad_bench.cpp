@@ -2,10 +2,10 @@
 // The Advanced keypad's repaint from a cold cache and from the cache, and the
 // press of one key (pen down, its repaint, pen up).
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <benchmark/benchmark.h>
 
 #include "core/records.h"
 #include "panes/keypads.h"

@@ -29,9 +29,9 @@
 #include "core/function_names.h"
 #include "core/records.h"
 #include "core/value_tags.h"
-#include "numeric/decimal_digits.h"
-#include "layouts/keyboard_layouts.h"
 #include "functions/physical_constants.h"
+#include "layouts/keyboard_layouts.h"
+#include "numeric/decimal_digits.h"
 
 namespace tallix {
 namespace {
@@ -58,8 +58,9 @@ std::string Escaped(std::string_view text) {
 std::string Row(FunctionCode code, bool shifted, const std::string& where) {
     const FunctionName* name = FindFunctionName(code);
     const DrawnLabel label = DrawnLabelOf(code);
-    std::string row = shifted ? "<tr class=\"shifted\"><td class=\"label\"><span class=\"shift\" title=\"shifted\">&#x21E7;</span> "
-                              : "<tr><td class=\"label\">";
+    std::string row =
+        shifted ? "<tr class=\"shifted\"><td class=\"label\"><span class=\"shift\" title=\"shifted\">&#x21E7;</span> "
+                : "<tr><td class=\"label\">";
     row += Escaped(label.text);
     if (label.integerMark) row += "<span class=\"intmark\">&#x25AA;</span>";
     row += "</td><td>" + Escaped(name->name) + "</td><td>" + Escaped(name->does) + "</td>";
@@ -67,7 +68,8 @@ std::string Row(FunctionCode code, bool shifted, const std::string& where) {
     return row + "</tr>\n";
 }
 
-constexpr std::string_view kTableHead = "<table class=\"keys\">\n<thead><tr><th>Key</th><th>Function</th><th>What it does</th>";
+constexpr std::string_view kTableHead =
+    "<table class=\"keys\">\n<thead><tr><th>Key</th><th>Function</th><th>What it does</th>";
 
 bool HasShiftedRow(const Key& key) {
     return key.shifted != kNoFunction && key.shifted != key.plain && !IsShiftKey(key.shifted);
@@ -219,11 +221,12 @@ std::string ValueText(double value) {
 std::string ConstantsTable() {
     std::string rows;
     for (const PhysicalConstant& constant : kPhysicalConstants) {
-        rows += "<tr><td>" + Escaped(TagName(constant.name).value_or("")) + "</td><td>" + ValueText(constant.value) + "</td><td>" +
-                Escaped(constant.unitText) + "</td></tr>\n";
+        rows += "<tr><td>" + Escaped(TagName(constant.name).value_or("")) + "</td><td>" + ValueText(constant.value) +
+                "</td><td>" + Escaped(constant.unitText) + "</td></tr>\n";
     }
     return "<table class=\"constants\">\n<thead><tr><th>Constant</th><th>Value</th><th>Unit</th></tr></thead>\n"
-           "<tbody>\n" + rows + "</tbody>\n</table>\n";
+           "<tbody>\n" +
+           rows + "</tbody>\n</table>\n";
 }
 
 std::map<std::string, std::string> Tables() {

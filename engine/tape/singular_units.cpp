@@ -15,14 +15,16 @@ struct Singular {
 // Every unit label of the value tags that is a plural; abbreviations
 // ("kg", "ft/s", "deg C") read the same for one.
 constexpr Singular kSingulars[] = {
-    {"years", "year"},         {"months", "month"},       {"weeks", "week"},        {"days", "day"},
-    {"hours", "hour"},         {"minutes", "minute"},     {"seconds", "second"},    {"frames", "frame"},
-    {"inches", "inch"},        {"feet", "foot"},          {"miles", "mile"},        {"meters", "meter"},
-    {"pounds", "pound"},       {"ounces", "ounce"},       {"grams", "gram"},        {"sq inches", "sq inch"},
-    {"sq feet", "sq foot"},    {"sq miles", "sq mile"},   {"sq meters", "sq meter"}, {"gallons", "gallon"},
-    {"liters", "liter"},       {"yards", "yard"},         {"sq yards", "sq yard"},  {"acres", "acre"},
-    {"tons", "ton"},           {"knots", "knot"},         {"quarts", "quart"},      {"pints", "pint"},
-    {"cups", "cup"},           {"gallons UK", "gallon UK"},
+    {"years", "year"},         {"months", "month"},     {"weeks", "week"},
+    {"days", "day"},           {"hours", "hour"},       {"minutes", "minute"},
+    {"seconds", "second"},     {"frames", "frame"},     {"inches", "inch"},
+    {"feet", "foot"},          {"miles", "mile"},       {"meters", "meter"},
+    {"pounds", "pound"},       {"ounces", "ounce"},     {"grams", "gram"},
+    {"sq inches", "sq inch"},  {"sq feet", "sq foot"},  {"sq miles", "sq mile"},
+    {"sq meters", "sq meter"}, {"gallons", "gallon"},   {"liters", "liter"},
+    {"yards", "yard"},         {"sq yards", "sq yard"}, {"acres", "acre"},
+    {"tons", "ton"},           {"knots", "knot"},       {"quarts", "quart"},
+    {"pints", "pint"},         {"cups", "cup"},         {"gallons UK", "gallon UK"},
 };
 
 }  // namespace

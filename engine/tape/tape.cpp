@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/evaluate.h"
 #include "core/records.h"
+#include "engine/evaluate.h"
 #include "engine/undo.h"
 #include "platform/clock.h"
 

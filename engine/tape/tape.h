@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tape/tape_value.h"
 #include "core/value_tags.h"
+#include "engine/tape/tape_value.h"
 #include "platform/civil_time.h"
 
 namespace tallix {
@@ -32,13 +32,13 @@ inline constexpr std::string_view kTapeBecomes = " \xE2\x86\x92 ";  // " → "
 // A line reads "what was computed", an arrow (" = ", " ← ", " → "), then the
 // result's number and its label; the two offsets say where in the text.
 struct TapeLine {
-    int64_t serial;     // unique and increasing; never reused within a process
-    std::string text;   // as printed
-    double value;       // the line's result, recalled into X from the tape
+    int64_t serial;    // unique and increasing; never reused within a process
+    std::string text;  // as printed
+    double value;      // the line's result, recalled into X from the tape
     ValueTag tag;
     uint16_t index;
-    uint16_t resultAt;  // where the result's number begins
-    uint16_t labelAt;   // where its label begins; the text's length when it has none
+    uint16_t resultAt;                        // where the result's number begins
+    uint16_t labelAt;                         // where its label begins; the text's length when it has none
     std::optional<platform::CivilTime> time;  // the local time of the key; none when not known
 };
 
@@ -66,14 +66,12 @@ struct TapeText {
     void Append(std::string_view text);
 
 private:
-    void CopyBytes(const TapeText& other) {
-        std::copy_n(other.bytes.begin(), other.length, bytes.begin());
-    }
+    void CopyBytes(const TapeText& other) { std::copy_n(other.bytes.begin(), other.length, bytes.begin()); }
 };
 
 // What the recorder knows of an infix expression still being typed.
 struct PendingExpression {
-    TapeText<320> text;    // the operands and operators so far, each followed by a space
+    TapeText<320> text;     // the operands and operators so far, each followed by a space
     TapeText<120> operand;  // how X came to be (a function of a typed value); empty: X itself
     double operandValue;    // the X that operand stands for; another X makes it stale
     bool xWritten;          // X already ends the text (after a closing parenthesis)

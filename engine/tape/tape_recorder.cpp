@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/code_rewrite.h"
-#include "engine/evaluate.h"
 #include "core/records.h"
+#include "engine/evaluate.h"
 #include "engine/register_stage.h"
-#include "functions/registers.h"
 #include "engine/tape/tape.h"
 #include "engine/tape/tape_rules.h"
 #include "engine/tape/tape_value.h"
+#include "functions/registers.h"
 
 namespace tallix {
 
@@ -196,9 +196,8 @@ void FunctionKey(const KeyBefore& before) {
     const bool after = PrintsAfterOperand(before.code);
     PendingExpression& pending = TapePending();
     // An Enter marker alone opens no expression: the function prints its own line.
-    const bool insideExpression =
-        !before.rpn && (pending.text.length > 0 || before.parenDepth > 0 ||
-                        (before.opCount > 0 && before.topOp != code::kEnter));
+    const bool insideExpression = !before.rpn && (pending.text.length > 0 || before.parenDepth > 0 ||
+                                                  (before.opCount > 0 && before.topOp != code::kEnter));
     if (insideExpression && pending.xWritten) {
         if (WrapLastGroup(name)) return;
     } else if (insideExpression) {
@@ -319,7 +318,9 @@ void Record(const KeyBefore& before, bool accepted) {
         CompleteExpression(before);
         MemoryKey(before);
         return;
-    case TapeKind::MemoryRecall: PrintNamed(TapeName(before.code), kTapeGives, X(), XTag(), g_calc.stackIndex[0]); return;
+    case TapeKind::MemoryRecall:
+        PrintNamed(TapeName(before.code), kTapeGives, X(), XTag(), g_calc.stackIndex[0]);
+        return;
     }
 }
 

@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(counting->extensionIconLoads, 1);
         QVERIFY(!drawn.isNull());
         // The picture is the style's own.
-        QCOMPARE(drawn.toImage(), counting->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+        QCOMPARE(drawn.toImage(), counting->baseStyle()
+                                      ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
                                       .pixmap(QSize(16, 16))
                                       .toImage());
     }

@@ -155,7 +155,6 @@ public:
         for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(storePath().string() + suffix);
     }
 
-
     // Starts on the store and waits until the window is the active one.
     void start() {
         run_ = StartCalculator(storePath());
@@ -213,7 +212,8 @@ public:
         process.start(TALLIX_CLI, QStringList{"--store", QString::fromStdString(storePath().string()), "--registry",
                                               dir_.filePath("registry")} +
                                       tokens);
-        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
             return "failed: " + QString::fromUtf8(process.readAllStandardError());
         }
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
+#include "calculator_under_test.h"
 #include "core/code_rewrite.h"
 #include "core/records.h"
 #include "functions/date_time_entry.h"
@@ -30,12 +31,11 @@
 #include "panes/main_display.h"
 #include "prefs/about_dialog.h"
 #include "prefs/customize_keyboard_dialog.h"
+#include "scripted_boxes.h"
 #include "store/record_store.h"
+#include "tests/support/civil_calendar.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
-#include "tests/support/civil_calendar.h"
-#include "calculator_under_test.h"
-#include "scripted_boxes.h"
 
 namespace tallix {
 
@@ -123,7 +123,6 @@ class DialogsTest : public QObject, public CalculatorUnderTest {
 
 private:
     HelpRecorder help_;
-
 
     void typeToWindow(int key) { QTest::keyClick(frame()->windowHandle(), static_cast<Qt::Key>(key)); }
 

@@ -18,15 +18,15 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
+#include "calculator_under_test.h"
 #include "core/code_rewrite.h"
 #include "core/records.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
 #include "prefs/input_method_dialog.h"
+#include "scripted_boxes.h"
 #include "views/enter_date_dialog.h"
 #include "views/enter_time_dialog.h"
-#include "calculator_under_test.h"
-#include "scripted_boxes.h"
 
 namespace tallix {
 
@@ -36,22 +36,20 @@ constexpr int kDateTimePage = 7;
 
 bool TakesInput(QAccessible::Role role) {
     switch (role) {
-        case QAccessible::PushButton:
-        case QAccessible::CheckBox:
-        case QAccessible::RadioButton:
-        case QAccessible::ComboBox:
-        case QAccessible::SpinBox:
-        case QAccessible::EditableText:
-        case QAccessible::ListItem:
-        case QAccessible::Cell:
-        case QAccessible::Link:
-        case QAccessible::PageTab:
-        case QAccessible::ButtonMenu:
-        case QAccessible::ButtonDropDown:
-        case QAccessible::Slider:
-            return true;
-        default:
-            return false;
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::ListItem:
+    case QAccessible::Cell:
+    case QAccessible::Link:
+    case QAccessible::PageTab:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Slider: return true;
+    default: return false;
     }
 }
 

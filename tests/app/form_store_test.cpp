@@ -14,13 +14,13 @@
 #include <functional>
 
 #include "calculator_under_test.h"
-#include "store_held.h"
 #include "core/records.h"
 #include "panes/display_pane.h"
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/preferences_sheet.h"
 #include "scripted_boxes.h"
 #include "store/record_store.h"
+#include "store_held.h"
 #include "views/constants_view.h"
 #include "views/stack_view.h"
 
@@ -58,7 +58,6 @@ class FormStoreTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-
     // The keys go to the window; the calculator itself holds the focus, as
     // after a click on its face.
     void type(const QString& text) {
@@ -194,7 +193,8 @@ private slots:
         }
         QCOMPARE(during, QString("5."));
         auto settingMade = [preferences] {
-            return preferences ? ModeFlag(mode_flag::kPrecedence) : HasBit(g_config.config4, config4_field::kIntegerUserKeys);
+            return preferences ? ModeFlag(mode_flag::kPrecedence)
+                               : HasBit(g_config.config4, config4_field::kIntegerUserKeys);
         };
         QCOMPARE(g_regs.memoryValue, 5.0);
         QVERIFY(settingMade());

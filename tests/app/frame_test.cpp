@@ -6,38 +6,38 @@
 #include <cmath>
 #include <functional>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QStyleOptionComboBox>
-#include <QAbstractItemView>
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QMessageBox>
-#include <QWindow>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/calc_frame.h"
 #include "app/page_list.h"
 #include "app/page_toolbar.h"
 #include "app/startup.h"
 #include "app/tape_panel.h"
+#include "calculator_under_test.h"
 #include "core/records.h"
 #include "engine/undo.h"
 #include "panes/keypads.h"
 #include "panes/label_face.h"
 #include "panes/main_display.h"
 #include "prefs/input_method_dialog.h"
-#include "widgets/help_viewer.h"
-#include "calculator_under_test.h"
 #include "scripted_boxes.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 
@@ -62,7 +62,8 @@ QAccessibleInterface* FindInTree(QAccessible::Role role, const QString& name) {
 bool LeadsToTheRoot(QAccessibleInterface* node) {
     for (; node && node->role() != QAccessible::Application; node = node->parent()) {
         QAccessibleInterface* parent = node->parent();
-        if (!parent || parent->indexOfChild(node) < 0 || parent->child(parent->indexOfChild(node)) != node) return false;
+        if (!parent || parent->indexOfChild(node) < 0 || parent->child(parent->indexOfChild(node)) != node)
+            return false;
     }
     return node != nullptr;
 }
@@ -424,7 +425,8 @@ private slots:
         QCOMPARE(frame()->CurrentKeypad()->geometry().bottom() + 1, bar->y());
         QCOMPARE(bar->width(), bar->parentWidget()->width() + 2);
         const QPixmap picture = pages.at(3)->icon().pixmap(pages.at(3)->iconSize());
-        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(2 * CPageToolbar::kPictureWidth, 2 * CPageToolbar::kPictureHeight));
+        QCOMPARE(picture.deviceIndependentSize().toSize(),
+                 QSize(2 * CPageToolbar::kPictureWidth, 2 * CPageToolbar::kPictureHeight));
         const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
         bool ink = false;
         for (int y = 0; y < image.height() && !ink; ++y) {
@@ -485,7 +487,8 @@ private slots:
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.rect = QRect(QPoint(0, 0), list->size());
-            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
             for (int page = 0; page < list->count(); ++page) {
                 const qreal text = QFontMetricsF(list->font()).horizontalAdvance(list->itemText(page));
                 QVERIFY2(text <= field.width(), qPrintable(QString("%1 at %2").arg(list->itemText(page)).arg(zoom)));
@@ -895,7 +898,11 @@ private slots:
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
                     if (image.pixelColor(x, y) == unpainted) {
-                        QFAIL(qPrintable(QString("unpainted at %1,%2 in %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height())));
+                        QFAIL(qPrintable(QString("unpainted at %1,%2 in %3x%4")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(image.width())
+                                             .arg(image.height())));
                     }
                 }
             }

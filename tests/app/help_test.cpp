@@ -15,9 +15,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "widgets/help_viewer.h"
 #include "calculator_under_test.h"
 #include "frontend/help_anchors.h"
+#include "widgets/help_viewer.h"
 
 namespace tallix {
 

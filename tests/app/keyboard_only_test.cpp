@@ -21,14 +21,14 @@
 #include <QTimer>
 
 #include "app/calc_frame.h"
+#include "calculator_under_test.h"
 #include "core/code_rewrite.h"
 #include "core/records.h"
+#include "layouts/keyboard_layouts.h"
 #include "panes/key_labels.h"
 #include "panes/keypads.h"
-#include "layouts/keyboard_layouts.h"
 #include "prefs/customize_keyboard_dialog.h"
 #include "prefs/input_method_dialog.h"
-#include "calculator_under_test.h"
 #include "scripted_boxes.h"
 
 namespace tallix {
@@ -181,7 +181,8 @@ private slots:
                 for (const QString& text : texts) {
                     const QKeySequence mnemonic = QKeySequence::mnemonic(text);
                     if (mnemonic.isEmpty()) continue;
-                    QVERIFY2(!mnemonics.contains(mnemonic.toString()), qPrintable("two controls take " + mnemonic.toString()));
+                    QVERIFY2(!mnemonics.contains(mnemonic.toString()),
+                             qPrintable("two controls take " + mnemonic.toString()));
                     mnemonics << mnemonic.toString();
                 }
             }
@@ -236,7 +237,8 @@ private slots:
         QFETCH(QPoint, sourceCell);
         const Cell user{userCell.y(), userCell.x()};
         const Cell from{sourceCell.y(), sourceCell.x()};
-        const size_t index = static_cast<size_t>((user.row - 1) * kAdvancedColumns + user.column - 1) + (shifted ? kPageKeys : 0);
+        const size_t index =
+            static_cast<size_t>((user.row - 1) * kAdvancedColumns + user.column - 1) + (shifted ? kPageKeys : 0);
         FunctionCode assigned = kNoFunction;
         openKeyboardDialog([&](CCustomizeKeyboardDialog* dialog) {
             CKeyPalette* userKeys = dialog->UserKeys();
@@ -281,7 +283,8 @@ private slots:
             QCOMPARE(KeyInterface(userKeys, user)->text(QAccessible::Name), SpokenName(assigned));
 
             // On to OK, and Return there.
-            for (int i = 0; i < 6 && QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name) != "OK"; ++i) {
+            for (int i = 0; i < 6 && QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name) != "OK";
+                 ++i) {
                 Type(Qt::Key_Tab);
             }
             QVERIFY(qobject_cast<QPushButton*>(Focus()));

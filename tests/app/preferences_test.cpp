@@ -23,6 +23,7 @@
 #include "app/calc_frame.h"
 #include "app/message_boxes.h"
 #include "app/page_toolbar.h"
+#include "calculator_under_test.h"
 #include "core/records.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
@@ -31,7 +32,6 @@
 #include "prefs/preference_page.h"
 #include "prefs/preferences_sheet.h"
 #include "store/state_io.h"
-#include "calculator_under_test.h"
 
 namespace tallix {
 
@@ -188,26 +188,46 @@ private slots:
             int word, mask, bits;
         };
         const Row rows[] = {
-            {"Input", "Simple", 1, 0x0003, 0x0000},         {"Input", "Precedence", 1, 0x0003, 0x0002},
-            {"Input", "RPN", 1, 0x0003, 0x0001},            {"Stack size", "4", 1, 0x007C, 4 << 2},
-            {"Stack size", "20", 1, 0x007C, 20 << 2},       {"Integer", "8-bit unsigned", 1, 0x0380, 0},
-            {"Integer", "16-bit signed", 1, 0x0380, 3 << 7}, {"Format", "Standard", 1, 0x0C00, 0},
-            {"Format", "Fixed", 1, 0x0C00, 3 << 10},        {"Format", "Scientific", 1, 0x0C00, 1 << 10},
-            {"Format", "Engineering", 1, 0x0C00, 2 << 10},  {"Digits", "All", 1, 0xF000, 0},
-            {"Digits", "0", 1, 0xF000, 1 << 12},            {"Digits", "12", 1, 0xF000, 13 << 12},
-            {"Shift", "Standard", 2, 0x0018, 0},            {"Shift", "Sticky", 2, 0x0018, 0x0008},
-            {"Shift", "Locking", 2, 0x0018, 0x0010},        {"Action", "Open last form", 4, 0x3800, 4 << 11},
-            {"Action", "Play macro", 4, 0x3800, 5 << 11},   {"Long Date", "on", 2, 0x0001, 0x0001},
-            {"100 Registers", "off", 2, 0x0002, 0},         {"Backspace Drops", "on", 2, 0x0004, 0x0004},
-            {"Comma Radix", "on", 5, 0x0001, 0x0001},       {"Left", "Keyboard", 3, 0x003E, 2 << 1},
-            {"Center", "Statistical", 3, 0x07C0, 9 << 6},   {"Right", "Stack", 3, 0xF800, 3 << 11},
-            {"Theme", "Dark Background", 0, 0xFFFF, 8},     {"Theme", "Original B&W", 0, 0xFFFF, 6},
-            {"Lines", "4", 2, 0x0700, 4 << 8},              {"Basic also", "on", 2, 0x0800, 0x0800},
-            {"Font", "Large", 2, 0x00E0, 3 << 5},           {"Border", "Calculator", 2, 0x3000, 3 << 12},
-            {"Quick Switch", "on", 3, 0x0001, 0x0001},      {"ClearType", "on", 5, 0x0002, 0x0002},
-            {"Show", "None", 2, 0xC000, 1 << 14},           {"Size", "Small", 4, 0x00C0, 1 << 6},
-            {"Keys", "Zoomed", 4, 0x0030, 3 << 4},          {"Color", "Background", 4, 0x0003, 3},
-            {"Active", "Swapped", 4, 0x000C, 3 << 2},       {"Shadow", "Heavy", 4, 0x0700, 4 << 8},
+            {"Input", "Simple", 1, 0x0003, 0x0000},
+            {"Input", "Precedence", 1, 0x0003, 0x0002},
+            {"Input", "RPN", 1, 0x0003, 0x0001},
+            {"Stack size", "4", 1, 0x007C, 4 << 2},
+            {"Stack size", "20", 1, 0x007C, 20 << 2},
+            {"Integer", "8-bit unsigned", 1, 0x0380, 0},
+            {"Integer", "16-bit signed", 1, 0x0380, 3 << 7},
+            {"Format", "Standard", 1, 0x0C00, 0},
+            {"Format", "Fixed", 1, 0x0C00, 3 << 10},
+            {"Format", "Scientific", 1, 0x0C00, 1 << 10},
+            {"Format", "Engineering", 1, 0x0C00, 2 << 10},
+            {"Digits", "All", 1, 0xF000, 0},
+            {"Digits", "0", 1, 0xF000, 1 << 12},
+            {"Digits", "12", 1, 0xF000, 13 << 12},
+            {"Shift", "Standard", 2, 0x0018, 0},
+            {"Shift", "Sticky", 2, 0x0018, 0x0008},
+            {"Shift", "Locking", 2, 0x0018, 0x0010},
+            {"Action", "Open last form", 4, 0x3800, 4 << 11},
+            {"Action", "Play macro", 4, 0x3800, 5 << 11},
+            {"Long Date", "on", 2, 0x0001, 0x0001},
+            {"100 Registers", "off", 2, 0x0002, 0},
+            {"Backspace Drops", "on", 2, 0x0004, 0x0004},
+            {"Comma Radix", "on", 5, 0x0001, 0x0001},
+            {"Left", "Keyboard", 3, 0x003E, 2 << 1},
+            {"Center", "Statistical", 3, 0x07C0, 9 << 6},
+            {"Right", "Stack", 3, 0xF800, 3 << 11},
+            {"Theme", "Dark Background", 0, 0xFFFF, 8},
+            {"Theme", "Original B&W", 0, 0xFFFF, 6},
+            {"Lines", "4", 2, 0x0700, 4 << 8},
+            {"Basic also", "on", 2, 0x0800, 0x0800},
+            {"Font", "Large", 2, 0x00E0, 3 << 5},
+            {"Border", "Calculator", 2, 0x3000, 3 << 12},
+            {"Quick Switch", "on", 3, 0x0001, 0x0001},
+            {"ClearType", "on", 5, 0x0002, 0x0002},
+            {"Show", "None", 2, 0xC000, 1 << 14},
+            {"Size", "Small", 4, 0x00C0, 1 << 6},
+            {"Keys", "Zoomed", 4, 0x0030, 3 << 4},
+            {"Color", "Background", 4, 0x0003, 3},
+            {"Active", "Swapped", 4, 0x000C, 3 << 2},
+            {"Shadow", "Heavy", 4, 0x0700, 4 << 8},
         };
         for (const Row& r : rows) {
             QTest::newRow(qPrintable(QString("%1 %2").arg(r.control, r.entry)))
@@ -257,8 +277,9 @@ private slots:
         for (const PreferenceField& field : PreferenceFields()) {
             for (int index = 0; index < EntryCount(field); ++index) {
                 g_config = start;
-                const unsigned stored =
-                    field.kind == ControlKind::Check ? static_cast<unsigned>(index) : EntriesOf(field)[static_cast<size_t>(index)].stored;
+                const unsigned stored = field.kind == ControlKind::Check
+                                            ? static_cast<unsigned>(index)
+                                            : EntriesOf(field)[static_cast<size_t>(index)].stored;
                 {
                     CPreferencesSheet sheet(frame(), [](FunctionCode) {});
                     Choose(sheet, field, index);
@@ -297,20 +318,19 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("defaults");  // control=entry
         QTest::addColumn<QStringList>("untouched");
-        QTest::newRow("General") << 0
-                                 << QStringList{"Format=Standard", "Digits=All", "Input=Simple", "Stack size=4",
-                                                "Integer=32-bit signed", "Shift=Standard", "Action=Default",
-                                                "100 Registers=on", "Long Date=off", "Backspace Drops=off",
-                                                "Comma Radix=off"}
+        QTest::newRow("General") << 0 << QStringList{"Format=Standard",       "Digits=All",
+                                                     "Input=Simple",          "Stack size=4",
+                                                     "Integer=32-bit signed", "Shift=Standard",
+                                                     "Action=Default",        "100 Registers=on",
+                                                     "Long Date=off",         "Backspace Drops=off",
+                                                     "Comma Radix=off"}
                                  << QStringList{"Lines=3", "Shadow=Heavy"};
-        QTest::newRow("Display") << 1
-                                 << QStringList{"Tap action=Preferences", "Theme=Default Color", "Lines=Default",
-                                                "Font=Default", "Border=Default", "Basic also=off",
-                                                "Quick Switch=off", "ClearType=off"}
+        QTest::newRow("Display") << 1 << QStringList{"Tap action=Preferences", "Theme=Default Color", "Lines=Default",
+                                                     "Font=Default",           "Border=Default",      "Basic also=off",
+                                                     "Quick Switch=off",       "ClearType=off"}
                                  << QStringList{"Format=Fixed", "Shadow=Heavy"};
-        QTest::newRow("Keyboard") << 2
-                                  << QStringList{"Show=Default", "Size=Default", "Keys=Default", "Color=Default",
-                                                 "Active=Default", "Shadow=Default"}
+        QTest::newRow("Keyboard") << 2 << QStringList{"Show=Default",  "Size=Default",   "Keys=Default",
+                                                      "Color=Default", "Active=Default", "Shadow=Default"}
                                   << QStringList{"Format=Fixed", "Lines=3"};
     }
 
@@ -325,8 +345,7 @@ private slots:
             for (int p = 0; p < kPrefPageCount; ++p) sheet.Tabs()->setCurrentIndex(p);
             for (const PreferenceField& field : PreferenceFields()) {
                 if (field.kind == ControlKind::Tap) continue;
-                QVERIFY2(ShownIndex(sheet, field) != DefaultIndex(field),
-                         qPrintable(Name(field.name)));
+                QVERIFY2(ShownIndex(sheet, field) != DefaultIndex(field), qPrintable(Name(field.name)));
             }
             sheet.Tabs()->setCurrentIndex(page);
             QTest::mouseClick(Control(sheet, "Default"), Qt::LeftButton);
@@ -530,7 +549,7 @@ private slots:
             key(sheet, Qt::Key_Down);  // Fixed
             key(sheet, Qt::Key_Tab);   // the digits
             key(sheet, Qt::Key_Down);
-            key(sheet, Qt::Key_Down);  // "1"
+            key(sheet, Qt::Key_Down);                // "1"
             key(sheet, Qt::Key_L, Qt::AltModifier);  // "Long Date", clicked as the button animates
             QTRY_COMPARE(Shown(sheet, "Long Date"), QString("on"));
 
@@ -543,9 +562,9 @@ private slots:
             QVERIFY(qobject_cast<QRadioButton*>(Control(sheet, "Center"))->isChecked());
             key(sheet, Qt::Key_P, Qt::AltModifier);  // "Tap:" labels the action list
             key(sheet, Qt::Key_Down);
-            key(sheet, Qt::Key_Down);  // Stack
+            key(sheet, Qt::Key_Down);                // Stack
             key(sheet, Qt::Key_L, Qt::AltModifier);  // "Lines:"
-            key(sheet, Qt::Key_End);  // 4
+            key(sheet, Qt::Key_End);                 // 4
             confirm(sheet);
         });
         QCOMPARE(ConfiguredDisplayFormat(), DisplayFormat::Fixed);

@@ -16,13 +16,13 @@
 #include <functional>
 
 #include "app/calc_frame.h"
-#include "core/records.h"
 #include "calculator_under_test.h"
+#include "core/records.h"
 #include "functions/unit_tags.h"
-#include "scripted_boxes.h"
 #include "panes/display_pane.h"
 #include "panes/keypads.h"
 #include "panes/main_display.h"
+#include "scripted_boxes.h"
 #include "views/amortization_view.h"
 #include "views/cash_flow_view.h"
 #include "views/constants_view.h"

@@ -19,14 +19,14 @@
 
 #include "app/calc_frame.h"
 #include "app/startup.h"
-#include "tests/support/file_size_limit.h"
-#include "core/records.h"
 #include "calculator_under_test.h"
+#include "core/records.h"
 #include "panes/keyboard_wnd.h"
 #include "panes/main_display.h"
 #include "scripted_boxes.h"
-#include "store_held.h"
 #include "store/record_store.h"
+#include "store_held.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tallix {
 
@@ -44,7 +44,8 @@ class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(std::filesystem::path file) : file_(std::move(file)) {
         ::chmod(file_.c_str(), 0444);
-        if (Writable(file_)) immutable_ = QProcess::execute("chattr", {"+i", QString::fromStdString(file_.string())}) == 0;
+        if (Writable(file_))
+            immutable_ = QProcess::execute("chattr", {"+i", QString::fromStdString(file_.string())}) == 0;
     }
     ~ReadOnlyFile() {
         if (immutable_) QProcess::execute("chattr", {"-i", QString::fromStdString(file_.string())});
@@ -138,9 +139,7 @@ private:
 private slots:
     void initTestCase() { setUpRun(); }
 
-    void init() {
-        setUpTest();
-    }
+    void init() { setUpTest(); }
 
     void cleanup() { tearDownTest(); }
 

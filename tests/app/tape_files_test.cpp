@@ -20,14 +20,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/csv_reader.h"
 #include "app/calc_frame.h"
 #include "app/tape_panel.h"
 #include "app/tape_printing.h"
+#include "calculator_under_test.h"
 #include "engine/tape/tape.h"
 #include "platform/clock.h"
-#include "calculator_under_test.h"
 #include "scripted_boxes.h"
+#include "tests/support/csv_reader.h"
 
 namespace tallix {
 
@@ -35,7 +35,6 @@ class TapeFilesTest : public QObject, public CalculatorUnderTest {
     Q_OBJECT
 
 private:
-
     CTapePanel* panel() const { return frame()->TapePanel(); }
     QAbstractItemModel* lines() const { return panel()->List()->model(); }
     QString line(int row) const { return lines()->index(row, 0).data().toString(); }
@@ -171,7 +170,8 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY2(modal_.answered(), "the save dialog did not open or stayed open");
         QCOMPARE(boxes_.titles, QStringList{"Save Tape As"});
-        QVERIFY2(boxes_.texts.front().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(boxes_.texts.front()));
+        QVERIFY2(boxes_.texts.front().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+                 qPrintable(boxes_.texts.front()));
         QVERIFY2(boxes_.texts.front().contains(QDir::toNativeSeparators(target)), qPrintable(boxes_.texts.front()));
         QCOMPARE(tapeLines(), before);
         QVERIFY(!QFile::exists(target));

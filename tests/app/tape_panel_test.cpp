@@ -16,9 +16,9 @@
 #include "app/calc_frame.h"
 #include "app/startup.h"
 #include "app/tape_panel.h"
+#include "calculator_under_test.h"
 #include "core/records.h"
 #include "panes/keypads.h"
-#include "calculator_under_test.h"
 #include "scripted_boxes.h"
 
 namespace tallix {

@@ -391,8 +391,8 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
 
-    const std::vector<NumberedLine> lines = file.extension() == ".htm" ? GuideExampleLines(file)
-                                            : file.extension() == ".md"  ? MarkdownExampleLines(file)
+    const std::vector<NumberedLine> lines = file.extension() == ".htm"  ? GuideExampleLines(file)
+                                            : file.extension() == ".md" ? MarkdownExampleLines(file)
                                             : IsManualPage(file)        ? ManualExampleLines(file)
                                                                         : CaseFileLines(file);
     const std::vector<Case> cases = ReadCases(file, lines, tmp.string());

@@ -34,7 +34,7 @@ inline std::string ReadAll(const std::filesystem::path& file) {
 class CliRun {
 public:
     CliRun(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& arguments,
-        std::optional<rlim_t> fileSizeLimit = std::nullopt, const std::filesystem::path& input = "/dev/null")
+           std::optional<rlim_t> fileSizeLimit = std::nullopt, const std::filesystem::path& input = "/dev/null")
         : out_(dir / (name + ".out")), err_(dir / (name + ".err")) {
         std::vector<std::string> argv{TALLIX_CLI};
         argv.insert(argv.end(), arguments.begin(), arguments.end());

@@ -42,7 +42,8 @@ protected:
             sqlite3_prepare_v2(db, "SELECT header, data FROM \"TallixState\"", -1, &rows, nullptr) == SQLITE_OK) {
             while (sqlite3_step(rows) == SQLITE_ROW) {
                 uint32_t id = 0;
-                if (sqlite3_column_bytes(rows, 0) >= 12) std::memcpy(&id, static_cast<const uint8_t*>(sqlite3_column_blob(rows, 0)) + 8, 4);
+                if (sqlite3_column_bytes(rows, 0) >= 12)
+                    std::memcpy(&id, static_cast<const uint8_t*>(sqlite3_column_blob(rows, 0)) + 8, 4);
                 if (id == record_id::kRegisters && sqlite3_column_bytes(rows, 1) == sizeof regs) {
                     std::memcpy(&regs, sqlite3_column_blob(rows, 1), sizeof regs);
                 }

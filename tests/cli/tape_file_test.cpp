@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/csv_reader.h"
 #include "cli_folder_test.h"
 #include "cli_run.h"
 #include "engine/tape/tape.h"
+#include "tests/support/csv_reader.h"
 
 namespace tallix {
 namespace {
@@ -49,10 +49,14 @@ const std::vector<Calculation>& Calculations() {
         {"integer modes", {"--config", "1=0x291", "PAGE=4", "300", "u8"}, {"44"}, {true}},
         {"a result with a comma", {"--config", "1=0x291", "12", "N", "1000", "PV"}, {"12", "1,000"}, {true, false}},
         {"undo", {"2", "+", "3", "=", "4", "+", "5", "=", "UNDO", "UNDO"}, {"5"}, {false}},
-        {"undo and redo", {"2", "+", "3", "=", "4", "+", "5", "=", "UNDO", "UNDO", "REDO", "REDO"}, {"5", "9"},
+        {"undo and redo",
+         {"2", "+", "3", "=", "4", "+", "5", "=", "UNDO", "UNDO", "REDO", "REDO"},
+         {"5", "9"},
          {false, false}},
-        {"statistics", {"--config", "1=0x291", "1", "Enter", "2", "S+", "3", "Enter", "4", "S+", "xbar"},
-         {"1", "2", "3"}, {true, true, true}},
+        {"statistics",
+         {"--config", "1=0x291", "1", "Enter", "2", "S+", "3", "Enter", "4", "S+", "xbar"},
+         {"1", "2", "3"},
+         {true, true, true}},
     };
     return table;
 }
@@ -60,7 +64,8 @@ const std::vector<Calculation>& Calculations() {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t at = 0;
-    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(text.substr(at, end - at));
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
     return lines;
 }
 
@@ -96,8 +101,8 @@ TEST_F(TapeFile, TextAndCsvHoldEveryLineOfTheTape) {
         EXPECT_EQ(Lines(text.out).size(), 1u) << "the tape goes into the file, not on standard output";
         EXPECT_EQ(Lines(ReadAll(File("tape.txt"))), tape);
 
-        const Finished csv = Run(
-            "csv", With({"--tape-format", "csv", "--tape-file", File("tape.csv").string()}, calculation.arguments));
+        const Finished csv =
+            Run("csv", With({"--tape-format", "csv", "--tape-file", File("tape.csv").string()}, calculation.arguments));
         ASSERT_EQ(csv.status, 0) << csv.err;
         const std::optional<std::vector<CsvRecord>> records = ReadCsv(ReadAll(File("tape.csv")));
         ASSERT_TRUE(records) << ReadAll(File("tape.csv"));
@@ -116,14 +121,16 @@ TEST_F(TapeFile, TextAndCsvHoldEveryLineOfTheTape) {
             std::string tail = result;
             if (!label.empty()) tail.append(" ").append(label);
             ASSERT_TRUE(tape[i].starts_with(expression) && tape[i].ends_with(tail)) << tape[i];
-            const std::string arrow = tape[i].substr(expression.size(), tape[i].size() - expression.size() - tail.size());
+            const std::string arrow =
+                tape[i].substr(expression.size(), tape[i].size() - expression.size() - tail.size());
             EXPECT_TRUE(arrow == kTapeGives || arrow == kTapeStores || arrow == kTapeBecomes) << tape[i];
         }
     }
 }
 
 TEST_F(TapeFile, TheStoredTapeComesFirstAndKeepsItsTimes) {
-    ASSERT_EQ(CliRun(dir_, "first", With({"--now", "2026-12-31T23:59:58"}, OnStore({"2", "+", "3", "="}))).Wait().status, 0);
+    ASSERT_EQ(
+        CliRun(dir_, "first", With({"--now", "2026-12-31T23:59:58"}, OnStore({"2", "+", "3", "="}))).Wait().status, 0);
     const Finished second = Run("second", With({"--tape-format", "csv"}, OnStore({"4", "+", "5", "="})));
     ASSERT_EQ(second.status, 0) << second.err;
     const std::string out = second.out.substr(second.out.find('\n') + 1);

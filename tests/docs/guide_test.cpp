@@ -32,7 +32,8 @@ protected:
     static std::vector<std::string> Attributes(const std::string& name) {
         const std::regex pattern("\\b" + name + "=\"([^\"]*)\"");
         std::vector<std::string> values;
-        for (auto it = std::sregex_iterator(g_sText.begin(), g_sText.end(), pattern); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(g_sText.begin(), g_sText.end(), pattern); it != std::sregex_iterator();
+             ++it) {
             values.push_back((*it)[1]);
         }
         return values;
@@ -64,8 +65,9 @@ TEST_F(Guide, EveryAnchorTheProgramOpensIsThereOnce) {
 
 // The Input Method dialog sends the user to this section by its title.
 TEST_F(Guide, TheInputMethodDialogsSectionHasItsTitle) {
-    EXPECT_NE(g_sText.find("<h2 id=\"" + std::string(help_anchor::kInputMethods) + "\">Comparison of Input Methods</h2>"),
-              std::string::npos);
+    EXPECT_NE(
+        g_sText.find("<h2 id=\"" + std::string(help_anchor::kInputMethods) + "\">Comparison of Input Methods</h2>"),
+        std::string::npos);
 }
 
 TEST_F(Guide, EveryKeyboardPageHasItsSectionAndKeyTable) {
@@ -90,8 +92,10 @@ TEST_F(Guide, EveryFunctionIsInAKeyTable) {
     for (const FunctionName& function : kFunctionNames) {
         if (function.name.empty() || IsShiftKey(function.code)) continue;
         std::string name(function.name);
-        for (size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 1)) name.replace(at, 1, "&amp;");
-        EXPECT_NE(g_sText.find("</td><td>" + name + "</td>"), std::string::npos) << function.code << " " << function.name;
+        for (size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 1))
+            name.replace(at, 1, "&amp;");
+        EXPECT_NE(g_sText.find("</td><td>" + name + "</td>"), std::string::npos)
+            << function.code << " " << function.name;
     }
 }
 

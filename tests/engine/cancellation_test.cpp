@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/records.h"
-#include "tests/support/engine_fixture.h"
 #include "format/display_text.h"
 #include "numeric/rounded_arithmetic.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "tests/support/engine_fixture.h"
 #include "functions/dates.h"
 #include "platform/clock.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -3,11 +3,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/engine_fixture.h"
 #include "format/format.h"
 #include "functions/dates.h"
 #include "platform/clock.h"
 #include "platform/locale_text.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/stages.h"
 #include "engine/undo.h"
-#include "tests/support/engine_fixture.h"
 #include "functions/unit_tags.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -240,8 +240,8 @@ protected:
     // operator stage take a digit.
     static void ExpectOnlyTheOperatorStageTakesItsKeysAfter(std::initializer_list<FunctionCode> setup, bool entering) {
         using Stage = bool (*)(FunctionCode);
-        const Stage stages[] = {RegisterStage, FormatStage, ModeStage, FinancialRegisterStage, ExecuteFunction,
-                                ProcessUnitKey};
+        const Stage stages[] = {RegisterStage,          FormatStage,     ModeStage,
+                                FinancialRegisterStage, ExecuteFunction, ProcessUnitKey};
         int keys = 0;
         for (FunctionCode code = 0; code < kFunctionCodeCount; ++code) {
             if (!OnlyTheOperatorStageTakes(code)) continue;

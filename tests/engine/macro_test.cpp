@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/macro.h"
 #include "core/messages.h"
+#include "engine/macro.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tallix {
@@ -61,7 +61,7 @@ TEST_F(Macro, RecordedInRpnPausesInsidePlaybackAndReturnsToSimple) {
 
 TEST_F(Macro, ASumRecordedInRpnGivesTheRpnResultWhilePlayedInSimple) {
     ASSERT_TRUE(Keys({code::kRpn}));
-    const std::initializer_list<FunctionCode> keys = {code::kDigit2, code::kAdd,      code::kDigit3,
+    const std::initializer_list<FunctionCode> keys = {code::kDigit2,   code::kAdd,    code::kDigit3,
                                                       code::kMultiply, code::kDigit4, code::kEquals};
     Record(keys);
     const double inRpn = X();

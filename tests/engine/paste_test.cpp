@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "engine/clipboard.h"
 #include "core/records.h"
-#include "tests/support/engine_fixture.h"
+#include "engine/clipboard.h"
 #include "format/format.h"
 #include "functions/word_type.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -73,9 +73,15 @@ TEST(ParsePasted, NumbersAsTheyComeAndTextThatIsNone) {
         {"a point and a comma out of order", "1,234.5", kDec, kComma, kRefused},
         {"two points that do not group", "12.3.4", kDec, kComma, kRefused},
         {"leading plus", "+42", kDec, kPoint, 42},
-        {"typographic minus", "\xE2\x88\x92" "3.5", kDec, kPoint, -3.5},
+        {"typographic minus",
+         "\xE2\x88\x92"
+         "3.5",
+         kDec, kPoint, -3.5},
         {"spaces and a line end around", "  \t-0.25\r\n", kDec, kPoint, -0.25},
-        {"no-break spaces around", "\xC2\xA0" "7\xC2\xA0", kDec, kPoint, 7},
+        {"no-break spaces around",
+         "\xC2\xA0"
+         "7\xC2\xA0",
+         kDec, kPoint, 7},
         {"leading point", ".5", kDec, kPoint, 0.5},
         {"capital E and a plus exponent", "2.5E+3", kDec, kPoint, 2500},
         {"all the digits", "11111111111111111111111111111111111111111111111999", kDec, kPoint,
@@ -102,7 +108,10 @@ TEST(ParsePasted, NumbersAsTheyComeAndTextThatIsNone) {
         {"an exponent without digits", "1e", kDec, kPoint, kRefused},
         {"an exponent alone", "e5", kDec, kPoint, kRefused},
         {"a space inside", "12 345", kDec, kPoint, kRefused},
-        {"a character outside ASCII", "1\xC4\xB0" "5", kDec, kPoint, kRefused},
+        {"a character outside ASCII",
+         "1\xC4\xB0"
+         "5",
+         kDec, kPoint, kRefused},
         {"too large to hold", "1e400", kDec, kPoint, kRefused},
         {"hexadecimal digits in decimal", "FF", kDec, kPoint, kRefused},
         // the integer bases (default word type s32)

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/csv_reader.h"
 #include "engine/tape/tape_export.h"
-#include "tests/support/engine_fixture.h"
 #include "platform/clock.h"
+#include "tests/support/csv_reader.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(TapeDocuments, FieldsWithCommasAndQuotesSurvive) {
     EXPECT_EQ(records->front(), (CsvRecord{"expression", "result", "label", "time"}));
     for (size_t i = 0; i < printed.size(); ++i) {
         const Printed& line = printed[i];
-        EXPECT_EQ((*records)[i + 1], (CsvRecord{line.what, line.result.number, line.result.label, "2027-01-03T09:41:07"}));
+        EXPECT_EQ((*records)[i + 1],
+                  (CsvRecord{line.what, line.result.number, line.result.label, "2027-01-03T09:41:07"}));
     }
 
     std::string text;
@@ -62,7 +63,8 @@ TEST_F(TapeDocuments, FieldsWithCommasAndQuotesSurvive) {
 
 TEST_F(TapeDocuments, AnEmptyTapeIsAnEmptyTextAndAHeader) {
     EXPECT_EQ(TapeDocument(TapeFormat::Text), "");
-    EXPECT_EQ(ReadCsv(TapeDocument(TapeFormat::Csv)), (std::vector<CsvRecord>{{"expression", "result", "label", "time"}}));
+    EXPECT_EQ(ReadCsv(TapeDocument(TapeFormat::Csv)),
+              (std::vector<CsvRecord>{{"expression", "result", "label", "time"}}));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/value_tags.h"
 #include "engine/tape/singular_units.h"
 #include "engine/tape/tape.h"
-#include "core/value_tags.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tallix {
@@ -110,10 +110,32 @@ std::vector<std::string> AllLines() {
 // Whatever the keys, an undo followed by a redo shows the same tape again,
 // and an undo never shows a line that was not there before its key.
 TEST_F(Tape, UndoThenRedoGivesTheSameTapeForRandomKeys) {
-    constexpr FunctionCode kKeys[] = {1, 2, 7, c::kPoint, c::kAdd, c::kSubtract, c::kMultiply, c::kDivide,
-                                      c::kEquals, c::kSqrt, c::kSquare, c::kOpenParen, c::kCloseParen, c::kEnter,
-                                      c::kStore, c::kRecall, c::kMemoryAdd, c::kClear, c::kRpn, c::kSimp, c::kPrc,
-                                      c::kPV, c::kFoot, c::kMeter, c::kChangeSign, c::kBackspace};
+    constexpr FunctionCode kKeys[] = {1,
+                                      2,
+                                      7,
+                                      c::kPoint,
+                                      c::kAdd,
+                                      c::kSubtract,
+                                      c::kMultiply,
+                                      c::kDivide,
+                                      c::kEquals,
+                                      c::kSqrt,
+                                      c::kSquare,
+                                      c::kOpenParen,
+                                      c::kCloseParen,
+                                      c::kEnter,
+                                      c::kStore,
+                                      c::kRecall,
+                                      c::kMemoryAdd,
+                                      c::kClear,
+                                      c::kRpn,
+                                      c::kSimp,
+                                      c::kPrc,
+                                      c::kPV,
+                                      c::kFoot,
+                                      c::kMeter,
+                                      c::kChangeSign,
+                                      c::kBackspace};
     std::mt19937 random(20261218);
     std::uniform_int_distribution<size_t> pick(0, std::size(kKeys) - 1);
     for (int step = 0; step < 3000; ++step) {
@@ -145,8 +167,9 @@ TEST(SingularUnits, EveryPluralUnitLabelHasItsSingular) {
         if (info.category == 0) continue;
         const std::string_view name = info.name;
         const std::string_view word = name.substr(0, name.find(" UK"));
-        const bool plural = word.ends_with("feet") || (word.size() > 3 && word.ends_with('s') && !word.ends_with("ss") &&
-                                                       name.find('/') == std::string_view::npos);
+        const bool plural =
+            word.ends_with("feet") || (word.size() > 3 && word.ends_with('s') && !word.ends_with("ss") &&
+                                       name.find('/') == std::string_view::npos);
         if (!plural) {
             EXPECT_EQ(SingularUnit(name), name);
             continue;

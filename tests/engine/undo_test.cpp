@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/undo.h"
-#include "tests/support/engine_fixture.h"
 #include "functions/unit_tags.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

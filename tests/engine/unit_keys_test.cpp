@@ -3,12 +3,12 @@
 #include <cmath>
 #include <iterator>
 
-#include "tests/support/engine_fixture.h"
 #include "functions/dates.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
 #include "numeric/rounded_arithmetic.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -70,17 +70,61 @@ TEST_F(UnitKeys, FactorsMatchTheDefinitionsOfTheUnits) {
         std::string_view name;
         double definition;
     } cases[] = {
-        {"inches", kIn}, {"feet", kFt}, {"miles", kMi}, {"meters", 1}, {"cm", 0.01}, {"mm", 0.001}, {"yards", kYd},
-        {"km", 1000}, {"nmi", 1852}, {"sq inches", kIn * kIn}, {"sq feet", kFt * kFt}, {"sq miles", kMi * kMi},
-        {"sq meters", 1}, {"sq mm", 1e-6}, {"sq cm", 1e-4}, {"sq km", 1e6}, {"sq yards", kYd * kYd},
-        {"acres", 43560 * kSurveyFt * kSurveyFt}, {"gallons", kGal}, {"ml", 1e-6}, {"liters", 0.001}, {"fl. oz", kFlOz},
-        {"cubic m", 1}, {"cubic cm", 1e-6}, {"cubic yd", kYd * kYd * kYd}, {"cubic ft", kFt * kFt * kFt},
-        {"cubic in", kIn * kIn * kIn}, {"quarts", kGal / 4}, {"pints", kGal / 8}, {"cups", kGal / 16}, {"tbsp", kFlOz / 2},
-        {"tsp", kFlOz / 6}, {"gallons UK", kGalUk}, {"fl. oz UK", kGalUk / 160}, {"in/s", kIn}, {"ft/s", kFt},
-        {"mi/h", kMi / 3600}, {"m/s", 1}, {"km/h", 1 / 3.6}, {"cm/s", 0.01}, {"knots", 1852.0 / 3600}, {"pounds", kLb},
-        {"ounces", kLb / 16}, {"kg", 1}, {"grams", 0.001}, {"tons", 2000 * kLb}, {"mg", 1e-6}, {"years", 365.25},
-        {"months", 365.25 / 12}, {"weeks", 7}, {"days", 1}, {"hours", kHour}, {"minutes", kHour / 60},
-        {"seconds", kHour / 3600}, {"frames", kHour / 3600 / 30},
+        {"inches", kIn},
+        {"feet", kFt},
+        {"miles", kMi},
+        {"meters", 1},
+        {"cm", 0.01},
+        {"mm", 0.001},
+        {"yards", kYd},
+        {"km", 1000},
+        {"nmi", 1852},
+        {"sq inches", kIn * kIn},
+        {"sq feet", kFt * kFt},
+        {"sq miles", kMi * kMi},
+        {"sq meters", 1},
+        {"sq mm", 1e-6},
+        {"sq cm", 1e-4},
+        {"sq km", 1e6},
+        {"sq yards", kYd * kYd},
+        {"acres", 43560 * kSurveyFt * kSurveyFt},
+        {"gallons", kGal},
+        {"ml", 1e-6},
+        {"liters", 0.001},
+        {"fl. oz", kFlOz},
+        {"cubic m", 1},
+        {"cubic cm", 1e-6},
+        {"cubic yd", kYd * kYd * kYd},
+        {"cubic ft", kFt * kFt * kFt},
+        {"cubic in", kIn * kIn * kIn},
+        {"quarts", kGal / 4},
+        {"pints", kGal / 8},
+        {"cups", kGal / 16},
+        {"tbsp", kFlOz / 2},
+        {"tsp", kFlOz / 6},
+        {"gallons UK", kGalUk},
+        {"fl. oz UK", kGalUk / 160},
+        {"in/s", kIn},
+        {"ft/s", kFt},
+        {"mi/h", kMi / 3600},
+        {"m/s", 1},
+        {"km/h", 1 / 3.6},
+        {"cm/s", 0.01},
+        {"knots", 1852.0 / 3600},
+        {"pounds", kLb},
+        {"ounces", kLb / 16},
+        {"kg", 1},
+        {"grams", 0.001},
+        {"tons", 2000 * kLb},
+        {"mg", 1e-6},
+        {"years", 365.25},
+        {"months", 365.25 / 12},
+        {"weeks", 7},
+        {"days", 1},
+        {"hours", kHour},
+        {"minutes", kHour / 60},
+        {"seconds", kHour / 3600},
+        {"frames", kHour / 3600 / 30},
     };
     for (int category = 1; category <= 8; ++category) {
         for (const UnitEntry& entry : UnitTableOf(category)) {
@@ -160,11 +204,11 @@ TEST_F(UnitKeys, TimeKeysUseTheCalendarSettings) {
 // A time-unit key on a date or a time of day asks for one of its fields;
 // the fields a value does not have give the error value.
 TEST_F(UnitKeys, TimeKeysOnDatesGiveTheirFieldsOrAnError) {
-    const FunctionCode keys[] = {code::kYear, code::kMonth, code::kWeek, code::kDay,
-                                 code::kHour, code::kMinute, code::kSec, code::kFrame};
+    const FunctionCode keys[] = {code::kYear, code::kMonth,  code::kWeek, code::kDay,
+                                 code::kHour, code::kMinute, code::kSec,  code::kFrame};
     const double e = ErrorValue();
-    const double date = DateTimeToSerial({.year = 2005, .month = 3, .day = 14, .hour = 0, .minute = 0, .second = 0,
-                                          .dayOfWeek = 0});
+    const double date =
+        DateTimeToSerial({.year = 2005, .month = 3, .day = 14, .hour = 0, .minute = 0, .second = 0, .dayOfWeek = 0});
     const double dt = date + 13 * 3600 + 45 * 60 + 30;
     struct DateCase {
         const char* name;

@@ -132,12 +132,9 @@ struct RangeCase {
 // loan's periods.
 TEST_F(Amortization, RangeIsHeldToTheLoanAndToSixteenBits) {
     const RangeCase cases[] = {
-        {"beyond the term", "400", "500", 360, 360},
-        {"below period 1", "-5", "0", 1, 1},
-        {"beyond 16 bits", "1", "40000", 1, 360},
-        {"far negative", "-1e12", "2", 1, 2},
-        {"overflowing", "-1e999", "1e999", 1, 360},
-        {"fractions truncated", "2.9", "3.7", 2, 3},
+        {"beyond the term", "400", "500", 360, 360}, {"below period 1", "-5", "0", 1, 1},
+        {"beyond 16 bits", "1", "40000", 1, 360},    {"far negative", "-1e12", "2", 1, 2},
+        {"overflowing", "-1e999", "1e999", 1, 360},  {"fractions truncated", "2.9", "3.7", 2, 3},
     };
     for (const RangeCase& c : cases) {
         AmortizeTyped(c.first, c.last);

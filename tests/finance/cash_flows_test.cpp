@@ -158,10 +158,8 @@ struct CountCase {
 // Counts are 32-bit; a count beyond that range is held at its limit.
 TEST_F(CashFlows, CountIsTruncatedAndHeldToThirtyTwoBits) {
     const CountCase cases[] = {
-        {"fraction", 4.9, 4},
-        {"negative fraction", -2.5, -2},
-        {"huge", 1e12, INT32_MAX},
-        {"huge negative", -1e12, INT32_MIN},
+        {"fraction", 4.9, 4},      {"negative fraction", -2.5, -2},
+        {"huge", 1e12, INT32_MAX}, {"huge negative", -1e12, INT32_MIN},
         {"not a number", NAN, 0},
     };
     for (const CountCase& c : cases) {
@@ -198,7 +196,12 @@ TEST_F(CashFlows, AgreeWithSpreadsheetNpvAndIrr) {
         {"UnevenThree", 1, 10, {{-1000, 1}, {300, 1}, {400, 1}, {500, 1}}, -21.0368144252443, 8.896339469335002},
         {"BondAtPar", 1, 10, {{-1000, 1}, {100, 4}, {1100, 1}}, -2.2737367544323206e-13, 9.999999999999998},
         {"EvenFive", 1, 8, {{-5000, 1}, {1200, 5}}, -208.74795550629824, 6.402240764310118},
-        {"Growing", 1, 12, {{-10000, 1}, {2000, 1}, {3000, 1}, {4000, 1}, {5000, 1}}, 202.00730164514607, 12.8257269001674},
+        {"Growing",
+         1,
+         12,
+         {{-10000, 1}, {2000, 1}, {3000, 1}, {4000, 1}, {5000, 1}},
+         202.00730164514607,
+         12.8257269001674},
         {"DelayedPayoff", 1, 5, {{-2500, 1}, {0, 2}, {4000, 1}}, 955.3503941259041, 16.960709528514638},
         {"TenYearsAndResidual", 1, 9, {{-100000, 1}, {15000, 10}, {20000, 1}}, 4015.5225246454647, 9.824837841678768},
         {"MidwayOutflow", 1, 15, {{-1000, 1}, {500, 1}, {-200, 1}, {900, 1}}, -124.6815155749157, 8.285037998496259},

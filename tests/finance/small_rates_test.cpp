@@ -40,10 +40,10 @@ class SmallRates : public FinanceTest {};
 
 TEST_F(SmallRates, PaymentKeepsItsDigits) {
     const TvmInputs cases[] = {
-        {12, false, 360, 1e-4, 200000, 0, 0},   {12, true, 360, 1e-4, 200000, 0, 0},
-        {12, false, 360, 0.001, 200000, 0, 0},  {365, false, 3650, 0.001, 1000, 0, -50},
-        {1, false, 30, 1e-6, 5000, 0, 0},       {12, false, 360, 6, 200000, 0, 0},
-        {52, true, 520, 0.05, 0, 0, 100000},    {12, false, 12, 99, 1000, 0, 0},
+        {12, false, 360, 1e-4, 200000, 0, 0},  {12, true, 360, 1e-4, 200000, 0, 0},
+        {12, false, 360, 0.001, 200000, 0, 0}, {365, false, 3650, 0.001, 1000, 0, -50},
+        {1, false, 30, 1e-6, 5000, 0, 0},      {12, false, 360, 6, 200000, 0, 0},
+        {52, true, 520, 0.05, 0, 0, 100000},   {12, false, 12, 99, 1000, 0, 0},
     };
     for (const TvmInputs& in : cases) {
         ResetAllRecords();

@@ -203,14 +203,14 @@ std::vector<DataSet> OffsetDataSets() {
                     {},
                     "12345.665",
                     "320"});
-    sets.push_back({"TwelveTimestamps",
-                    Points({"1700000000", "1700012345", "1700031415", "1700044444", "1700052718", "1700061803",
-                            "1700070000", "1700077777", "1700081234", "1700069314", "1700023026", "1700001414"},
-                           {"12.5", "13.1", "15.2", "16.9", "17.4", "18.8", "19.5", "20.7", "21.1", "19.9", "14.4",
-                            "12.7"}),
-                    {},
-                    "1700050000",
-                    "18"});
+    sets.push_back(
+        {"TwelveTimestamps",
+         Points({"1700000000", "1700012345", "1700031415", "1700044444", "1700052718", "1700061803", "1700070000",
+                 "1700077777", "1700081234", "1700069314", "1700023026", "1700001414"},
+                {"12.5", "13.1", "15.2", "16.9", "17.4", "18.8", "19.5", "20.7", "21.1", "19.9", "14.4", "12.7"}),
+         {},
+         "1700050000",
+         "18"});
     std::vector<TypedPoint> years;
     for (int year = 1990; year <= 2020; ++year) {
         const int cents = 1000000 + (year - 1990) * 173219 + (year * 7919) % 50000;
@@ -221,25 +221,17 @@ std::vector<DataSet> OffsetDataSets() {
     sets.push_back({"RemovalsOfAnOffsetAndAStray",
                     Points({"5000000", "1000000.1", "1000000.2", "-3", "1000000.3", "1000000.5"},
                            {"1", "2.2", "2.4", "900000", "2.6", "3.1"}),
-                    Points({"5000000", "-3"}, {"1", "900000"}),
-                    "1000000.4",
-                    "2.5"});
+                    Points({"5000000", "-3"}, {"1", "900000"}), "1000000.4", "2.5"});
     sets.push_back({"RemovalOfTheReferencePoint",
                     Points({"987654.321", "987654.322", "987654.324", "987654.327"}, {"0.5", "0.7", "0.75", "1.1"}),
-                    Points({"987654.321"}, {"0.5"}),
-                    "987654.325",
-                    "0.8"});
+                    Points({"987654.321"}, {"0.5"}), "987654.325", "0.8"});
     sets.push_back({"AFarPointTakenOutAgain",
                     Points({"0.1", "0.2", "99999999999.9", "0.3", "0.5"}, {"10", "12", "-7", "13", "17"}),
-                    Points({"99999999999.9"}, {"-7"}),
-                    "0.25",
-                    "14"});
-    sets.push_back({"AFarFirstPointTakenOutAgain",
-                    Points({"-99999999999.9", "1000000.1", "1000000.2", "1000000.3"},
-                           {"500000000000", "2.5", "2.75", "3.5"}),
-                    Points({"-99999999999.9"}, {"500000000000"}),
-                    "1000000.15",
-                    "3"});
+                    Points({"99999999999.9"}, {"-7"}), "0.25", "14"});
+    sets.push_back(
+        {"AFarFirstPointTakenOutAgain",
+         Points({"-99999999999.9", "1000000.1", "1000000.2", "1000000.3"}, {"500000000000", "2.5", "2.75", "3.5"}),
+         Points({"-99999999999.9"}, {"500000000000"}), "1000000.15", "3"});
     sets.push_back({"FinerAndFinerPlaces",
                     Points({"1000000", "1000000.5", "1000000.25", "1000000.125", "1000000.0625"},
                            {"300", "30.5", "3.25", "0.375", "0.0625"}),
@@ -286,7 +278,7 @@ struct RandomFamily {
 
 TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
     const RandomFamily families[] = {
-        {2, 0, 0, 7, 3, 10},          {3, 1, 1, 10, 6, 1000},           {25, 5, 2, 5, 9, 100000},
+        {2, 0, 0, 7, 3, 10},          {3, 1, 1, 10, 6, 1000},          {25, 5, 2, 5, 9, 100000},
         {400, 60, 3, 12, 4, 1000000}, {10000, 500, 5, 8, 8, 10000000},
     };
     std::mt19937_64 random(20270103);
@@ -303,7 +295,10 @@ TEST_F(StatisticsPrecision, RandomTwelveDigitDataAgreeWithExactArithmetic) {
             points.push_back(
                 {WithPoint(baseX + k, f.wholeDigitsX), WithPoint(baseY + 2 * k + noise(random), f.wholeDigitsY)});
         }
-        DataSet set{"random", points, {}, WithPoint(baseX + f.spread / 2, f.wholeDigitsX),
+        DataSet set{"random",
+                    points,
+                    {},
+                    WithPoint(baseX + f.spread / 2, f.wholeDigitsX),
                     WithPoint(baseY + f.spread, f.wholeDigitsY)};
         std::vector<TypedPoint> shuffled = points;
         std::shuffle(shuffled.begin(), shuffled.end(), random);

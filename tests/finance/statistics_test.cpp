@@ -49,11 +49,16 @@ TEST_F(Statistics, SumsMeansAndEstimatesOfFourPoints) {
     EXPECT_EQ(Y(), 8.0) << "Y keeps the last y";
     EXPECT_EQ(g_calc.opCount, 0) << "no Enter marker is left pending";
     const ResultCase cases[] = {
-        {code::kStatN, 0, 4, stat_tag::kN},          {code::kSumX, 0, 10, stat_tag::kSumX},
-        {code::kSumX2, 0, 30, stat_tag::kSumX2},     {code::kSumY, 0, 19, stat_tag::kSumY},
-        {code::kSumY2, 0, 109, stat_tag::kSumY2},    {code::kSumXY, 0, 57, stat_tag::kSumXY},
-        {code::kMeanX, 0, 2.5, stat_tag::kMeanX},    {code::kMeanY, 0, 4.75, stat_tag::kMeanY},
-        {code::kMeanXW, 0, 3, stat_tag::kMeanXW},    {code::kEstimateY, 5, 9.5, stat_tag::kEstimateY},
+        {code::kStatN, 0, 4, stat_tag::kN},
+        {code::kSumX, 0, 10, stat_tag::kSumX},
+        {code::kSumX2, 0, 30, stat_tag::kSumX2},
+        {code::kSumY, 0, 19, stat_tag::kSumY},
+        {code::kSumY2, 0, 109, stat_tag::kSumY2},
+        {code::kSumXY, 0, 57, stat_tag::kSumXY},
+        {code::kMeanX, 0, 2.5, stat_tag::kMeanX},
+        {code::kMeanY, 0, 4.75, stat_tag::kMeanY},
+        {code::kMeanXW, 0, 3, stat_tag::kMeanXW},
+        {code::kEstimateY, 5, 9.5, stat_tag::kEstimateY},
         {code::kEstimateX, 9.5, 5, stat_tag::kEstimateX},
     };
     for (const ResultCase& c : cases) {
@@ -102,9 +107,8 @@ TEST_F(Statistics, EstimatesAlwaysLiftAndDeviationsLiftOnceMore) {
         double z;  // Z after the key, with X 5 and Y 6 before it
     };
     const LiftCase cases[] = {
-        {code::kEstimateX, false, 6}, {code::kEstimateY, true, 6},
-        {code::kStdDev, false, 6},    {code::kStdDev, true, 5},
-        {code::kPopStdDev, true, 5},
+        {code::kEstimateX, false, 6}, {code::kEstimateY, true, 6}, {code::kStdDev, false, 6},
+        {code::kStdDev, true, 5},     {code::kPopStdDev, true, 5},
     };
     for (const LiftCase& c : cases) {
         SetY(6);
@@ -201,9 +205,39 @@ struct RegressionCase {
 // statistics.linear_regression, correlation, stdev and pstdev.
 TEST_F(Statistics, AgreesWithALeastSquaresLibrary) {
     const RegressionCase cases[] = {
-        {"Calibration", {{10, 12.1}, {20, 19.8}, {30, 31.5}, {40, 38.7}, {50, 51.2}, {60, 58.9}}, 45, 0.9582857142857143, 1.826666666666668, 0.9977710128833431, 18.708286933869708, 17.967934401779928, 17.07825127659933, 16.402404972713267, 44.94952380952381},
-        {"HeightWeight", {{150, 52}, {160, 58}, {165, 63}, {170, 66}, {180, 75}, {185, 79}, {190, 86}}, 175, 0.8381502890173409, -75.25433526011558, 0.9944989967092391, 14.351041110399654, 12.094863136295272, 13.286482312670197, 11.197667395580243, 71.42196531791909},
-        {"Falling", {{1, 9.7}, {2, 8.1}, {3, 6.2}, {4, 3.9}, {5, 2.2}}, 6, -1.92, 11.78, -0.9983223734702411, 1.5811388300841898, 3.0408880281917647, 1.4142135623730951, 2.719852937200833, 0.2599999999999998},
+        {"Calibration",
+         {{10, 12.1}, {20, 19.8}, {30, 31.5}, {40, 38.7}, {50, 51.2}, {60, 58.9}},
+         45,
+         0.9582857142857143,
+         1.826666666666668,
+         0.9977710128833431,
+         18.708286933869708,
+         17.967934401779928,
+         17.07825127659933,
+         16.402404972713267,
+         44.94952380952381},
+        {"HeightWeight",
+         {{150, 52}, {160, 58}, {165, 63}, {170, 66}, {180, 75}, {185, 79}, {190, 86}},
+         175,
+         0.8381502890173409,
+         -75.25433526011558,
+         0.9944989967092391,
+         14.351041110399654,
+         12.094863136295272,
+         13.286482312670197,
+         11.197667395580243,
+         71.42196531791909},
+        {"Falling",
+         {{1, 9.7}, {2, 8.1}, {3, 6.2}, {4, 3.9}, {5, 2.2}},
+         6,
+         -1.92,
+         11.78,
+         -0.9983223734702411,
+         1.5811388300841898,
+         3.0408880281917647,
+         1.4142135623730951,
+         2.719852937200833,
+         0.2599999999999998},
     };
     for (const RegressionCase& c : cases) {
         ResetAllRecords();

@@ -28,12 +28,30 @@ struct SolveCase {
 
 TEST_F(Tvm, KeyComputesItsRegisterFromTheOthers) {
     const SolveCase cases[] = {
-        {"30-year loan payment", {12, false, 360, 6, 200000, 0, 0}, code::kPMT, reg::kPMT, -1199.1010503055138, tag::kPMT},
-        {"rate of the rounded payment", {12, false, 360, 0, 200000, -1199.10, 0}, code::kIYR, reg::kIYR,
-         5.9999918317430604, tag::kIYR},
-        {"rate solved from a previous 5", {12, false, 360, 5, 200000, -1199.10, 0}, code::kIYR, reg::kIYR,
-         5.9999918317430604, tag::kIYR},
-        {"payment too small for the interest", {12, false, 0, 6, 200000, -100, 0}, code::kN, reg::kN, NAN, tag::kMonths},
+        {"30-year loan payment",
+         {12, false, 360, 6, 200000, 0, 0},
+         code::kPMT,
+         reg::kPMT,
+         -1199.1010503055138,
+         tag::kPMT},
+        {"rate of the rounded payment",
+         {12, false, 360, 0, 200000, -1199.10, 0},
+         code::kIYR,
+         reg::kIYR,
+         5.9999918317430604,
+         tag::kIYR},
+        {"rate solved from a previous 5",
+         {12, false, 360, 5, 200000, -1199.10, 0},
+         code::kIYR,
+         reg::kIYR,
+         5.9999918317430604,
+         tag::kIYR},
+        {"payment too small for the interest",
+         {12, false, 0, 6, 200000, -100, 0},
+         code::kN,
+         reg::kN,
+         NAN,
+         tag::kMonths},
         {"term without interest", {12, false, 0, 0, 1000, -100, 0}, code::kN, reg::kN, 10, tag::kMonths},
         {"begin-mode payment", {12, true, 12, 12, 1000, 0, 0}, code::kPMT, reg::kPMT, -87.96909770132838, tag::kPMT},
         {"present value without interest", {12, false, 10, 0, 0, -100, -50}, code::kPV, reg::kPV, 1050, tag::kPV},
@@ -144,9 +162,7 @@ TEST_F(Tvm, RateSolvesFromAStartOnRateZero) {
 
 double Undefined(double) { return NAN; }
 
-TEST_F(Tvm, FunctionUndefinedEverywhereHasNoRoot) {
-    EXPECT_EQ(SolveWithRetry(Undefined, 0.25, 0.5), ErrorValue());
-}
+TEST_F(Tvm, FunctionUndefinedEverywhereHasNoRoot) { EXPECT_EQ(SolveWithRetry(Undefined, 0.25, 0.5), ErrorValue()); }
 
 TEST_F(Tvm, RetryLoosensTheToleranceUpToAbout1e7) {
     g_floor = 5e-8;

@@ -13,7 +13,9 @@
 namespace tallix {
 namespace {
 
-double Serial(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return DateTimeToSerial({y, m, d, h, mi, s, 0}); }
+double Serial(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+    return DateTimeToSerial({y, m, d, h, mi, s, 0});
+}
 
 class DateText : public ::testing::Test {
 protected:
@@ -84,8 +86,8 @@ TEST_F(DateText, AnUnusableLocaleFallsBackWithAWarning) {
     const std::string savedValue = saved ? saved : "";
     struct Case {
         const char* name;
-        const char* set;     // given to SetTextLocale
-        const char* lcAll;   // the environment's
+        const char* set;    // given to SetTextLocale
+        const char* lcAll;  // the environment's
         const char* text;
     };
     const Case cases[] = {

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "tests/support/records_fixture.h"
 #include "functions/unit_tags.h"
+#include "tests/support/records_fixture.h"
 
 namespace tallix {
 namespace {

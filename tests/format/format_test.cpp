@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/records_fixture.h"
 #include "format/format.h"
 #include "numeric/rounded_arithmetic.h"
+#include "tests/support/records_fixture.h"
 
 namespace tallix {
 namespace {
@@ -221,8 +221,15 @@ TEST(ShortestDigits, SignDigitsAndExponent) {
 // The shortcut for the exponent must agree with the digits everywhere, above
 // all right beside the powers of ten, where a wrong count is one off.
 TEST(ShortestDigits, ExponentAloneAgreesWithTheDigits) {
-    std::vector<double> values = {0.0, -0.0, 5e-324, 1.5, 9.999999999999998, 99999999999999.5,
-                                  9.999999999999999e22, 1e23, std::numeric_limits<double>::max()};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  5e-324,
+                                  1.5,
+                                  9.999999999999998,
+                                  99999999999999.5,
+                                  9.999999999999999e22,
+                                  1e23,
+                                  std::numeric_limits<double>::max()};
     for (int k = -30; k <= 30; ++k) {
         double x = DecimalTextToDouble("1e" + std::to_string(k));
         for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0);
@@ -241,10 +248,35 @@ TEST(ShortestDigits, ExponentAloneAgreesWithTheDigits) {
 // the same to the bit, the sign of zero included, and texts outside that way
 // must still read as from_chars reads them.
 TEST(DecimalText, ReadsAsFromCharsToTheBit) {
-    std::vector<std::string> texts = {"0", "-0", "7", "-7", "00012", "-000", "0.1", "-0.0", "0.3", "12.",
-                                      ".5", "-.5", ".", "-.", "1.2.3", "123456789012345", "-99999999999999.9",
-                                      "0.000000000000001", "1234567890123456", "9007199254740993", "1.0000000000000001",
-                                      "99999999999999999999", "12a", "1e5", "-", "", "--1", "+1", " 1"};
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "7",
+                                      "-7",
+                                      "00012",
+                                      "-000",
+                                      "0.1",
+                                      "-0.0",
+                                      "0.3",
+                                      "12.",
+                                      ".5",
+                                      "-.5",
+                                      ".",
+                                      "-.",
+                                      "1.2.3",
+                                      "123456789012345",
+                                      "-99999999999999.9",
+                                      "0.000000000000001",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "1.0000000000000001",
+                                      "99999999999999999999",
+                                      "12a",
+                                      "1e5",
+                                      "-",
+                                      "",
+                                      "--1",
+                                      "+1",
+                                      " 1"};
     std::mt19937_64 random(20270103);
     std::uniform_int_distribution<int> digit(0, 9);
     for (int digits = 1; digits <= 17; ++digits) {
@@ -264,7 +296,8 @@ TEST(DecimalText, ReadsAsFromCharsToTheBit) {
         double expected = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
         const double got = DecimalTextToDouble(text);
-        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "'" << text << "': " << got << " against " << expected;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+            << "'" << text << "': " << got << " against " << expected;
     }
 }
 
@@ -392,7 +425,8 @@ TEST_F(FormatSettings, RoundToDisplayReadsTheShownText) {
     EXPECT_EQ(RoundToDisplay(0.0009, Digits(2)), 0.0);
     config1_field::kDisplayFormat.Set(g_config.config1, static_cast<unsigned>(DisplayFormat::Scientific));
     EXPECT_EQ(RoundToDisplay(12345, Digits(2)), 12300);
-    EXPECT_EQ(RoundToDisplay(std::numeric_limits<double>::infinity(), Digits(2)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundToDisplay(std::numeric_limits<double>::infinity(), Digits(2)),
+              std::numeric_limits<double>::infinity());
 }
 
 struct DecorateCase {

@@ -97,7 +97,9 @@ protected:
         g_rememberedDate = {};
         g_rememberedTime = {};
     }
-    static double Serial(int y, int mo, int d, int h = 0, int mi = 0) { return DateTimeToSerial({y, mo, d, h, mi, 0, 0}); }
+    static double Serial(int y, int mo, int d, int h = 0, int mi = 0) {
+        return DateTimeToSerial({y, mo, d, h, mi, 0, 0});
+    }
 };
 
 TEST_F(DateTimeKeysTest, TypedNumberOrWaitingPrefixRunsTheKeyWithoutDialog) {
@@ -219,8 +221,12 @@ TEST_F(FrameCommandsTest, DefaultActionFollowsTheInputMethodInUse) {
     };
     const Case cases[] = {
         {"RPN set, Simple in use", 0x0291, code::kSimp, {code::kDigit2, code::kAdd, code::kDigit3}, {}, 5},
-        {"RPN set, Precedence in use", 0x0291, code::kPrc,
-         {code::kDigit2, code::kAdd, code::kDigit3, code::kMultiply, code::kDigit4}, {}, 14},
+        {"RPN set, Precedence in use",
+         0x0291,
+         code::kPrc,
+         {code::kDigit2, code::kAdd, code::kDigit3, code::kMultiply, code::kDigit4},
+         {},
+         14},
         {"Simple set, RPN in use", 0x0290, code::kRpn, {code::kDigit2}, {code::kDigit3, code::kAdd}, 5},
     };
     for (const Case& c : cases) {

@@ -242,7 +242,8 @@ TEST_F(StoreSession, AnOpenFormLetsGoOfTheStoreAndItsKeysAreCommands) {
         RegisterFile theirs = StoredRegisters(StorePath());
         theirs.reg[9] = 3;
         written = CommitRegistersElsewhere(StorePath(), theirs);
-        for (FunctionCode code : {code::kDigit6, code::kStore, FunctionCode{0}, FunctionCode{4}}) calculator_.FormKey(code);
+        for (FunctionCode code : {code::kDigit6, code::kStore, FunctionCode{0}, FunctionCode{4}})
+            calculator_.FormKey(code);
         storedAfterKeys = StoredRegisters(StorePath()).reg[4];
     };
     calculator_.OpenForm(form::kStack);

@@ -77,10 +77,8 @@ struct HmsCase {
 // Both directions, read to 12 digits as the display shows them.
 TEST(Sexagesimal, HoursAndHmsBothWays) {
     const HmsCase cases[] = {
-        {"an hour and a half", 1.5, 1.3},
-        {"minutes and seconds", 1.2575, 1.1527},
-        {"with seconds", 1.5125, 1.3045},
-        {"one second", 1.0 / 3600, 0.0001},
+        {"an hour and a half", 1.5, 1.3}, {"minutes and seconds", 1.2575, 1.1527},
+        {"with seconds", 1.5125, 1.3045}, {"one second", 1.0 / 3600, 0.0001},
         {"negative", -1.5, -1.3},
     };
     for (const HmsCase& c : cases) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "tests/support/engine_fixture.h"
 #include "functions/integer_ops.h"
 #include "functions/scientific.h"
 #include "functions/word_type.h"
 #include "numeric/rounded_arithmetic.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -241,17 +241,30 @@ TEST_F(IntegerKeys, IntegerKeysThroughTheDispatcher) {
     using namespace code;
     const SequenceCase cases[] = {
         {"integer +/- inside a typed number", kTypeS32, {kDigit1, kDigit2, kIntChangeSign, kDigit3}, -123, kNoTag},
-        {"u8 200 + 100", kTypeU8, {kDigit2, kDigit0, kDigit0, kIntAdd, kDigit1, kDigit0, kDigit0, kEquals}, 44, tag::kU8},
+        {"u8 200 + 100",
+         kTypeU8,
+         {kDigit2, kDigit0, kDigit0, kIntAdd, kDigit1, kDigit0, kDigit0, kEquals},
+         44,
+         tag::kU8},
         {"u8 5 - 7", kTypeU8, {kDigit5, kIntSubtract, kDigit7, kEquals}, 254, tag::kU8},
         {"u8 7 / 0 is an error of the type", kTypeU8, {kDigit7, kIntDivide, kDigit0, kEquals}, ErrorValue(), tag::kU8},
-        {"s16 32767 + 1", kTypeS16, {kDigit3, kDigit2, kDigit7, kDigit6, kDigit7, kIntAdd, kDigit1, kEquals}, -32768,
+        {"s16 32767 + 1",
+         kTypeS16,
+         {kDigit3, kDigit2, kDigit7, kDigit6, kDigit7, kIntAdd, kDigit1, kEquals},
+         -32768,
          tag::kS16},
-        {"and takes the default type, not u16", kTypeS32,
-         {kDigit1, kDigit2, code::kU16, kAnd, kDigit1, kDigit0, kEquals}, 8, tag::kS32},
+        {"and takes the default type, not u16",
+         kTypeS32,
+         {kDigit1, kDigit2, code::kU16, kAnd, kDigit1, kDigit0, kEquals},
+         8,
+         tag::kS32},
         {"shift keeps Y's type", kTypeS32, {kDigit1, code::kU8, kShiftLeft, kDigit7, kEquals}, 128, tag::kU8},
         {"asr in s8", kTypeS32, {kDigit2, kIntChangeSign, code::kS8, kAsr, kDigit1, kEquals}, -1, tag::kS8},
-        {"plain + of two u8 values does not wrap", kTypeS32,
-         {kDigit2, kDigit0, kDigit0, code::kU8, kAdd, kDigit1, kDigit0, kDigit0, code::kU8, kEquals}, 300, kNoTag},
+        {"plain + of two u8 values does not wrap",
+         kTypeS32,
+         {kDigit2, kDigit0, kDigit0, code::kU8, kAdd, kDigit1, kDigit0, kDigit0, code::kU8, kEquals},
+         300,
+         kNoTag},
         {"u8 key on a typed number", kTypeS32, {kDigit3, kDigit0, kDigit0, code::kU8}, 44, tag::kU8},
         {"not of 0 in the default type", kTypeU16, {kDigit0, kNot}, 65535, tag::kU16},
         {"integer +/- of a finished number", kTypeU8, {kDigit1, code::kU8, kIntChangeSign}, 255, tag::kU8},

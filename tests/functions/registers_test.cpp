@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "functions/registers.h"
 #include "functions/dates.h"
-#include "tests/support/engine_fixture.h"
+#include "functions/registers.h"
 #include "functions/unit_tags.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -19,9 +19,7 @@ protected:
     static double& Reg(int n) { return g_regs.reg[static_cast<size_t>(n)]; }
     static uint16_t& RegTag(int n) { return g_regs.regTag[static_cast<size_t>(n)]; }
     static bool Pending() { return g_calc.pendingPrefix != kNoFunction; }
-    static void HundredRegistersOn(bool on) {
-        SetBit(g_config.config2, config2_field::kHundredRegisters, on);
-    }
+    static void HundredRegistersOn(bool on) { SetBit(g_config.config2, config2_field::kHundredRegisters, on); }
     static void PlaceX(double value, ValueTag t = kPlainNumber) {
         SetX(value);
         SetXTag(t);
@@ -366,15 +364,43 @@ TEST_F(Registers, DateRegistersConvertWhatIsStored) {
         double stored;
         bool converted;
     } cases[] = {
-        {"typed date", code::kStore, {code::kDate}, 2005.0314, kPlainNumber, reg::kDate, EnteredDateToSerial(2005.0314), true},
-        {"exchanged typed date", code::kExchange, {code::kDate}, 99.1231, kPlainNumber, reg::kDate, EnteredDateToSerial(99.1231), true},
+        {"typed date",
+         code::kStore,
+         {code::kDate},
+         2005.0314,
+         kPlainNumber,
+         reg::kDate,
+         EnteredDateToSerial(2005.0314),
+         true},
+        {"exchanged typed date",
+         code::kExchange,
+         {code::kDate},
+         99.1231,
+         kPlainNumber,
+         reg::kDate,
+         EnteredDateToSerial(99.1231),
+         true},
         {"date of a date and time", code::kStore, {code::kDate}, 3e9, tag::kDateTime, reg::kDate, DatePart(3e9), true},
-        {"typed time", code::kStore, {code::kTime}, 13.453, kPlainNumber, reg::kTime, EnteredTimeToSeconds(13.453), true},
+        {"typed time",
+         code::kStore,
+         {code::kTime},
+         13.453,
+         kPlainNumber,
+         reg::kTime,
+         EnteredTimeToSeconds(13.453),
+         true},
         {"time of a date and time", code::kStore, {code::kTime}, 3e9, tag::kDateTime, reg::kTime, TimePart(3e9), true},
         {"a date as it is", code::kStore, {code::kDate}, 3.2e9, tag::kDate, reg::kDate, 3.2e9, false},
         {"a time as it is", code::kExchange, {code::kTime}, 3600, tag::kTime, reg::kTime, 3600, false},
         {"now of a plain number", code::kStore, {code::kNow}, 5, kPlainNumber, reg::kNow, 5, false},
-        {"date register arithmetic", code::kStore, {code::kAdd, code::kDate}, 2005.0314, kPlainNumber, reg::kDate, 2005.0314, false},
+        {"date register arithmetic",
+         code::kStore,
+         {code::kAdd, code::kDate},
+         2005.0314,
+         kPlainNumber,
+         reg::kDate,
+         2005.0314,
+         false},
     };
     for (const auto& c : cases) {
         ResetAllRecords();

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/stages.h"
-#include "tests/support/engine_fixture.h"
 #include "functions/random.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -19,9 +19,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class Scientific : public EngineTest {
 protected:
-    static void Angle(AngleMode mode) {
-        mode_flag::kAngleMode.Set(g_calc.modeFlags, static_cast<unsigned>(mode));
-    }
+    static void Angle(AngleMode mode) { mode_flag::kAngleMode.Set(g_calc.modeFlags, static_cast<unsigned>(mode)); }
     static void PlaceX(double value, ValueTag t = kPlainNumber) {
         SetX(value);
         SetXTag(t);
@@ -111,9 +109,8 @@ TEST_F(Scientific, HypGivesTheHyperbolicFunctionsWithoutConversion) {
         double x;
         double result;
     } cases[] = {
-        {code::kSin, 90, std::sinh(90.0)},  {code::kCos, 90, std::cosh(90.0)},
-        {code::kTan, 90, std::tanh(90.0)},  {code::kSin, 180, std::sinh(180.0)},
-        {code::kAsin, 2, std::asinh(2.0)},  {code::kAcos, 2, std::acosh(2.0)},
+        {code::kSin, 90, std::sinh(90.0)},   {code::kCos, 90, std::cosh(90.0)}, {code::kTan, 90, std::tanh(90.0)},
+        {code::kSin, 180, std::sinh(180.0)}, {code::kAsin, 2, std::asinh(2.0)}, {code::kAcos, 2, std::acosh(2.0)},
         {code::kAtan, 0.5, std::atanh(0.5)},
     };
     for (const auto& c : cases) {
@@ -134,7 +131,7 @@ TEST_F(Scientific, RoutesReachTheOtherFunctions) {
         FunctionCode key;
         ValueTag result;
     } cases[] = {
-        {code::kU8, tag::kU8}, {code::kNot, tag::kS32}, {code::kNPV, tag::kNPV},
+        {code::kU8, tag::kU8},       {code::kNot, tag::kS32}, {code::kNPV, tag::kNPV},
         {code::kStatN, tag::kStatN}, {code::kMeanX, 1306},
     };
     for (const auto& c : cases) {
@@ -211,9 +208,17 @@ TEST_F(Scientific, FactorialOfWholeNumbersUpTo170) {
         double x;
         double result;
     } cases[] = {
-        {0, 1},      {1, 1},          {5, 120},        {20, 2432902008176640000.0},
-        {170, 7.257415615307994e306}, {171, kInf},     {-1, kInf},
-        {2.5, kInf}, {1e300, kInf},   {-kInf, kInf},   {std::nan(""), kInf},
+        {0, 1},
+        {1, 1},
+        {5, 120},
+        {20, 2432902008176640000.0},
+        {170, 7.257415615307994e306},
+        {171, kInf},
+        {-1, kInf},
+        {2.5, kInf},
+        {1e300, kInf},
+        {-kInf, kInf},
+        {std::nan(""), kInf},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Factorial(c.x), c.result) << c.x;
@@ -417,12 +422,36 @@ TEST_F(Scientific, PercentInEachInputMethod) {
         double y;
     } cases[] = {
         {"no pending operation", {code::kDigit5, code::kPercent}, 0.05, 0},
-        {"simple: a share to add", {code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 220, 0},
-        {"simple: a share to take away", {code::kDigit2, code::kDigit0, code::kDigit0, code::kSubtract, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 180, 0},
-        {"simple: a factor", {code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 20, 0},
-        {"precedence: a share to add", {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 220, 0},
-        {"precedence: a factor", {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0, code::kPercent, code::kEquals}, 20, 0},
-        {"rpn: always a share of Y", {code::kRpn, code::kDigit2, code::kDigit0, code::kDigit0, code::kEnter, code::kDigit1, code::kDigit0, code::kPercent}, 20, 200},
+        {"simple: a share to add",
+         {code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0, code::kPercent,
+          code::kEquals},
+         220,
+         0},
+        {"simple: a share to take away",
+         {code::kDigit2, code::kDigit0, code::kDigit0, code::kSubtract, code::kDigit1, code::kDigit0, code::kPercent,
+          code::kEquals},
+         180,
+         0},
+        {"simple: a factor",
+         {code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0, code::kPercent,
+          code::kEquals},
+         20,
+         0},
+        {"precedence: a share to add",
+         {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kAdd, code::kDigit1, code::kDigit0,
+          code::kPercent, code::kEquals},
+         220,
+         0},
+        {"precedence: a factor",
+         {code::kPrc, code::kDigit2, code::kDigit0, code::kDigit0, code::kMultiply, code::kDigit1, code::kDigit0,
+          code::kPercent, code::kEquals},
+         20,
+         0},
+        {"rpn: always a share of Y",
+         {code::kRpn, code::kDigit2, code::kDigit0, code::kDigit0, code::kEnter, code::kDigit1, code::kDigit0,
+          code::kPercent},
+         20,
+         200},
     };
     for (const auto& c : cases) {
         ResetAllRecords();

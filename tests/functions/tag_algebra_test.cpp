@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "tests/support/engine_fixture.h"
 #include "functions/scientific.h"
 #include "functions/unit_tags.h"
 #include "functions/units.h"
 #include "numeric/rounded_arithmetic.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {
@@ -127,7 +127,6 @@ TEST_F(TagAlgebra, ConvertTimeUnitGoesThroughDaysHoursAndSeconds) {
     double value = 5;
     ConvertTimeUnit(tag::kDays, kMeters, value);
     EXPECT_EQ(value, ErrorValue()) << "a length never reaches days";
-
 }
 
 TEST_F(TagAlgebra, ScaleUnitSkipsTagsOutsideTheTable) {
@@ -203,9 +202,13 @@ TEST_F(TaggedArithmetic, OperatorsCombineTheTagsOfTypedValues) {
         {"2 m × 3 ft", {kDigit2, kMeter, kMultiply, kDigit3, kFoot, kEquals}, 1.8288, unit_tag::kSqMeters},
         {"3 m + 50 cm", {kDigit3, kMeter, kAdd, kDigit5, kDigit0, kCentimeter, kEquals}, 3.5, unit_tag::kMeters},
         {"50 cm - 3 m", {kDigit5, kDigit0, kCentimeter, kSubtract, kDigit3, kMeter, kEquals}, -250, unit_tag::kCm},
-        {"100 km ÷ 30 minutes", {kDigit1, kDigit0, kDigit0, kKilometer, kDivide, kDigit3, kDigit0, kMinute, kEquals},
-         200, unit_tag::kKmPerH},
-        {"60 mi/h × 30 minutes", {kDigit6, kDigit0, kMilePerHour, kMultiply, kDigit3, kDigit0, kMinute, kEquals}, 30,
+        {"100 km ÷ 30 minutes",
+         {kDigit1, kDigit0, kDigit0, kKilometer, kDivide, kDigit3, kDigit0, kMinute, kEquals},
+         200,
+         unit_tag::kKmPerH},
+        {"60 mi/h × 30 minutes",
+         {kDigit6, kDigit0, kMilePerHour, kMultiply, kDigit3, kDigit0, kMinute, kEquals},
+         30,
          unit_tag::kMiles},
         {"5 kg + 2 m", {kDigit5, kKilogram, kAdd, kDigit2, kMeter, kEquals}, 7, kPlainNumber},
         {"20 deg C + 5 deg C", {kDigit2, kDigit0, kCelsius, kAdd, kDigit5, kCelsius, kEquals}, 25, kPlainNumber},

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/engine_fixture.h"
 #include "functions/word_type.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix {
 namespace {

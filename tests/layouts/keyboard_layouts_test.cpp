@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/code_rewrite.h"
-#include "tests/support/records_fixture.h"
 #include "layouts/keyboard_layouts.h"
+#include "tests/support/records_fixture.h"
 
 namespace tallix {
 namespace {
@@ -33,39 +33,37 @@ TEST_P(AdvancedCells, HoldTheirCode) {
 
 // One corner of every page layer, the common rows in all four variants, and
 // both shift levels reading the one shifted layer.
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, AdvancedCells,
-    ::testing::Values(
-        AdvancedCell{"GeneralPlainFirst", 0, false, 1, 1, 0, 54},
-        AdvancedCell{"GeneralShiftedLast", 0, false, 2, 6, 1, 176},
-        AdvancedCell{"FinancialPlainLast", 1, false, 2, 6, 0, 46},
-        AdvancedCell{"FinancialShifted", 1, false, 2, 1, 2, 78},
-        AdvancedCell{"ScientificSin", 2, false, 1, 1, 0, 89},
-        AdvancedCell{"ScientificShiftedHr", 2, false, 2, 6, 1, 109},
-        AdvancedCell{"StatisticalSigmaPlus", 3, false, 2, 6, 0, 110},
-        AdvancedCell{"StatisticalShiftedSigma", 3, false, 2, 2, 1, 127},
-        AdvancedCell{"ProgrammerHexA", 4, false, 2, 3, 0, 10},
-        AdvancedCell{"ProgrammerShiftedXor", 4, false, 2, 6, 1, 136},
-        AdvancedCell{"Conversion1Knot", 5, false, 1, 6, 0, 228},
-        AdvancedCell{"Conversion1ShiftedAcre", 5, false, 2, 6, 2, 225},
-        AdvancedCell{"Conversion2Tsp", 6, false, 2, 1, 0, 238},
-        AdvancedCell{"Conversion2ShiftedCelsius", 6, false, 2, 6, 1, 164},
-        AdvancedCell{"DateTimeClearDates", 7, false, 2, 1, 0, 185},
-        AdvancedCell{"DateTimeShiftedToFrames", 7, false, 2, 6, 1, 197},
-        AdvancedCell{"PageTwelveReadsAsGeneral", 12, false, 1, 1, 0, 54},
-        AdvancedCell{"PageNineReadsAsGeneral", 9, false, 2, 1, 1, 212},
-        AdvancedCell{"CommonClear", 0, false, 3, 1, 0, 30},
-        AdvancedCell{"CommonShiftedClearAll", 0, false, 3, 1, 1, 29},
-        AdvancedCell{"CommonSpace", 0, false, 7, 2, 0, 206},
-        AdvancedCell{"CommonShiftedSigmaPlus", 0, false, 7, 2, 2, 110},
-        AdvancedCell{"RpnClear", 0, true, 3, 1, 0, 33},
-        AdvancedCell{"RpnLowerEnter", 3, true, 7, 2, 0, 21},
-        AdvancedCell{"RpnSigmaPlus", 0, true, 7, 5, 0, 110},
-        AdvancedCell{"RpnShiftedOver", 0, true, 7, 1, 1, 208},
-        AdvancedCell{"RpnShiftedSigmaMinus", 0, true, 7, 5, 1, 111},
-        AdvancedCell{"RowOutsideGrid", 0, false, 8, 1, 0, kNoFunction},
-        AdvancedCell{"ColumnOutsideGrid", 0, false, 1, 0, 0, kNoFunction}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, AdvancedCells,
+                         ::testing::Values(AdvancedCell{"GeneralPlainFirst", 0, false, 1, 1, 0, 54},
+                                           AdvancedCell{"GeneralShiftedLast", 0, false, 2, 6, 1, 176},
+                                           AdvancedCell{"FinancialPlainLast", 1, false, 2, 6, 0, 46},
+                                           AdvancedCell{"FinancialShifted", 1, false, 2, 1, 2, 78},
+                                           AdvancedCell{"ScientificSin", 2, false, 1, 1, 0, 89},
+                                           AdvancedCell{"ScientificShiftedHr", 2, false, 2, 6, 1, 109},
+                                           AdvancedCell{"StatisticalSigmaPlus", 3, false, 2, 6, 0, 110},
+                                           AdvancedCell{"StatisticalShiftedSigma", 3, false, 2, 2, 1, 127},
+                                           AdvancedCell{"ProgrammerHexA", 4, false, 2, 3, 0, 10},
+                                           AdvancedCell{"ProgrammerShiftedXor", 4, false, 2, 6, 1, 136},
+                                           AdvancedCell{"Conversion1Knot", 5, false, 1, 6, 0, 228},
+                                           AdvancedCell{"Conversion1ShiftedAcre", 5, false, 2, 6, 2, 225},
+                                           AdvancedCell{"Conversion2Tsp", 6, false, 2, 1, 0, 238},
+                                           AdvancedCell{"Conversion2ShiftedCelsius", 6, false, 2, 6, 1, 164},
+                                           AdvancedCell{"DateTimeClearDates", 7, false, 2, 1, 0, 185},
+                                           AdvancedCell{"DateTimeShiftedToFrames", 7, false, 2, 6, 1, 197},
+                                           AdvancedCell{"PageTwelveReadsAsGeneral", 12, false, 1, 1, 0, 54},
+                                           AdvancedCell{"PageNineReadsAsGeneral", 9, false, 2, 1, 1, 212},
+                                           AdvancedCell{"CommonClear", 0, false, 3, 1, 0, 30},
+                                           AdvancedCell{"CommonShiftedClearAll", 0, false, 3, 1, 1, 29},
+                                           AdvancedCell{"CommonSpace", 0, false, 7, 2, 0, 206},
+                                           AdvancedCell{"CommonShiftedSigmaPlus", 0, false, 7, 2, 2, 110},
+                                           AdvancedCell{"RpnClear", 0, true, 3, 1, 0, 33},
+                                           AdvancedCell{"RpnLowerEnter", 3, true, 7, 2, 0, 21},
+                                           AdvancedCell{"RpnSigmaPlus", 0, true, 7, 5, 0, 110},
+                                           AdvancedCell{"RpnShiftedOver", 0, true, 7, 1, 1, 208},
+                                           AdvancedCell{"RpnShiftedSigmaMinus", 0, true, 7, 5, 1, 111},
+                                           AdvancedCell{"RowOutsideGrid", 0, false, 8, 1, 0, kNoFunction},
+                                           AdvancedCell{"ColumnOutsideGrid", 0, false, 1, 0, 0, kNoFunction}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardLayouts, BasicKeypadIgnoresTheShiftAndFollowsTheVariant) {
     EXPECT_EQ(BasicRawCode(false, 1, 1), 30);
@@ -120,17 +118,28 @@ TEST(MergedKeys, SquaresAndPairsAreFoundOnceEach) {
 
 TEST(KeyCategories, FollowTheCodeRanges) {
     const std::pair<FunctionCode, KeyCategory> cases[] = {
-        {0, KeyCategory::Number},          {17, KeyCategory::Number},
-        {18, KeyCategory::Standard},       {20, KeyCategory::Standard},
-        {21, KeyCategory::RegisterAndStack}, {26, KeyCategory::RegisterAndStack},
-        {22, KeyCategory::Standard},       {27, KeyCategory::FirstShift},
-        {250, KeyCategory::FirstShift},    {251, KeyCategory::SecondShift},
-        {29, KeyCategory::Clear},          {37, KeyCategory::Clear},
-        {185, KeyCategory::Clear},         {38, KeyCategory::RegisterAndStack},
-        {53, KeyCategory::RegisterAndStack}, {54, KeyCategory::Standard},
-        {206, KeyCategory::RegisterAndStack}, {208, KeyCategory::RegisterAndStack},
-        {209, KeyCategory::Standard},      {242, KeyCategory::RegisterAndStack},
-        {249, KeyCategory::RegisterAndStack}, {255, KeyCategory::Standard},
+        {0, KeyCategory::Number},
+        {17, KeyCategory::Number},
+        {18, KeyCategory::Standard},
+        {20, KeyCategory::Standard},
+        {21, KeyCategory::RegisterAndStack},
+        {26, KeyCategory::RegisterAndStack},
+        {22, KeyCategory::Standard},
+        {27, KeyCategory::FirstShift},
+        {250, KeyCategory::FirstShift},
+        {251, KeyCategory::SecondShift},
+        {29, KeyCategory::Clear},
+        {37, KeyCategory::Clear},
+        {185, KeyCategory::Clear},
+        {38, KeyCategory::RegisterAndStack},
+        {53, KeyCategory::RegisterAndStack},
+        {54, KeyCategory::Standard},
+        {206, KeyCategory::RegisterAndStack},
+        {208, KeyCategory::RegisterAndStack},
+        {209, KeyCategory::Standard},
+        {242, KeyCategory::RegisterAndStack},
+        {249, KeyCategory::RegisterAndStack},
+        {255, KeyCategory::Standard},
     };
     for (const auto& [code, category] : cases) EXPECT_EQ(CategoryOf(code), category) << code;
 }

@@ -28,7 +28,8 @@ class GoldenTest : public QObject {
             for (int x = 0; x < actual.width(); ++x) {
                 const QColor a = actual.pixelColor(x, y);
                 const QColor e = expected.pixelColor(x, y);
-                if (std::abs(a.red() - e.red()) > kChannelTolerance || std::abs(a.green() - e.green()) > kChannelTolerance ||
+                if (std::abs(a.red() - e.red()) > kChannelTolerance ||
+                    std::abs(a.green() - e.green()) > kChannelTolerance ||
                     std::abs(a.blue() - e.blue()) > kChannelTolerance) {
                     ++differing;
                 }
@@ -65,7 +66,8 @@ private slots:
         pad->show();
         QImage actual(pad->size(), QImage::Format_RGB32);
         pad->render(&actual);
-        const QString path = QDir(QStringLiteral(TALLIX_GOLDEN_DIR)).filePath(QStringLiteral("%1-%2.png").arg(kind).arg(theme));
+        const QString path =
+            QDir(QStringLiteral(TALLIX_GOLDEN_DIR)).filePath(QStringLiteral("%1-%2.png").arg(kind).arg(theme));
         if (qEnvironmentVariableIsSet("TALLIX_UPDATE_GOLDEN")) QVERIFY(actual.save(path));
         const QString difference = Compare(actual, QImage(path).convertToFormat(QImage::Format_RGB32));
         QVERIFY2(difference.isEmpty(), qPrintable(path + QStringLiteral(": ") + difference));

@@ -2,10 +2,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QToolTip>
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 #include "core/records.h"
@@ -71,7 +71,8 @@ private slots:
         display.resize(240, 10);
         display.show();
         display.ApplySettings(CurrentTheme());
-        QCOMPARE(Render(display).pixelColor(120, display.height() / 2), SlotColor(g_colorTable, slot::kDisplayBackground));
+        QCOMPARE(Render(display).pixelColor(120, display.height() / 2),
+                 SlotColor(g_colorTable, slot::kDisplayBackground));
     }
 
     void pressedKeysOfBevelLessThemesAreInverted() {
@@ -225,13 +226,17 @@ private slots:
                 }
                 for (int y = key.top(); y <= key.bottom(); ++y) {
                     for (int x = key.left(); x <= key.right(); ++x) {
-                        const bool band = above && y - pad->Grid().CellTop(expected.row == r ? r : expected.row) <
-                                                       pad->LabelBand();
+                        const bool band =
+                            above && y - pad->Grid().CellTop(expected.row == r ? r : expected.row) < pad->LabelBand();
                         const Cell hit = pad->HitTest(x, y);
                         if (hit != (band ? Cell{} : expected)) {
                             QFAIL(qPrintable(QStringLiteral("(%1, %2) hits %3,%4 instead of %5,%6")
-                                                 .arg(x).arg(y).arg(hit.row).arg(hit.column)
-                                                 .arg(expected.row).arg(expected.column)));
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(hit.row)
+                                                 .arg(hit.column)
+                                                 .arg(expected.row)
+                                                 .arg(expected.column)));
                         }
                     }
                 }
@@ -378,16 +383,18 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("sin, Scientific page") << 2 << false << 0 << 1 << 1 << "Sine" << "Sine; shifted: Arc sine";
-        QTest::newRow("asin, Scientific page shifted")
-            << 2 << false << 1 << 1 << 1 << "Arc sine" << "Arc sine; unshifted: Sine";
-        QTest::newRow("NPV, Financial page shifted")
-            << 1 << false << 1 << 2 << 4 << "Net present value" << "Net present value; unshifted: Price";
-        QTest::newRow("STO in the common rows, RPN")
-            << 0 << true << 0 << 6 << 1 << "Store to register" << "Store to register; shifted: Rotate three";
-        QTest::newRow("+ on the Programmer page is the integer twin")
-            << 4 << false << 0 << 7 << 6 << "Integer add" << "Integer add";
-        QTest::newRow("the merged RPN Enter") << 0 << true << 0 << 7 << 2 << "Enter" << "Enter";
+        QTest::newRow("sin, Scientific page") << 2 << false << 0 << 1 << 1 << "Sine"
+                                              << "Sine; shifted: Arc sine";
+        QTest::newRow("asin, Scientific page shifted") << 2 << false << 1 << 1 << 1 << "Arc sine"
+                                                       << "Arc sine; unshifted: Sine";
+        QTest::newRow("NPV, Financial page shifted") << 1 << false << 1 << 2 << 4 << "Net present value"
+                                                     << "Net present value; unshifted: Price";
+        QTest::newRow("STO in the common rows, RPN") << 0 << true << 0 << 6 << 1 << "Store to register"
+                                                     << "Store to register; shifted: Rotate three";
+        QTest::newRow("+ on the Programmer page is the integer twin") << 4 << false << 0 << 7 << 6 << "Integer add"
+                                                                      << "Integer add";
+        QTest::newRow("the merged RPN Enter") << 0 << true << 0 << 7 << 2 << "Enter"
+                                              << "Enter";
     }
     void tooltipNamesTheKeyUnderThePointer() {
         QFETCH(int, page);

@@ -32,7 +32,8 @@ private slots:
             for (const bool bold : {false, true}) QVERIFY2(HasAllGlyphs(text, bold), qPrintable(text));
         }
         for (const IndicatorGroup& group : kIndicatorGroupTable) {
-            for (const int code : group.codes) QVERIFY2(HasAllGlyphs(IndicatorText(code), true), qPrintable(IndicatorText(code)));
+            for (const int code : group.codes)
+                QVERIFY2(HasAllGlyphs(IndicatorText(code), true), qPrintable(IndicatorText(code)));
         }
     }
 
@@ -56,7 +57,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("STO at %1").arg(scale))) << QStringLiteral("STO") << scale;
             QTest::newRow(qPrintable(QStringLiteral("narrowed at %1").arg(scale)))
                 << QStringLiteral("Conversion 2") << scale;
-            QTest::newRow(qPrintable(QStringLiteral("symbols at %1").arg(scale))) << QStringLiteral("\u02E3\u221Ay") << scale;
+            QTest::newRow(qPrintable(QStringLiteral("symbols at %1").arg(scale)))
+                << QStringLiteral("\u02E3\u221Ay") << scale;
         }
     }
     void textIsDrawnInsideItsBox() {
@@ -68,9 +70,9 @@ private slots:
         const QRect ink = Ink(mask);
         QVERIFY(!ink.isNull());
         const QRect device((box.topLeft() * scale).toPoint(), (box.size() * scale).toSize());
-        QVERIFY2(device.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                                         .arg(ink.x()).arg(ink.y())
-                                                                         .arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            device.adjusted(-1, -1, 1, 1).contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         QVERIFY(std::abs(ink.center().x() - device.center().x()) <= 1 + scale);
 
         const QImage once = mask;

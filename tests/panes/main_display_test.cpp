@@ -2,9 +2,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "format/status_indicators.h"
 #include "functions/unit_tags.h"
 #include "panes/main_display.h"
-#include "format/status_indicators.h"
 #include "panes/qt_colors.h"
 #include "ui_fixture.h"
 
@@ -76,10 +76,14 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("number");
-        QTest::newRow("one line: no fixed label, the unit name") << 1 << 0 << "inches" << "2.";
-        QTest::newRow("X of two lines: a counted cash flow") << 2 << 0 << "X: CFj 3 x5" << "2.";
-        QTest::newRow("Y of two lines") << 2 << 1 << "Y: " << "-7.";
-        QTest::newRow("T of four lines") << 4 << 3 << "T: " << "0.";
+        QTest::newRow("one line: no fixed label, the unit name") << 1 << 0 << "inches"
+                                                                 << "2.";
+        QTest::newRow("X of two lines: a counted cash flow") << 2 << 0 << "X: CFj 3 x5"
+                                                             << "2.";
+        QTest::newRow("Y of two lines") << 2 << 1 << "Y: "
+                                        << "-7.";
+        QTest::newRow("T of four lines") << 4 << 3 << "T: "
+                                         << "0.";
     }
     void lineTextAndLabels() {
         QFETCH(int, lines);
@@ -245,7 +249,8 @@ private slots:
         auto columnsOf = [&](int slot) {
             QList<int> columns;
             for (int x = line.left(); x <= line.right(); ++x) {
-                if (HasColor(image, QRect(x, line.top(), 1, line.height()), SlotColor(g_colorTable, slot))) columns << x;
+                if (HasColor(image, QRect(x, line.top(), 1, line.height()), SlotColor(g_colorTable, slot)))
+                    columns << x;
             }
             return columns;
         };
@@ -253,7 +258,8 @@ private slots:
         const QList<int> label = columnsOf(slot::kLabelText);
         QVERIFY(!number.isEmpty());
         QVERIFY(!label.isEmpty());
-        QVERIFY2(label.last() < number.first(), qPrintable(QString("label to %1, number from %2").arg(label.last()).arg(number.first())));
+        QVERIFY2(label.last() < number.first(),
+                 qPrintable(QString("label to %1, number from %2").arg(label.last()).arg(number.first())));
         // The minus sign leads the ink, a few pixels in from the label, and the last digit ends at the right.
         QVERIFY(number.last() > line.right() - 8);
     }

@@ -9,9 +9,7 @@ Q_DECLARE_METATYPE(tallix::Rgb)
 
 namespace tallix {
 
-char* toString(const Rgb& c) {
-    return QTest::toString(QStringLiteral("%1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
-}
+char* toString(const Rgb& c) { return QTest::toString(QStringLiteral("%1 %2 %3").arg(c.red).arg(c.green).arg(c.blue)); }
 
 class ThemeTest : public QObject {
     Q_OBJECT
@@ -97,7 +95,7 @@ private slots:
 
     void appliedOptionsAndMeasures_data() {
         QTest::addColumn<int>("theme");
-        QTest::addColumn<QList<int>>("options");  // border, Show, Color, Active, Keys, Size, Shadow
+        QTest::addColumn<QList<int>>("options");      // border, Show, Color, Active, Keys, Size, Shadow
         QTest::addColumn<QList<int>>("keyMeasures");  // gaps x and y, outline, bevel, corner cut
         QTest::newRow("Default Color") << 1 << QList<int>{0, 3, 1, 1, 2, 2, 2} << QList<int>{2, 1, 1, 1, 1};
         QTest::newRow("Default Grayscale") << 2 << QList<int>{0, 3, 1, 3, 2, 2, 1} << QList<int>{2, 1, 1, 1, 1};

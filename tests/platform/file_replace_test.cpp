@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/file_size_limit.h"
 #include "platform/file_replace.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tallix {
 namespace {

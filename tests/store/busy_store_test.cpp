@@ -27,7 +27,7 @@ class BusyStoreOpen : public testing::StoreTest {};
 struct HeldCase {
     const char* name;
     seconds folderLockedFor;  // or until the open returns, whichever comes first
-    bool storeHeld;                         // another connection holds a write transaction throughout
+    bool storeHeld;           // another connection holds a write transaction throughout
     bool opens;
 };
 

@@ -123,7 +123,7 @@ struct ShortRecordCase {
 // registers and memory at 0): the store is damaged, and kept as such.
 TEST_F(DamagedStore, ARecordShorterThanItsBlockMakesTheStoreDamaged) {
     const ShortRecordCase cases[] = {
-        {record_id::kConfig, sizeof(ConfigRecord), 13},   {record_id::kState, sizeof(CalcState), 575},
+        {record_id::kConfig, sizeof(ConfigRecord), 13},      {record_id::kState, sizeof(CalcState), 575},
         {record_id::kRegisters, sizeof(RegisterFile), 1000}, {record_id::kMacro, sizeof(MacroRecord), 200},
         {record_id::kUserKeys, sizeof(UserKeysRecord), 0},
     };
@@ -154,8 +154,8 @@ TEST_F(DamagedStore, ARecordShorterThanItsBlockMakesTheStoreDamaged) {
 // and used, and the store is not damaged.
 TEST_F(DamagedStore, ARecordLongerThanItsBlockIsNoDamage) {
     MakeSavedStore();
-    ASSERT_TRUE(RawExecute(StorePath(),
-                           "UPDATE TallixState SET data = data || x'EEEE' WHERE substr(header, 9, 1) = x'03'"));
+    ASSERT_TRUE(
+        RawExecute(StorePath(), "UPDATE TallixState SET data = data || x'EEEE' WHERE substr(header, 9, 1) = x'03'"));
     ASSERT_EQ(StoredSize(StorePath(), record_id::kRegisters), static_cast<long>(sizeof(RegisterFile) + 2));
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(OpenAndLoad());

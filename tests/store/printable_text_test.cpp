@@ -19,7 +19,10 @@ TEST(PrintableText, ControlBytesBrokenUtf8AndTheBackslashAreEscaped) {
          "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         {"terminal controls", "a\x1B[2Jb\x07\n\t", "a\\x1B[2Jb\\x07\\x0A\\x09"},
         {"NUL and DEL", std::string("x\0y\x7F", 4), "x\\x00y\\x7F"},
-        {"a stray continuation byte", "a\x80" "b", "a\\x80b"},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         "a\\x80b"},
         {"a cut sequence at the end", "a\xE2\x82", "a\\xE2\\x82"},
         {"a lead byte before a non-continuation", "\xC3(", "\\xC3("},
         {"a byte that never leads", "\xFF\xFE", "\\xFF\\xFE"},

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstring>
 
-#include "tests/support/store_fixture.h"
 #include "functions/unit_tags.h"
+#include "tests/support/store_fixture.h"
 
 namespace tallix {
 namespace {
@@ -52,9 +52,12 @@ TEST_F(Migration, PreferencesOfEveryVersionBecomeTheConfiguration) {
         // hundred registers, long date, tap fields 5, 2, 7 for the last step;
         // C: left tap field 3. Every step runs, up to 5 → 6, so the tap fields
         // end up as B's.
-        {"version 2 through the whole chain", Preferences(2, 0x30BF, 12, 0x9D2B, 0x400D),
+        {"version 2 through the whole chain",
+         Preferences(2, 0x30BF, 12, 0x9D2B, 0x400D),
          {7, 0, 0x5E93, 0x000B, 0x388B, 0, 0x0001}},
-        {"version 1 with its tap flag", Preferences(1, 0x2000, 9, 0x0020, 0x0038), {7, 0, 0x0290, 0x0002, 0x0001, 0, 0}},
+        {"version 1 with its tap flag",
+         Preferences(1, 0x2000, 9, 0x0020, 0x0038),
+         {7, 0, 0x0290, 0x0002, 0x0001, 0, 0}},
         {"version 6 as it is", Preferences(6, 0x2089, 16, 0x8031, 0x0C84), {7, 0, 0x45C3, 0x0003, 0x1882, 0, 0}},
         {"an unknown version as it is", Preferences(9, 0x0001, 8, 0x0001, 0), {7, 0, 0x0021, 0x0002, 0, 0, 0}},
         {"a value of one byte as it is", Bytes{3}, {7, 0, 0x0010, 0, 0, 0, 0}},
@@ -199,11 +202,12 @@ TEST_F(Migration, AValueThatCannotBeReadIsCarriedOverAtALaterStart) {
     for (const int n : {0, 1, 3, 4}) {
         SCOPED_TRACE("saved_" + std::to_string(n));
         StartOver();
-        const Bytes values[5] = {Preferences(6, 0x0001, 8, 0, 0), BytesOf(RegisterFile{}), {}, Bytes(96, 0),
-                                 Bytes{1, 0, 0, 0, 45, 0, 0, 0}};
+        const Bytes values[5] = {
+            Preferences(6, 0x0001, 8, 0, 0), BytesOf(RegisterFile{}), {}, Bytes(96, 0), Bytes{1, 0, 0, 0, 45, 0, 0, 0}};
         for (const int v : {0, 1, 3, 4}) PutValue(v, values[v]);
         // A folder in the value's place: there, but not readable as a value.
-        const std::filesystem::path value = RegistryRoot() / "Software" / "Vel" / "Tallix" / ("saved_" + std::to_string(n));
+        const std::filesystem::path value =
+            RegistryRoot() / "Software" / "Vel" / "Tallix" / ("saved_" + std::to_string(n));
         std::filesystem::remove(value);
         std::filesystem::create_directory(value);
 

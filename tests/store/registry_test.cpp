@@ -121,7 +121,11 @@ struct ValueCase {
 
 TEST_F(RegistryFolder, OnlyAPlainFileIsAValue) {
     const ValueCase cases[] = {
-        {"a file", [](const auto& value, const auto&) { WriteFileBytes(value, {1, 2}); }, RegistryStatus::Found},
+        {"a file",
+         [](const auto& value, const auto&) {
+             WriteFileBytes(value, {1, 2});
+         },
+         RegistryStatus::Found},
         {"nothing", [](const auto&, const auto&) {}, RegistryStatus::Missing},
         {"a link to a file outside",
          [](const auto& value, const auto& outside) { std::filesystem::create_symlink(outside / "file", value); },

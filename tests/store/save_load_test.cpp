@@ -2,8 +2,8 @@
 #include <cstring>
 #include <functional>
 
-#include "tests/support/store_fixture.h"
 #include "functions/unit_tags.h"
+#include "tests/support/store_fixture.h"
 
 namespace tallix {
 namespace {
@@ -226,8 +226,7 @@ TEST_F(SaveLoad, BlocksOfAnotherSizeOrVersionAreReplacedByDefaults) {
              EXPECT_EQ(g_userKeys.keys[23], kNoFunction);
              EXPECT_TRUE(g_userKeysDirty);
          }},
-        {"an engine record of version 6 is reset", record_id::kState, BytesOf(calc),
-         [] { EXPECT_EQ(X(), 0.0); }},
+        {"an engine record of version 6 is reset", record_id::kState, BytesOf(calc), [] { EXPECT_EQ(X(), 0.0); }},
         {"an engine record of 575 bytes is reset", record_id::kState, cut(BytesOf(calcOk), 575),
          [] { EXPECT_EQ(X(), 0.0); }},
         {"a configuration of version 6 gets the defaults", record_id::kConfig,

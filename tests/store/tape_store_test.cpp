@@ -186,7 +186,8 @@ TEST_P(DamagedTapeTable, LosesOnlyTheTape) {
 INSTANTIATE_TEST_SUITE_P(
     Tape, DamagedTapeTable,
     ::testing::Values(
-        Damage{"OtherColumns", "DROP TABLE TallixTape; CREATE TABLE TallixTape (x, y); INSERT INTO TallixTape VALUES (1, 2)"},
+        Damage{"OtherColumns",
+               "DROP TABLE TallixTape; CREATE TABLE TallixTape (x, y); INSERT INTO TallixTape VALUES (1, 2)"},
         Damage{"LineNotText", "UPDATE TallixTape SET line = x'00ff' WHERE serial >= 0"},
         Damage{"LineNotUtf8", "UPDATE TallixTape SET line = CAST(x'41ff42' AS TEXT) WHERE serial >= 0"},
         Damage{"TagOutOfRange", "UPDATE TallixTape SET tag = 70000 WHERE serial >= 0"},
@@ -195,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"LabelBeforeResult", "UPDATE TallixTape SET result_at = 3, label_at = 2 WHERE serial >= 0"},
         Damage{"TimeNotText", "UPDATE TallixTape SET time = x'41' WHERE serial >= 0"},
         Damage{"TimeNotATime", "UPDATE TallixTape SET time = '2027-02-30T10:00:00' WHERE serial >= 0"},
-        Damage{"ExpressionTooLong",
-               "UPDATE TallixTape SET line = printf('%.*c', 2000, 'x') WHERE serial = -1"}),
+        Damage{"ExpressionTooLong", "UPDATE TallixTape SET line = printf('%.*c', 2000, 'x') WHERE serial = -1"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // A name taken by something that is not a table: every tape write fails,

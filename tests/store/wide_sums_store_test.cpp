@@ -39,8 +39,8 @@ protected:
     // The store as a release before the wide sums left it: the same records
     // without record 6.
     void DropTheWideSums() {
-        ASSERT_TRUE(RawExecute(StorePath(), "DELETE FROM TallixState WHERE length(data) = " +
-                                                std::to_string(sizeof(WideSumsRecord))));
+        ASSERT_TRUE(RawExecute(
+            StorePath(), "DELETE FROM TallixState WHERE length(data) = " + std::to_string(sizeof(WideSumsRecord))));
     }
 };
 

@@ -15,7 +15,8 @@ inline double SecondsSince1904(std::chrono::sys_days day) {
 }
 
 inline double CivilMidnight(int year, unsigned month, unsigned day) {
-    return SecondsSince1904(std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}});
+    return SecondsSince1904(
+        std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}});
 }
 
 }  // namespace tallix::testing

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine_fixture.h"
 #include "platform/registry.h"
 #include "store/record_store.h"
 #include "store/state_io.h"
+#include "tests/support/engine_fixture.h"
 
 namespace tallix::testing {
 

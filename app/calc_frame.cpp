@@ -764,14 +764,20 @@ QSize CCalcFrame::firstLogicalClientSize() {
 
 void CCalcFrame::saveWindowSettings() {
     QSettings settings;
-    settings.setValue("window/geometry", saveGeometry());
-    settings.setValue("window/zoom", zoom_);
+    // Only what changed: a settings file kept as it was is not written and
+    // synced again at every end of a run.
+    auto keep = [&settings](const QString& key, const QVariant& value) {
+        QVariant kept = settings.value(key);
+        if (!kept.convert(value.metaType()) || kept != value) settings.setValue(key, value);
+    };
+    keep("window/geometry", saveGeometry());
+    keep("window/zoom", zoom_);
     // Asked of the panel within the window: Quit closes the window before the
     // settings are written, and a closed window's panel is not visible.
     const bool tapeShown = tape_ && tape_->isVisibleTo(this);
-    settings.setValue("tape/visible", tapeShown);
+    keep("tape/visible", tapeShown);
     if (tapeShown && tapeBeside()) {
-        settings.setValue("tape/width", tape_->width());
+        keep("tape/width", tape_->width());
     }
 }
 

@@ -26,7 +26,7 @@
 #include "app/page_toolbar.h"
 #include "app/store_watcher.h"
 #include "app/tape_panel.h"
-#include "app/tape_printing.h"
+#include "app/tape_print_module.h"
 #include "app/tape_saving.h"
 #include "core/records.h"
 #include "frontend/help_anchors.h"
@@ -578,7 +578,7 @@ void CCalcFrame::createTapePanel() {
 
 void CCalcFrame::saveTape() { SaveTapeAs(this, *boxes_); }
 
-void CCalcFrame::printTape() { PreviewTapePrint(this); }
+void CCalcFrame::printTape() { PreviewTapePrint(this, *boxes_); }
 
 void CCalcFrame::showTape(bool shown, bool resizeWindow) {
     tapeAction_->setChecked(shown);

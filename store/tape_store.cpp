@@ -78,13 +78,18 @@ bool TableExists(sqlite3* db, bool& exists) {
     return true;
 }
 
+// The serial is the key, which a save's upsert of a row relies on.
 Layout TableLayout(sqlite3* db) {
     const sqlite::Statement info = Prepare(db, "PRAGMA table_info(\"TallixTape\")");
     if (!info) return Layout::Foreign;
+    constexpr int kNameColumn = 1;
+    constexpr int kTypeColumn = 2;
+    constexpr int kKeyColumn = 5;  // its place in the primary key, from 1; 0 outside it
     size_t seen = 0;
     while (sqlite3_step(info.get()) == SQLITE_ROW) {
-        if (seen >= kColumns.size() || TextColumn(info.get(), 1) != kColumns[seen].name ||
-            TextColumn(info.get(), 2) != kColumns[seen].type) {
+        if (seen >= kColumns.size() || TextColumn(info.get(), kNameColumn) != kColumns[seen].name ||
+            TextColumn(info.get(), kTypeColumn) != kColumns[seen].type ||
+            (sqlite3_column_int(info.get(), kKeyColumn) == 1) != (seen == 0)) {
             return Layout::Foreign;
         }
         ++seen;

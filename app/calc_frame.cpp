@@ -26,7 +26,7 @@
 #include "app/page_toolbar.h"
 #include "app/store_watcher.h"
 #include "app/tape_panel.h"
-#include "app/tape_printing.h"
+#include "app/tape_print_module.h"
 #include "app/tape_saving.h"
 #include "frontend/help_anchors.h"
 #include "panes/keypads.h"
@@ -584,7 +584,7 @@ void CCalcFrame::CreateTapePanel() {
 
 void CCalcFrame::SaveTape() { SaveTapeAs(this, *boxes_); }
 
-void CCalcFrame::PrintTape() { PreviewTapePrint(this); }
+void CCalcFrame::PrintTape() { PreviewTapePrint(this, *boxes_); }
 
 void CCalcFrame::ShowTape(bool shown, bool resizeWindow) {
     tapeAction_->setChecked(shown);
@@ -773,14 +773,20 @@ QSize CCalcFrame::FirstLogicalClientSize() {
 
 void CCalcFrame::SaveWindowSettings() {
     QSettings settings;
-    settings.setValue("window/geometry", saveGeometry());
-    settings.setValue("window/zoom", zoom_);
+    // Only what changed: a settings file kept as it was is not written and
+    // synced again at every end of a run.
+    auto keep = [&settings](const QString& key, const QVariant& value) {
+        QVariant kept = settings.value(key);
+        if (!kept.convert(value.metaType()) || kept != value) settings.setValue(key, value);
+    };
+    keep("window/geometry", saveGeometry());
+    keep("window/zoom", zoom_);
     // Asked of the panel within the window: Quit closes the window before the
     // settings are written, and a closed window's panel is not visible.
     const bool tapeShown = tape_ && tape_->isVisibleTo(this);
-    settings.setValue("tape/visible", tapeShown);
+    keep("tape/visible", tapeShown);
     if (tapeShown && TapeBeside()) {
-        settings.setValue("tape/width", tape_->width());
+        keep("tape/width", tape_->width());
     }
 }
 

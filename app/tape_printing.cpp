@@ -3,15 +3,9 @@
 
 #include <vector>
 
-#include <QDate>
-#include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-
-#include "engine/tape/tape.h"
-#include "panes/pane_fonts.h"
-#include "platform/clock.h"
 
 namespace tallix {
 
@@ -20,23 +14,13 @@ namespace {
 constexpr double kLinePoints = 10;
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 
-QString LineText(size_t i) {
-    const std::string& text = TapeLineAt(i).text;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString PrintDate() {
-    const platform::CivilTime now = platform::LocalNow();
-    return QLocale().toString(QDate(now.year, now.month, now.day), QLocale::LongFormat);
-}
-
 // The lines, a page at a time: the index of each page's first line. A line
 // too long for the width wraps; none is split across pages.
-std::vector<size_t> PageStarts(const QFontMetrics& metrics, int width, int room) {
-    std::vector<size_t> starts{0};
+std::vector<qsizetype> PageStarts(const QStringList& lines, const QFontMetrics& metrics, int width, int room) {
+    std::vector<qsizetype> starts{0};
     int used = 0;
-    for (size_t i = 0; i < TapeSize(); ++i) {
-        const int height = metrics.boundingRect(0, 0, width, room, kFlags, LineText(i)).height();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int height = metrics.boundingRect(0, 0, width, room, kFlags, lines[i]).height();
         if (used > 0 && used + height > room) {
             starts.push_back(i);
             used = 0;
@@ -48,11 +32,10 @@ std::vector<size_t> PageStarts(const QFontMetrics& metrics, int width, int room)
 
 }  // namespace
 
-void PrintTape(QPrinter& printer) {
-    RegisterBundledFonts();
+void PrintTape(QPrinter& printer, const TapePrint& tape) {
     QPainter painter(&printer);
     if (!painter.isActive()) return;
-    QFont font = PaneFont(16, false, false);
+    QFont font = tape.font;
     font.setPointSizeF(kLinePoints);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
@@ -63,31 +46,30 @@ void PrintTape(QPrinter& printer) {
     const QRect body(page.left(), heading.bottom() + margin, page.width(),
                      foot.top() - margin - heading.bottom() - margin);
 
-    const QString date = PrintDate();
-    const std::vector<size_t> starts = PageStarts(metrics, body.width(), body.height());
+    const std::vector<qsizetype> starts = PageStarts(tape.lines, metrics, body.width(), body.height());
     for (size_t p = 0; p < starts.size(); ++p) {
         if (p > 0) printer.newPage();
         painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, "Tallix tape");
-        painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, date);
+        painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, tape.date);
         painter.drawText(foot, Qt::AlignHCenter | Qt::AlignVCenter,
                          QString("Page %1 of %2").arg(p + 1).arg(starts.size()));
-        const size_t end = p + 1 < starts.size() ? starts[p + 1] : TapeSize();
+        const qsizetype end = p + 1 < starts.size() ? starts[p + 1] : tape.lines.size();
         int top = body.top();
-        for (size_t i = starts[p]; i < end; ++i) {
+        for (qsizetype i = starts[p]; i < end; ++i) {
             QRect drawn;
-            painter.drawText(QRect(body.left(), top, body.width(), body.bottom() - top), kFlags, LineText(i), &drawn);
+            painter.drawText(QRect(body.left(), top, body.width(), body.bottom() - top), kFlags, tape.lines[i], &drawn);
             top += drawn.height();
         }
     }
 }
 
-void PreviewTapePrint(QWidget* parent) {
+void tallix_preview_tape_print(QWidget* parent, const TapePrint& tape) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Tallix tape");
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle("Print Tape");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [](QPrinter* target) { PrintTape(*target); });
+                     [&tape](QPrinter* target) { PrintTape(*target, tape); });
     preview.exec();
 }
 

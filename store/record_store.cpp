@@ -264,6 +264,20 @@ bool ReadRecord(void* buffer, size_t& size, RecordId id) {
     return true;
 }
 
+namespace {
+
+// Whether the row's data are these bytes already; false also when it cannot be read.
+bool RowHolds(TableStatements& table, int64_t row, const void* bytes, int length) {
+    sqlite3_stmt* read = table.readData.get();
+    ResetOnExit reset{read};
+    sqlite3_bind_int64(read, 1, row);
+    if (sqlite3_step(read) != SQLITE_ROW || sqlite3_column_bytes(read, 0) != length) return false;
+    const void* stored = sqlite3_column_blob(read, 0);
+    return length == 0 || (stored != nullptr && std::memcmp(stored, bytes, static_cast<size_t>(length)) == 0);
+}
+
+}  // namespace
+
 bool WriteRecord(const void* data, size_t size, RecordId id) {
     if (!g_store.db || size > kLargestRecord) return Failed("writing a record");
     // An empty blob is still a blob: the data column must not be NULL.
@@ -274,6 +288,9 @@ bool WriteRecord(const void* data, size_t size, RecordId id) {
     const std::optional<int64_t> row = FindRow(id, kRecordTypeOfThisProgram, u"", scanned);
     if (!scanned) return false;
     TableStatements& table = TableFor(id);
+    // The same bytes written again would still make the commit write and
+    // sync the page: a save after which nothing changed costs nothing then.
+    if (row && RowHolds(table, *row, bytes, length)) return true;
     sqlite3_stmt* write = row ? table.updateData.get() : table.insertRecord.get();
     ResetOnExit reset{write};
     if (row) {

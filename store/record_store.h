@@ -73,7 +73,9 @@ bool LastStoreErrorWasBusy();
 // the number copied; false, with size 0, when there is no such record.
 bool ReadRecord(void* buffer, size_t& size, RecordId id);
 // Replaces the record's data, creating the record with its header when it
-// does not exist yet (the header of an existing record stays as it is).
+// does not exist yet (the header of an existing record stays as it is). A
+// record that holds these bytes already is left alone, so that a commit
+// after which nothing changed writes nothing.
 bool WriteRecord(const void* data, size_t size, RecordId id);
 // The row of the first record, in row order, whose header has this id and
 // type and either this name or, for an empty name, an empty name.

@@ -6,8 +6,9 @@ namespace tallix {
 
 // Writes every record whose changed flag is set, and the engine record every
 // time, in one transaction: the one the caller began (which this commits),
-// or its own. False when the store is not open or the write failed; the
-// changed flags then stay set so that the next save tries again.
+// or its own. A record or tape row the store holds as it is already is left
+// alone, so a save after which nothing changed writes nothing. False when the store is not open or the write failed;
+// the changed flags then stay set so that the next save tries again.
 bool SaveState();
 
 // Reads every record, replacing a missing, mis-sized or wrong-version block by

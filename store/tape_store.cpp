@@ -84,13 +84,18 @@ bool TableExists(sqlite3* db, bool& exists) {
     return true;
 }
 
+// The serial is the key, which a save's upsert of a row relies on.
 Layout TableLayout(sqlite3* db) {
     const sqlite::Statement info = Prepare(db, "PRAGMA table_info(\"TallixTape\")");
     if (!info) return Layout::Foreign;
+    constexpr int kNameColumn = 1;
+    constexpr int kTypeColumn = 2;
+    constexpr int kKeyColumn = 5;  // its place in the primary key, from 1; 0 outside it
     size_t seen = 0;
     while (sqlite3_step(info.get()) == SQLITE_ROW) {
-        if (seen >= kColumns.size() || TextColumn(info.get(), 1) != kColumns[seen].name ||
-            TextColumn(info.get(), 2) != kColumns[seen].type) {
+        if (seen >= kColumns.size() || TextColumn(info.get(), kNameColumn) != kColumns[seen].name ||
+            TextColumn(info.get(), kTypeColumn) != kColumns[seen].type ||
+            (sqlite3_column_int(info.get(), kKeyColumn) == 1) != (seen == 0)) {
             return Layout::Foreign;
         }
         ++seen;
@@ -243,9 +248,16 @@ bool PrepareSave(sqlite3* db) {
         g_save.remove =
             sqlite::Prepare(db, "DELETE FROM \"TallixTape\" WHERE serial >= 0 AND (serial < ?1 OR serial >= ?2)");
         g_save.newest = sqlite::Prepare(db, "SELECT coalesce(max(serial), -1) FROM \"TallixTape\"");
+        // A row that holds these values already is not written again: the
+        // pending expression's rows are saved with every key, and a commit
+        // that changed no page costs no sync.
         g_save.insert = sqlite::Prepare(
-            db, "INSERT OR REPLACE INTO \"TallixTape\" (serial, line, value, tag, idx, time, result_at, label_at) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+            db, "INSERT INTO \"TallixTape\" (serial, line, value, tag, idx, time, result_at, label_at) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (serial) DO UPDATE SET "
+                "(line, value, tag, idx, time, result_at, label_at) = (excluded.line, excluded.value, excluded.tag, "
+                "excluded.idx, excluded.time, excluded.result_at, excluded.label_at) "
+                "WHERE (line, value, tag, idx, time, result_at, label_at) IS NOT (excluded.line, excluded.value, "
+                "excluded.tag, excluded.idx, excluded.time, excluded.result_at, excluded.label_at)");
         g_save.db = db;
     }
     return g_save.remove && g_save.newest && g_save.insert;
@@ -260,16 +272,21 @@ struct Reset {
     }
 };
 
+// Empty text too is text: the columns are NOT NULL.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 // A row of the table; the expression's rows have no time and no result.
 bool WriteRow(const StoredRow& row) {
     sqlite3_stmt* insert = g_save.insert.get();
     const Reset reset{insert};
     sqlite3_bind_int64(insert, 1, row.serial);
-    sqlite3_bind_text(insert, 2, row.line.data(), static_cast<int>(row.line.size()), SQLITE_STATIC);
+    BindText(insert, 2, row.line);
     sqlite3_bind_int64(insert, 3, row.valueBits);
     sqlite3_bind_int64(insert, 4, row.tag);
     sqlite3_bind_int64(insert, 5, row.index);
-    sqlite3_bind_text(insert, 6, row.time.data(), static_cast<int>(row.time.size()), SQLITE_STATIC);
+    BindText(insert, 6, row.time);
     sqlite3_bind_int64(insert, 7, row.resultAt);
     sqlite3_bind_int64(insert, 8, row.labelAt);
     return sqlite3_step(insert) == SQLITE_DONE;

@@ -3,6 +3,8 @@
 // the clipboard, message boxes answered by the test, and restarts on a real
 // store in a temporary folder.
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <functional>
 
@@ -346,6 +348,31 @@ private slots:
         frame()->Commands().ExecuteKey(code::kClearAllCA);
         QCOMPARE(boxes_.titles, QStringList{"Clear All"});
         QCOMPARE(g_regs.reg[12], 9.0);
+    }
+
+    // The end of a run writes the window's settings only when one of them
+    // changed; a settings file kept as it is is not made anew (which gives it
+    // a new inode).
+    void windowSettingsAreWrittenOnlyWhenChanged() {
+        // The first start's size, and the window as the next start restores it.
+        restart();
+        restart();
+        const QByteArray file = QFile::encodeName(QSettings().fileName());
+        const auto inode = [&file] {
+            struct stat status {};
+            return ::stat(file.constData(), &status) == 0 ? status.st_ino : ino_t{0};
+        };
+        const ino_t kept = inode();
+        QVERIFY(kept != 0);
+        const QRect geometry = frame()->geometry();
+        restart();
+        QCOMPARE(inode(), kept);
+        QCOMPARE(frame()->geometry(), geometry);
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        const double zoom = frame()->zoom();
+        restart();
+        QVERIFY(inode() != kept);
+        QCOMPARE(frame()->zoom(), zoom);
     }
 
     // A start makes only the keypad it shows; the other view's is made when

@@ -22,7 +22,7 @@
 
 #include "app/calc_frame.h"
 #include "app/tape_panel.h"
-#include "app/tape_printing.h"
+#include "app/tape_print_module.h"
 #include "calculator_under_test.h"
 #include "engine/tape/tape.h"
 #include "platform/clock.h"
@@ -189,7 +189,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            PrintTape(printer);
+            PrintTape(printer, TapeToPrint());
         }
         QProcess pdftotext;
         pdftotext.start("pdftotext", {pdf, "-"});
@@ -209,6 +209,22 @@ private slots:
         for (int page = 1; page <= pages; ++page) {
             QVERIFY2(text.contains(QString("Page %1 of %2").arg(page).arg(pages)), qPrintable(text));
         }
+    }
+
+    // Printing is a module of its own, loaded at the first Print Tape: one
+    // that cannot be loaded is said, and the calculator goes on. (Before the
+    // test that loads it: a module once loaded stays for the run.)
+    void aPrintingModuleThatCannotBeLoadedIsSaid() {
+        const QString module = QCoreApplication::applicationDirPath() + "/tallix-printing.so";
+        QVERIFY(QFile::rename(module, module + ".away"));
+        press(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(QFile::rename(module + ".away", module));
+        QCOMPARE(boxes_.titles, QStringList{"Print Tape"});
+        QVERIFY2(boxes_.texts.value(0).contains("tallix-printing.so"), qPrintable(boxes_.texts.value(0)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame()));
+        const int before = lines()->rowCount();
+        type("+1=");
+        QCOMPARE(lines()->rowCount(), before + 1);
     }
 
     void ctrlPShowsThePreviewOfThePrintedTape() {

@@ -22,6 +22,14 @@ for program in tallix tallix-cli; do
 done
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/metainfo/org.tallix.Tallix.metainfo.xml || fail "the metainfo names another licence"
 
+# Print Tape loads the printing module, installed below the library folder.
+module=$(find "$prefix/lib" -path '*/tallix/tallix-printing.so' 2>/dev/null | head -n 1)
+if [ -z "$module" ]; then
+  fail "no printing module"
+elif ldd "$module" | grep -q 'not found'; then
+  fail "the printing module's libraries are missing: $(ldd "$module" | grep 'not found' | tr -s ' \t' ' ')"
+fi
+
 desktop-file-validate "$prefix/share/applications/org.tallix.Tallix.desktop" || fail "the desktop entry does not validate"
 for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || {

@@ -273,6 +273,71 @@ TEST_F(SaveLoad, BlocksOfAnotherSizeOrVersionAreReplacedByDefaults) {
     }
 }
 
+// The store's data version as another connection reads it: it moves with
+// every commit that wrote a page, which is what costs a commit its sync.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
+        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &version_, nullptr);
+    }
+    ~OtherConnection() {
+        sqlite3_finalize(version_);
+        sqlite3_close(db_);
+    }
+    int64_t DataVersion() {
+        const int64_t version = sqlite3_step(version_) == SQLITE_ROW ? sqlite3_column_int64(version_, 0) : -1;
+        sqlite3_reset(version_);
+        return version;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* version_ = nullptr;
+};
+
+TEST_F(SaveLoad, ASaveAfterWhichNothingChangedWritesNothingAndAChangeIsWrittenAgain) {
+    ASSERT_FALSE(OpenAndLoad());
+    FillEveryRecord();
+    // Tape lines and an expression being typed, whose rows are saved with every key.
+    ASSERT_TRUE(Keys({2, code::kAdd, 3, code::kEquals, 4, code::kAdd}));
+    ASSERT_TRUE(SaveState());
+    const std::filesystem::path log = StorePath().string() + "-wal";
+    const uintmax_t logSize = std::filesystem::file_size(log);
+    OtherConnection other(StorePath());
+    const int64_t version = other.DataVersion();
+    ASSERT_GE(version, 0);
+    for (int save = 0; save < 3; ++save) ASSERT_TRUE(SaveState());
+    EXPECT_EQ(other.DataVersion(), version);
+    EXPECT_EQ(std::filesystem::file_size(log), logSize);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"the stack", [] { SetX(99); }},
+        {"the expression being typed", [] { Keys({5}); }},
+        {"a register",
+         [] {
+             g_regs.reg[7] = 1.5;
+             g_regDirty = true;
+         }},
+    };
+    int64_t seen = version;
+    for (const auto& c : changes) {
+        c.change();
+        ASSERT_TRUE(SaveState());
+        EXPECT_NE(other.DataVersion(), seen) << c.name;
+        seen = other.DataVersion();
+    }
+    const CalcState saved = g_calc;
+    const double reg = g_regs.reg[7];
+    CloseStore();
+    OpenAndLoad();
+    EXPECT_EQ(std::memcmp(&g_calc, &saved, sizeof saved), 0);
+    EXPECT_EQ(g_regs.reg[7], reg);
+}
+
 TEST_F(SaveLoad, AFailedSaveKeepsTheChangedFlagsForTheNextOne) {
     ASSERT_FALSE(OpenAndLoad());
     ASSERT_TRUE(SaveState());

@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"OtherColumns",
                "DROP TABLE TallixTape; CREATE TABLE TallixTape (x, y); INSERT INTO TallixTape VALUES (1, 2)"},
+        Damage{"SerialNotTheKey",
+               "CREATE TABLE kept AS SELECT * FROM TallixTape; DROP TABLE TallixTape; "
+               "CREATE TABLE TallixTape (serial INTEGER, line TEXT NOT NULL, value INTEGER NOT NULL, tag INTEGER NOT "
+               "NULL, idx INTEGER NOT NULL, time TEXT NOT NULL DEFAULT '', result_at INTEGER NOT NULL DEFAULT -1, "
+               "label_at INTEGER NOT NULL DEFAULT -1); INSERT INTO TallixTape SELECT * FROM kept; DROP TABLE kept"},
         Damage{"LineNotText", "UPDATE TallixTape SET line = x'00ff' WHERE serial >= 0"},
         Damage{"LineNotUtf8", "UPDATE TallixTape SET line = CAST(x'41ff42' AS TEXT) WHERE serial >= 0"},
         Damage{"TagOutOfRange", "UPDATE TallixTape SET tag = 70000 WHERE serial >= 0"},

@@ -54,7 +54,7 @@ void PreviewTapePrint(QWidget* parent, MessageBoxes& boxes) {
         preview(parent, TapeToPrint());
         return;
     }
-    boxes.inform(parent, "Print Tape",
+    boxes.Inform(parent, "Print Tape",
                  "The tape cannot be printed: the printing module cannot be loaded (" + reason + ").",
                  MessageIcon::Error);
 }

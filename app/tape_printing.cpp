@@ -63,7 +63,7 @@ void PrintTape(QPrinter& printer, const TapePrint& tape) {
     }
 }
 
-void tallix_preview_tape_print(QWidget* parent, const TapePrint& tape) {
+void TallixPreviewTapePrint(QWidget* parent, const TapePrint& tape) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Tallix tape");
     QPrintPreviewDialog preview(&printer, parent);

@@ -28,8 +28,8 @@ void PrintTape(QPrinter& printer, const TapePrint& tape);
 
 // The module's entry, found by its name: the preview of the printed tape,
 // from which it is printed.
-extern "C" void tallix_preview_tape_print(QWidget* parent, const TapePrint& tape);
-using PreviewTapePrintEntry = decltype(&tallix_preview_tape_print);
-inline constexpr const char* kPreviewTapePrintEntry = "tallix_preview_tape_print";
+extern "C" void TallixPreviewTapePrint(QWidget* parent, const TapePrint& tape);
+using PreviewTapePrintEntry = decltype(&TallixPreviewTapePrint);
+inline constexpr const char* kPreviewTapePrintEntry = "TallixPreviewTapePrint";
 
 }  // namespace tallix

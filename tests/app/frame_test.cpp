@@ -369,10 +369,10 @@ private slots:
         QCOMPARE(inode(), kept);
         QCOMPARE(frame()->geometry(), geometry);
         press(Qt::Key_Plus, Qt::ControlModifier);
-        const double zoom = frame()->zoom();
+        const double zoom = frame()->Zoom();
         restart();
         QVERIFY(inode() != kept);
-        QCOMPARE(frame()->zoom(), zoom);
+        QCOMPARE(frame()->Zoom(), zoom);
     }
 
     // A start makes only the keypad it shows; the other view's is made when

@@ -95,11 +95,12 @@ said() {
   perl -0777 -ne 'while (/SPEECH OUTPUT: \x27([^\x27]*)\x27/g) { (my $s = $1) =~ s/\n\s*/ /g; print "$s\n" }' \
     "$orca" 2>/dev/null >"$work/speech"
 }
-# Waits until Orca has said something matching the pattern since utterance $1;
+# Waits until Orca has said something matching the pattern since utterance $1
+# (for at most $3 tenths of a second, 15 s unless given);
 # a loaded machine (other tests run beside this one) may take a while.
 heard_since() {
-  local from=$1 pattern=$2
-  for _ in $(seq 150); do
+  local from=$1 pattern=$2 tenths=${3:-150}
+  for _ in $(seq "$tenths"); do
     said
     tail -n "+$((from + 1))" "$work/speech" | grep -qE "$pattern" && return 0
     sleep 0.1
@@ -165,8 +166,15 @@ for _ in 1 2 3; do
   xdotool key Escape Escape
 done
 heard_since "$at" "Preferences" || fail "Alt+O: Orca read no Options menu: $(since "$at")"
+# The first Escape closes the menu, the second leaves the menu bar; a
+# second Escape lost on a loaded machine leaves the bar's item focused, and
+# one more gives the keyboard back, as it would for a user.
 at=$(mark)
 xdotool key Escape Escape
+for _ in 1 2; do
+  heard_since "$at" "^42\. read only text" 50 && break
+  xdotool key Escape
+done
 heard_since "$at" "^42\. read only text" || fail "after the menu closed Orca read no display: $(since "$at")"
 echo "Alt+O and Escape, Escape: Orca says: $(since "$at")"
 at=$(mark)

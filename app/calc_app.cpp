@@ -5,7 +5,7 @@
 #include "app/frame_accessible.h"
 #include "app/startup.h"
 #include "app/unix_signals.h"
-#include "platform/paths.h"
+#include "frontend/run_options.h"
 
 namespace tallix {
 

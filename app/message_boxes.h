@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/messages.h"
+#include "frontend/frame_host.h"  // MessageIcon
 
 class QWidget;
 

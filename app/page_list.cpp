@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layouts/keyboard_layouts.h"
+#include "frontend/keyboard_pages.h"
 #include "widgets/named_combo_box.h"
 
 namespace tallix {

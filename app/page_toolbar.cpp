@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/records.h"
+#include "frontend/keyboard_pages.h"
 #include "panes/coverage_mask.h"
 #include "panes/label_face.h"
 

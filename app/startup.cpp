@@ -11,7 +11,6 @@
 #include "panes/mask_cache.h"
 #include "panes/pane_fonts.h"
 #include "panes/theme.h"
-#include "platform/registry.h"
 #include "prefs/input_method_dialog.h"
 
 namespace tallix {
@@ -28,7 +27,7 @@ StartedCalculator StartCalculator(const std::filesystem::path& storePath) {
         // A store that cannot be opened still lets the calculator run, on
         // what can be read of it; the reason goes to the terminal that
         // started it, and the window says it once it is up.
-        CalculatorStart start = OpenCalculator(storePath, RegistryRoot(), StoreHold::PerCommand);
+        CalculatorStart start = OpenCalculator(storePath, RegistryFolder(), StoreHold::PerCommand);
         if (!start.store.ok)
             std::fprintf(stderr, "tallix: the state cannot be saved: %s\n", start.store.reason.c_str());
         masks.Read();

@@ -7,8 +7,7 @@
 #include <QSettings>
 
 #include "app/message_boxes.h"
-#include "engine/tape/tape_export.h"
-#include "platform/file_replace.h"
+#include "frontend/run_options.h"
 
 namespace tallix {
 
@@ -63,8 +62,8 @@ bool SaveTapeAs(QWidget* parent, MessageBoxes& boxes) {
 
     const QString path = dialog.selectedFiles().front();
     QSettings().setValue(kFolderSetting, QFileInfo(path).absolutePath());
-    const std::string document = TapeDocument(FormatFor(path, dialog.selectedNameFilter()));
-    const std::optional<std::string> error = platform::ReplaceFile(QFile::encodeName(path).toStdString(), document);
+    const std::optional<std::string> error =
+        WriteTapeFile(QFile::encodeName(path).toStdString(), FormatFor(path, dialog.selectedNameFilter()));
     if (!error) return true;
     boxes.Inform(parent, kTitle,
                  QString("The tape could not be saved as %1: %2. The tape is as it was.")

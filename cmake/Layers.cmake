@@ -14,7 +14,8 @@
 # include besides its own; the libraries each links give it exactly these.
 # "engine side" is every layer below them (numeric, platform, core,
 # functions, format, finance, engine, layouts, store, frontend) for now;
-# the windows are to reach it through frontend/ alone.
+# the windows are to reach it through frontend/ alone, and views/ and prefs/
+# already do (scripts/check-layers holds them to it).
 #
 #   folder    may include
 #   --------  ------------------------------------------

@@ -89,6 +89,10 @@ void CloseCalculator();
 // Calculator::CatchUp when one changes, instead of looking at intervals.
 std::vector<std::filesystem::path> StoreFilesToWatch();
 
+// The registry folder a start migrates from: the one the last start was
+// given, otherwise the user's own.
+std::filesystem::path RegistryFolder();
+
 // How long a command waits, at most, for another program that holds the store.
 int StoreBusyTimeoutSeconds();
 

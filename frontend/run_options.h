@@ -14,7 +14,7 @@
 #include "engine/tape/tape_export.h"  // TapeFormat, TapeFormatNamed
 #include "platform/civil_time.h"
 #include "platform/locale_text.h"  // IsUsableLocaleName
-#include "platform/paths.h"        // DefaultRegistryRoot, the folder a first start migrates
+#include "platform/paths.h"        // DefaultStorePath; DefaultRegistryRoot, the folder a first start migrates
 #include "store/printable_text.h"  // PrintableText, for the text of a bad token
 
 namespace tallix {

@@ -99,6 +99,7 @@ std::array<uint16_t, 6> StateView::ConfigWords() const {
 
 int StateView::RpnStackSize() const { return tallix::RpnStackSize(); }
 bool StateView::HundredRegisters() const { return tallix::HundredRegisters(); }
+FunctionCode StateView::ConfiguredInputMethodKey() const { return tallix::ConfiguredInputMethodKey(); }
 int StateView::UserRegisterPage() const { return static_cast<int>(mode_flag::kUserRegPage.Get(g_calc.modeFlags)); }
 int StateView::LastConstant() const { return g_calc.lastConstant; }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/function_codes.h"
 #include "core/register_numbers.h"
 #include "core/value_tags.h"
 #include "engine/tape/tape_export.h"
@@ -105,6 +106,8 @@ public:
     std::array<uint16_t, 6> ConfigWords() const;
     int RpnStackSize() const;  // as configured, whatever the input method in use
     bool HundredRegisters() const;
+    // The input-method key (209, 210, 211) that the configuration names.
+    FunctionCode ConfiguredInputMethodKey() const;
     // Where the User Registers and Constants views open.
     int UserRegisterPage() const;
     int LastConstant() const;

@@ -172,6 +172,8 @@ void CloseCalculator() {
     g_session = Session{};
 }
 
+std::filesystem::path RegistryFolder() { return RegistryRoot(); }
+
 std::vector<std::filesystem::path> StoreFilesToWatch() {
     if (g_session.path.empty()) return {};
     return {g_session.path, LogOf(g_session.path), g_session.path.parent_path()};

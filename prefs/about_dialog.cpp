@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "frontend/help_anchors.h"
+#include "frontend/library_versions.h"
 #include "frontend/program_notice.h"
-#include "platform/library_versions.h"
 #include "prefs/about_logo.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"

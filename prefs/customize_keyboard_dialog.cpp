@@ -11,7 +11,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "frontend/configuration.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "panes/keypads.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"
@@ -76,7 +78,8 @@ CCustomizeKeyboardDialog::Remembered& CCustomizeKeyboardDialog::LastChoices() {
 
 CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom) : CTitledDialog(parent) {
     setWindowTitle("Customize Keyboard");
-    std::copy(g_userKeys.keys.begin(), g_userKeys.keys.end(), working_.begin());
+    const std::span<const int32_t> userKeys = StateView().UserKeys();
+    std::copy(userKeys.begin(), userKeys.end(), working_.begin());
     const Remembered& state = LastChoices();
 
     auto* layout = new QGridLayout(this);
@@ -85,7 +88,7 @@ CCustomizeKeyboardDialog::CCustomizeKeyboardDialog(QWidget* parent, double zoom)
 
     auto* userLabel = new QLabel("&User Keys:", this);
     layout->addWidget(userLabel, 0, 0, 1, 2);
-    integer_ = CheckBox(this, "&Integer", "Integer", HasBit(g_config.config4, config4_field::kIntegerUserKeys));
+    integer_ = CheckBox(this, "&Integer", "Integer", HasBit(Configuration().config4, config4_field::kIntegerUserKeys));
     userShifted_ = CheckBox(this, "&Shifted", "Shifted user keys", state.userShifted);
     layout->addWidget(integer_, 1, 0);
     layout->addWidget(userShifted_, 1, 1);
@@ -147,7 +150,7 @@ void CCustomizeKeyboardDialog::ShowUserKeys() {
 }
 
 void CCustomizeKeyboardDialog::ShowSource(int entry) {
-    source_ = SourceLayers(entry, ModeFlag(mode_flag::kRpn));
+    source_ = SourceLayers(entry, StateView().Rpn());
     sourceKeys_->SetTables(source_.plain, source_.shifted);
 }
 
@@ -175,16 +178,7 @@ void CCustomizeKeyboardDialog::Remember() const {
     LastChoices() = {userShifted_->isChecked(), sourceList_->currentIndex(), sourceShifted_->isChecked()};
 }
 
-void CCustomizeKeyboardDialog::Apply() const {
-    if (!std::equal(working_.begin(), working_.end(), g_userKeys.keys.begin())) {
-        std::copy(working_.begin(), working_.end(), g_userKeys.keys.begin());
-        g_userKeysDirty = true;
-    }
-    if (integer_->isChecked() != HasBit(g_config.config4, config4_field::kIntegerUserKeys)) {
-        SetBit(g_config.config4, config4_field::kIntegerUserKeys, integer_->isChecked());
-        g_configDirty = true;
-    }
-}
+void CCustomizeKeyboardDialog::Apply() const { SetUserKeys(working_, integer_->isChecked()); }
 
 void CCustomizeKeyboardDialog::accept() {
     Remember();

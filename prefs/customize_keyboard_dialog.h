@@ -5,8 +5,7 @@
 
 #include <array>
 
-#include "core/records.h"
-#include "layouts/keyboard_layouts.h"
+#include "frontend/keyboard_pages.h"
 #include "widgets/titled_dialog.h"
 
 class QCheckBox;

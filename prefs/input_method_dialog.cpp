@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/records.h"
+#include "frontend/configuration.h"
 #include "frontend/help_anchors.h"
 #include "widgets/dialog_title.h"
 #include "widgets/help_key.h"
@@ -68,13 +68,6 @@ void CInputMethodDialog::ChoosePreferences() {
     accept();
 }
 
-void CInputMethodDialog::Apply() const {
-    const auto method = static_cast<InputMethod>(input_->currentIndex());
-    SetBit(g_config.config1, config1_field::kRpn, method == InputMethod::Rpn);
-    SetBit(g_config.config1, config1_field::kPrecedence, method == InputMethod::Precedence);
-    SetModeFlag(mode_flag::kRpn, method == InputMethod::Rpn);
-    SetModeFlag(mode_flag::kPrecedence, method == InputMethod::Precedence);
-    g_configDirty = true;
-}
+void CInputMethodDialog::Apply() const { SetInputMethod(static_cast<InputMethod>(input_->currentIndex())); }
 
 }  // namespace tallix

@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bit_field.h"
-#include "core/records.h"
+#include "frontend/configuration.h"
 
 namespace tallix {
 

@@ -9,7 +9,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frontend/configuration.h"
+#include "frontend/form_changes.h"
 #include "frontend/help_anchors.h"
+#include "frontend/state_view.h"
 #include "prefs/control_text.h"
 #include "prefs/preference_page.h"
 #include "widgets/dialog_title.h"
@@ -23,9 +26,8 @@ constexpr PrefPage kPages[kPrefPageCount] = {PrefPage::General, PrefPage::Displa
 
 // Without "100 Registers" the User Registers view has a single page.
 void KeepUserRegisterPageInRange() {
-    if (!HundredRegisters() && mode_flag::kUserRegPage.Get(g_calc.modeFlags) > 1) {
-        mode_flag::kUserRegPage.Set(g_calc.modeFlags, 1);
-    }
+    const StateView state;
+    if (!state.HundredRegisters() && state.UserRegisterPage() > 1) SetUserRegisterPage(1);
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ CPreferencesSheet::CPreferencesSheet(QWidget* parent, std::function<void(Functio
 }
 
 void CPreferencesSheet::ShowPage(int index) {
-    if (index >= 0 && index < kPrefPageCount) pages_[static_cast<size_t>(index)]->FillOnce(g_config);
+    if (index >= 0 && index < kPrefPageCount) pages_[static_cast<size_t>(index)]->FillOnce(Configuration());
 }
 
 void CPreferencesSheet::TurnPage(int step) { tabs_->setCurrentIndex((tabs_->currentIndex() + step) % kPrefPageCount); }
@@ -83,11 +85,11 @@ void CPreferencesSheet::TurnPage(int step) { tabs_->setCurrentIndex((tabs_->curr
 void CPreferencesSheet::DefaultsOfShownPage() { static_cast<CPreferencePage*>(tabs_->currentWidget())->SetDefaults(); }
 
 void CPreferencesSheet::Apply() {
-    for (CPreferencePage* page : pages_) page->Write(g_config);
-    g_configDirty = true;
-    SetEntryFlag(entry_flag::kShowMode, false);
+    ConfigRecord config = Configuration();
+    for (CPreferencePage* page : pages_) page->Write(config);
+    WritePreferences(config);
     if (Page(PrefPage::General)->Filled()) {
-        runKey_(ConfiguredInputMethodKey());
+        runKey_(StateView().ConfiguredInputMethodKey());
         KeepUserRegisterPageInRange();
     }
 }

@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 
-#include "core/function_codes.h"
 #include "prefs/preference_fields.h"
 
 class QPushButton;

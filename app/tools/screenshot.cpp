@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "app/tools/guide_calculator.h"
-#include "core/records.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ std::optional<Shot> ParseShot(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[2], "page") == 0) {
         char* end = nullptr;
         const long page = std::strtol(argv[3], &end, 10);
-        if (*end != '\0' || page < 0 || page >= tallix::kPageCount) return std::nullopt;
+        if (*end != '\0' || page < 0 || page >= tallix::StateView::PageCount()) return std::nullopt;
         shot.page = static_cast<int>(page);
         shot.keys = "";
         return shot;

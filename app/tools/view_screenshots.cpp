@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "app/tools/guide_calculator.h"
-#include "core/records.h"
+#include "frontend/configuration.h"
 #include "views/register_views.h"
 
 namespace {
@@ -25,8 +25,7 @@ void Keys(tallix::CCalcFrame& frame, const char* typed, std::initializer_list<Fu
 
 // A loan, a few cash flows, statistics and registers.
 void WorkExample(tallix::CCalcFrame& frame) {
-    tallix::SetBit(tallix::g_config.config1, tallix::config1_field::kRpn, true);
-    tallix::SetModeFlag(tallix::mode_flag::kRpn, true);
+    tallix::SetInputMethod(tallix::InputMethod::Rpn);
     Keys(frame, "12", {code::kPYR});
     Keys(frame, "360", {code::kN});
     Keys(frame, "6.5", {code::kIYR});
@@ -46,7 +45,9 @@ void WorkExample(tallix::CCalcFrame& frame) {
 
 // Twelve levels, more than the view shows at once.
 void RpnStack(tallix::CCalcFrame& frame) {
-    tallix::config1_field::kRpnStackSize.Set(tallix::g_config.config1, 12);
+    tallix::ConfigRecord config = tallix::Configuration();
+    tallix::config1_field::kRpnStackSize.Set(config.config1, 12);
+    tallix::WritePreferences(config);
     for (const char* x : {"3", "1.5", "2.75", "100"}) Keys(frame, x, {code::kEnter});
     Keys(frame, "12.5");
 }

@@ -7,9 +7,8 @@
 #include <QLocale>
 
 #include "app/message_boxes.h"
-#include "engine/tape/tape.h"
+#include "frontend/state_view.h"
 #include "panes/pane_fonts.h"
-#include "platform/clock.h"
 
 namespace tallix {
 
@@ -37,13 +36,14 @@ PreviewTapePrintEntry LoadEntry(QString& reason) {
 
 TapePrint TapeToPrint() {
     RegisterBundledFonts();
+    const StateView state;
     TapePrint tape;
-    for (size_t i = 0; i < TapeSize(); ++i) {
-        const std::string& text = TapeLineAt(i).text;
+    for (size_t i = 0; i < state.TapeSize(); ++i) {
+        const std::string_view text = state.TapeEntryAt(i).text;
         tape.lines << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     tape.font = PaneFont(16, false, false);
-    const platform::CivilTime now = platform::LocalNow();
+    const platform::CivilTime now = state.LocalNow();
     tape.date = QLocale().toString(QDate(now.year, now.month, now.day), QLocale::LongFormat);
     return tape;
 }

@@ -7,6 +7,7 @@
 #include "engine/undo.h"
 #include "format/format.h"
 #include "format/status_indicators.h"
+#include "platform/clock.h"
 
 namespace tallix {
 
@@ -130,5 +131,6 @@ TapeEntry StateView::TapeEntryAt(size_t i) const {
 uint64_t StateView::TapeRevision() const { return tallix::TapeRevision(); }
 int64_t StateView::TapeNextSerial() const { return tallix::TapeNextSerial(); }
 std::string StateView::TapeDocument(TapeFormat format) const { return tallix::TapeDocument(format); }
+platform::CivilTime StateView::LocalNow() const { return platform::LocalNow(); }
 
 }  // namespace tallix

@@ -18,6 +18,7 @@
 #include "core/value_tags.h"
 #include "engine/tape/tape_export.h"
 #include "format/display_text.h"
+#include "platform/civil_time.h"
 
 namespace tallix {
 
@@ -139,6 +140,9 @@ public:
     // The serial the next line will have.
     int64_t TapeNextSerial() const;
     std::string TapeDocument(TapeFormat format) const;
+    // The local time by the calculator's clock: the one the tape's lines are
+    // stamped by (fixed by a front end's option, else the system's).
+    platform::CivilTime LocalNow() const;
 };
 
 }  // namespace tallix

@@ -13,17 +13,17 @@
 # The window-toolkit side's folders, bottom to top, and the folders each may
 # include besides its own; the libraries each links give it exactly these.
 # "engine side" is every layer below them (numeric, platform, core,
-# functions, format, finance, engine, layouts, store, frontend) for now;
-# the windows are to reach it through frontend/ alone, and views/ and prefs/
-# already do (scripts/check-layers holds them to it).
+# functions, format, finance, engine, layouts, store, frontend); the panes
+# read the records when they paint, and the rest reach the engine through
+# frontend/ alone (scripts/check-layers holds them to it).
 #
 #   folder    may include
 #   --------  ------------------------------------------
 #   widgets   (the toolkit only)
 #   panes     widgets, engine side
-#   views     panes, widgets, engine side
-#   prefs     views, panes, widgets, engine side
-#   app       prefs, views, panes, widgets, engine side
+#   views     panes, widgets, frontend
+#   prefs     views, panes, widgets, frontend
+#   app       prefs, views, panes, widgets, frontend
 #
 # No folder includes one above it, nor cli/: the main window opens the
 # settings forms through prefs/settings_host.h, which it implements.

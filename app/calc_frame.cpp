@@ -668,11 +668,16 @@ void CCalcFrame::hideEvent(QHideEvent* event) {
 // it commits, even while nobody types, and in an open register view; while
 // nothing is written, nothing wakes the window.
 void CCalcFrame::WatchStore() {
-    auto* watcher = new StoreWatcher(StoreFilesToWatch(), this);
-    connect(watcher, &StoreWatcher::Changed, this, [this] { ShowingReadsInViews([this] { commands_.CatchUp(); }); });
+    storeWatcher_ = new StoreWatcher(StoreFilesToWatch(), this);
+    connect(storeWatcher_, &StoreWatcher::Changed, this,
+            [this] { ShowingReadsInViews([this] { commands_.CatchUp(); }); });
     storeRetry_ = new QTimer(this);
     storeRetry_->setInterval(kStoreRetryIntervalMs);
     connect(storeRetry_, &QTimer::timeout, this, &CCalcFrame::RetryWaitingKeys);
+}
+
+void CCalcFrame::StopWatchingStore() {
+    if (storeWatcher_) storeWatcher_->Stop();
 }
 
 // Keys that wait for the store are not dropped without asking: the end of

@@ -27,6 +27,7 @@ class CBasicKeypad;
 class CPageToolbar;
 class CTapePanel;
 class MessageBoxes;
+class StoreWatcher;
 
 class CCalcFrame : public QMainWindow, public SettingsHost, private FrameHost {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     // Applies the configuration words to the panes again (after a dialog changed them).
     void RefreshAfterSettings() override;
     void SaveWindowSettings();
+    // The end of the run: another program's commits are no longer shown.
+    void StopWatchingStore();
 
     double Zoom() const override { return zoom_; }
     // Scales the panes within the window as it is.
@@ -154,6 +157,7 @@ private:
     QAction* redoAction_ = nullptr;
     QLabel* storeWait_ = nullptr;
     QTimer* storeRetry_ = nullptr;
+    StoreWatcher* storeWatcher_ = nullptr;
     double zoom_ = 1.0;
     QFont menuFont_;  // the menu bar's font at 100 %
 };

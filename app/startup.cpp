@@ -69,6 +69,7 @@ void RunFirstStartDialog(CCalcFrame& frame) {
 bool EndCalculator(std::unique_ptr<CCalcFrame> frame) {
     bool kept = true;
     if (frame) {
+        frame->StopWatchingStore();
         // First, so that the window has let go of its line of waiting keys
         // when its size is kept.
         const size_t lost = frame->Commands().FinishPendingKeys();

@@ -34,6 +34,13 @@ void StoreWatcher::Look() {
     if (++looks_ < kLookDelaysMs.size()) next_.start(kLookDelaysMs[looks_] - kLookDelaysMs[looks_ - 1]);
 }
 
+void StoreWatcher::Stop() {
+    next_.stop();
+    const QStringList watched = watcher_.files() + watcher_.directories();
+    if (!watched.isEmpty()) watcher_.removePaths(watched);
+    files_.clear();
+}
+
 void StoreWatcher::WatchWhatExists() {
     const QStringList watched = watcher_.files() + watcher_.directories();
     QStringList missing;

@@ -17,6 +17,10 @@ class StoreWatcher : public QObject {
     Q_OBJECT
 public:
     StoreWatcher(std::vector<std::filesystem::path> files, QObject* parent);
+    // Lets go of the files, early in the end of a run: the system lets go of
+    // a watch some milliseconds later, and the program would wait for that
+    // when it closes the watcher at its very end.
+    void Stop();
 
 signals:
     // For each burst of changes, from the event loop: at once, and again a

@@ -33,7 +33,7 @@ void Runner::RunStep(const Step& step, const Script& script) {
         // A key is run as a tap on the keypad runs it: one without a function
         // only raises its message and has no entry in `accepted`.
         if (const std::optional<bool> accepted =
-                calculator_.KeypadKey(step.translate ? KeypadTapCode(step.value) : step.value)) {
+                calculator_.KeypadKey(step.translate ? TranslateKeypadCode(step.value) : step.value)) {
             if (listAccepted_) report_.accepted.push_back(*accepted);
         }
         return;

@@ -10,23 +10,9 @@
 # build tree, one per layer, to the source folder. tallix_qt_layer does the
 # same for a folder of the window-toolkit side.
 #
-# The window-toolkit side's folders, bottom to top, and the folders each may
-# include besides its own; the libraries each links give it exactly these.
-# "engine side" is every layer below them (numeric, platform, core,
-# functions, format, finance, engine, layouts, store, frontend); the panes
-# read the records when they paint, and the rest reach the engine through
-# frontend/ alone (scripts/check-layers holds them to it).
-#
-#   folder    may include
-#   --------  ------------------------------------------
-#   widgets   (the toolkit only)
-#   panes     widgets, engine side
-#   views     panes, widgets, frontend
-#   prefs     views, panes, widgets, frontend
-#   app       prefs, views, panes, widgets, frontend
-#
-# No folder includes one above it, nor cli/: the main window opens the
-# settings forms through prefs/settings_host.h, which it implements.
+# Which folder may include which is written once, in scripts/check-layers,
+# which also holds the front ends and their forms to the door alone (a
+# layer's view here lets through whatever the layers it links may see).
 
 # tallix_folder_view(<target> <folder>) lets <target>, and whatever links it,
 # include "<folder>/..." headers.
